@@ -1,0 +1,64 @@
+#include "engine/orientations.h"
+#include "engine/platform.h"
+#include "engine/puzzle.h"
+#include "engine/report.h"
+
+bool setupBoard(PuzzleState& state, std::int32_t month, std::int32_t day) {
+    if (month < 1 || month > MONTH_COUNT || day < 1 || day > DAY_COUNT) {
+        return false;
+    }
+    state.board = FULL_BOARD & ~monthCell(month) & ~dayCell(day);
+    return true;
+}
+
+bool searchPlacements(PuzzleState& state) {
+    Placement& p = state.placements[state.depth];
+    const Orientation(&row)[ORIENTATION_COUNT] = state.orientations[state.depth];
+
+    for (p.orientation = 0; p.orientation < ORIENTATION_COUNT; ++p.orientation) {
+        if (!isUsable(row[p.orientation])) {
+            continue;
+        }
+        Orientation moving = row[p.orientation];
+        const std::int32_t columnLimit = GRID_SIZE - moving.width;
+        const std::int32_t rowLimit = GRID_SIZE - moving.height;
+        for (p.row = 0; p.row < rowLimit; ++p.row) {
+            for (p.column = 0; p.column < columnLimit; ++p.column) {
+                if (tryPlace(state.board, moving)) {
+                    ++state.depth;
+                    if (state.depth == PIECE_COUNT || searchPlacements(state)) {
+                        return true;
+                    }
+                    --state.depth;
+                    liftPiece(state.board, moving);
+                }
+                shiftCells(moving, 1);
+            }
+            // Back to column 0 of the next row: with the column steps, 8 positions in all.
+            shiftCells(moving, GRID_SIZE - columnLimit);
+        }
+    }
+    return false;
+}
+
+bool solveDateUsing(PuzzleState& state, std::int32_t month, std::int32_t day,
+                    std::uint16_t options, SearchFunction search) {
+    if (!setupBoard(state, month, day)) {
+        return false;
+    }
+    const std::uint32_t start = platformTickCount();
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        buildOrientations(state.orientations[piece], PIECE_SHAPES[piece], options);
+    }
+    state.depth = 0;
+    const bool found = search(state);
+    // Unsigned, so the difference stays right across a wrap of the counter.
+    const std::uint32_t elapsed = platformTickCount() - start;
+    debugReport(found ? "Fertig nach %d ms\n" : "Keine L\xF6sung nach %d ms\n",
+                static_cast<int>(elapsed));
+    return found;
+}
+
+bool solveDate(PuzzleState& state, std::int32_t month, std::int32_t day, std::uint16_t options) {
+    return solveDateUsing(state, month, day, options, searchPlacements);
+}

@@ -1,0 +1,65 @@
+#include "engine/bitboard.h"
+#include "engine/orientations.h"
+#include "engine/pieces.h"
+
+#include <gtest/gtest.h>
+
+TEST(bitboard_tests, FullBoardHasTheFortyThreeCellsAndNothingElse) {
+    EXPECT_EQ(cellCount(FULL_BOARD), 43);
+    const std::uint8_t rows[8] = {0x3F, 0x3F, 0x7F, 0x7F, 0x7F, 0x7F, 0x07, 0x00};
+    for (int r = 0; r < GRID_SIZE; ++r) {
+        EXPECT_EQ(rowBits(FULL_BOARD, r), rows[r]) << "row " << r;
+    }
+    for (int i = 0; i < GRID_SIZE; ++i) {
+        EXPECT_EQ(FULL_BOARD & cellAt(7, i), 0u) << "row 7, column " << i;
+        EXPECT_EQ(FULL_BOARD & cellAt(i, 7), 0u) << "row " << i << ", column 7";
+    }
+    EXPECT_EQ(FULL_BOARD & (cellAt(0, 6) | cellAt(1, 6)), 0u);
+    for (int c = 3; c <= 6; ++c) {
+        EXPECT_EQ(FULL_BOARD & cellAt(6, c), 0u) << "row 6, column " << c;
+    }
+}
+
+TEST(bitboard_tests, MonthAndDayCellsLieWhereTheBoardShowsThem) {
+    struct Case {
+        Bitboard cell;
+        int bit;
+    };
+    const Case cases[] = {
+        {monthCell(1), 0},  {monthCell(6), 5},  {monthCell(7), 8},  {monthCell(12), 13},
+        {dayCell(1), 16},   {dayCell(7), 22},   {dayCell(8), 24},   {dayCell(28), 46},
+        {dayCell(29), 48},  {dayCell(31), 50},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.cell, Bitboard{1} << c.bit) << "bit " << c.bit;
+    }
+    Bitboard all = 0;
+    for (int m = 1; m <= MONTH_COUNT; ++m) {
+        all |= monthCell(m);
+    }
+    for (int d = 1; d <= DAY_COUNT; ++d) {
+        all |= dayCell(d);
+    }
+    EXPECT_EQ(all, FULL_BOARD) << "every month and day has a cell of its own";
+}
+
+TEST(bitboard_tests, PieceShapesHaveTheirCellsAndSizes) {
+    struct Case {
+        int cells;
+        int width;
+        int height;
+    };
+    const Case cases[PIECE_COUNT] = {{6, 3, 2}, {5, 3, 2}, {5, 4, 2}, {5, 2, 3},
+                                     {5, 3, 3}, {5, 3, 3}, {5, 2, 4}, {5, 2, 4}};
+    int total = 0;
+    for (int i = 0; i < PIECE_COUNT; ++i) {
+        Orientation o{};
+        makeOrientation(o, PIECE_SHAPES[i]);
+        EXPECT_EQ(cellCount(PIECE_SHAPES[i]), cases[i].cells) << "piece " << i;
+        EXPECT_EQ(o.width, cases[i].width) << "piece " << i;
+        EXPECT_EQ(o.height, cases[i].height) << "piece " << i;
+        EXPECT_NE(rowBits(PIECE_SHAPES[i], 0), 0) << "piece " << i << " touches row 0";
+        total += cellCount(PIECE_SHAPES[i]);
+    }
+    EXPECT_EQ(total, BOARD_CELL_COUNT - 2);
+}
