@@ -1,0 +1,4 @@
+#pragma once
+
+// Whether the engine's debugger messages go to standard error.
+extern bool cliShowDebugOutput;
