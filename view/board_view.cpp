@@ -1,9 +1,125 @@
 #include "view/board_view.h"
 
-// Placeholder until the board is painted: an empty client area.
+#include "app/app_state.h"
+#include "view/label_text.h"
+#include "view/piece_colors.h"
+
+namespace {
+
+constexpr int CELL_SIZE = 32;        // units per cell side
+constexpr int BASE_SIZE = 256;       // the grey base: the board and its margin
+constexpr int BASE_MARGIN = 16;      // grey around the 224-unit board
+constexpr int BOARD_CENTRE = 112;    // the board's centre, in both directions
+constexpr int LABEL_X = 16;          // label anchor inside its cell: centred ...
+constexpr int LABEL_Y = 22;          // ... and the baseline 22 units below the top
+constexpr int LABEL_BUFFER = 8;      // a label has at most 7 characters
+constexpr int MONTHS_PER_ROW = 6;
+constexpr int DAYS_PER_ROW = 7;
+constexpr int FIRST_DAY_ROW = 2;
+constexpr WORD DAY_LABEL_MONTH = 12;  // every day 1-31 is a date in December
+
+constexpr RECT cellRect(int column, int row) {
+    return RECT{CELL_SIZE * column, CELL_SIZE * row, CELL_SIZE * column + CELL_SIZE,
+                CELL_SIZE * row + CELL_SIZE};
+}
+
+// One label on its cell: ETO_OPAQUE fills the cell in the background colour (white),
+// then the text is drawn centred in the text colour (black).
+void drawLabel(HDC dc, int column, int row, const SYSTEMTIME& date, const wchar_t* picture) {
+    wchar_t text[LABEL_BUFFER] = {};
+    const int count = formatLabel(date, picture, text, LABEL_BUFFER);
+    // The count includes the terminating null; 0 says the text did not fit, and the
+    // cell is then filled but left empty.
+    const UINT length = count > 0 ? static_cast<UINT>(count - 1) : 0;
+    const RECT cell = cellRect(column, row);
+    ExtTextOutW(dc, CELL_SIZE * column + LABEL_X, CELL_SIZE * row + LABEL_Y,
+                ETO_OPAQUE | ETO_NUMERICSLOCAL, &cell, text, length, nullptr);
+}
+
+}  // namespace
+
 LRESULT paintBoard(HWND window) {
     PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
+    const HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    paintContent(dc, client);
     EndPaint(window, &paint);
     return 0;
+}
+
+void paintContent(HDC dc, const RECT& client) {
+    mapBoard(dc, client);
+
+    RECT base{-BASE_MARGIN, -BASE_MARGIN, BASE_SIZE - BASE_MARGIN, BASE_SIZE - BASE_MARGIN};
+    FillRect(dc, &base, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    drawLabels(dc, today);
+
+    // Only a search that found a cover leaves placements that can be drawn; after one
+    // that found none the labels stay alone.
+    if (appState.solved) {
+        drawPieces(appState.puzzle, dc);
+    }
+}
+
+void mapBoard(HDC dc, const RECT& client) {
+    const int width = client.right - client.left;
+    const int height = client.bottom - client.top;
+    SetMapMode(dc, MM_ISOTROPIC);
+    // Under MM_ISOTROPIC the window extent must come before the viewport extent.
+    SetWindowExtEx(dc, BASE_SIZE, BASE_SIZE, nullptr);
+    SetViewportExtEx(dc, width, height, nullptr);
+    SetWindowOrgEx(dc, BOARD_CENTRE, BOARD_CENTRE, nullptr);
+    SetViewportOrgEx(dc, width >> 1, height >> 1, nullptr);
+}
+
+void drawLabels(HDC dc, const SYSTEMTIME& today) {
+    SYSTEMTIME date = today;
+    SetTextAlign(dc, TA_BASELINE | TA_CENTER);
+    const HGDIOBJ previousFont = SelectObject(dc, appState.labelFont);
+
+    date.wDay = 1;
+    for (int i = 0; i < MONTH_COUNT; ++i) {
+        date.wMonth = static_cast<WORD>(i + 1);
+        drawLabel(dc, i % MONTHS_PER_ROW, i / MONTHS_PER_ROW, date, L"MMM");
+    }
+    date.wMonth = DAY_LABEL_MONTH;
+    for (int i = 0; i < DAY_COUNT; ++i) {
+        date.wDay = static_cast<WORD>(i + 1);
+        drawLabel(dc, i % DAYS_PER_ROW, i / DAYS_PER_ROW + FIRST_DAY_ROW, date, L"d");
+    }
+
+    SelectObject(dc, previousFont);
+}
+
+void drawPieces(const PuzzleState& puzzle, HDC dc) {
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        const Placement placement = puzzle.placements[piece];
+        // A search that found no cover leaves orientation 8, one past the table's row.
+        if (placement.orientation < 0 || placement.orientation >= ORIENTATION_COUNT) {
+            continue;
+        }
+        drawPieceCells(dc, puzzle.orientations[piece][placement.orientation].cells, placement,
+                       piece);
+    }
+}
+
+void drawPieceCells(HDC dc, Bitboard cells, Placement placement, int colorIndex) {
+    for (int row = 0; row < GRID_SIZE; ++row) {
+        for (int column = 0; column < GRID_SIZE; ++column) {
+            if ((cells & cellAt(row, column)) != 0) {
+                fillCell(dc, placement.column + column, placement.row + row, colorIndex);
+            }
+        }
+    }
+}
+
+void fillCell(HDC dc, int column, int row, int colorIndex) {
+    const HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(PIECE_COLORS[colorIndex]));
+    const RECT cell = cellRect(column, row);
+    FillRect(dc, &cell, brush);
+    DeleteObject(brush);
 }

@@ -1,0 +1,235 @@
+// The board as paintContent draws it, read back pixel by pixel from a DIB section.
+#include "app/app_state.h"
+#include "tests/support/cover_check.h"
+#include "tests/support/fake_platform.h"
+#include "tests/view/paint_surface.h"
+#include "view/board_view.h"
+#include "view/piece_colors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The positions of the 7 x 7 box that are no board cell.
+constexpr int NO_CELLS[][2] = {{6, 0}, {6, 1}, {3, 6}, {4, 6}, {5, 6}, {6, 6}};  // column, row
+
+bool isBoardCell(int column, int row) { return (FULL_BOARD & cellAt(row, column)) != 0; }
+
+std::string where(int column, int row) {
+    return "cell column " + std::to_string(column) + ", row " + std::to_string(row);
+}
+
+class BoardPaint : public testing::Test {
+protected:
+    void SetUp() override {
+        appState = AppState{};
+        appState.labelFont = createLabelFont();
+        resetFakePlatform();
+    }
+    void TearDown() override {
+        destroySurface(surface);
+        DeleteObject(appState.labelFont);
+    }
+
+    void solve(int month, int day, std::uint16_t options) {
+        appState.month = static_cast<std::uint8_t>(month);
+        appState.day = static_cast<std::uint8_t>(day);
+        appState.solved = solveDate(appState.puzzle, month, day, options);
+    }
+
+    void paint(int width, int height) {
+        surface = createSurface(width, height, WINDOW_BACKGROUND);
+        const RECT client{0, 0, width, height};
+        paintContent(surface.dc, client);
+        board = boardPixels(width, height);
+    }
+
+    // A label cell: white, with some dark text on it and nothing else.
+    void expectLabel(int column, int row) {
+        const PixelRect cell = cellPixels(board, column, row);
+        const int white = countColor(surface, cell, WHITE);
+        const int dark = countDark(surface, cell);
+        EXPECT_GT(white, area(cell) / 2) << where(column, row);
+        EXPECT_GT(dark, 0) << where(column, row);
+        EXPECT_EQ(pixelAt(surface, cell.left, cell.top), WHITE) << where(column, row);
+        EXPECT_EQ(pixelAt(surface, cell.right - 1, cell.bottom - 1), WHITE) << where(column, row);
+    }
+
+    void expectNoCellsGrey() {
+        for (const auto& position : NO_CELLS) {
+            const PixelRect cell = cellPixels(board, position[0], position[1]);
+            EXPECT_EQ(countColor(surface, cell, LIGHT_GREY), area(cell)) << where(position[0], position[1]);
+        }
+    }
+
+    void expectMarginGrey() {
+        const PixelRect base = basePixels(board);
+        const int margin = 16 * board.unit;
+        const PixelRect strips[] = {
+            {base.left, base.top, base.right, base.top + margin},
+            {base.left, base.bottom - margin, base.right, base.bottom},
+            {base.left, base.top, base.left + margin, base.bottom},
+            {base.right - margin, base.top, base.right, base.bottom},
+        };
+        for (const PixelRect& strip : strips) {
+            EXPECT_EQ(countColor(surface, strip, LIGHT_GREY), area(strip));
+        }
+    }
+
+    PaintSurface surface{};
+    BoardPixels board{};
+};
+
+struct ClientSize {
+    int width;
+    int height;
+};
+
+class BoardGeometry : public BoardPaint, public testing::WithParamInterface<ClientSize> {};
+
+TEST_P(BoardGeometry, GreySquareSpansTheShorterSideCentredWithCellsOfAnEighth) {
+    const ClientSize size = GetParam();
+    solve(12, 22, 0);  // no cover: every label shows
+    ASSERT_FALSE(appState.solved);
+    paint(size.width, size.height);
+
+    const int side = std::min(size.width, size.height);
+    const PixelRect base = basePixels(board);
+    EXPECT_EQ(base.right - base.left, side);
+    EXPECT_EQ(base.bottom - base.top, side);
+    EXPECT_EQ(base.left, size.width - base.right) << "not centred across";
+    EXPECT_EQ(base.top, size.height - base.bottom) << "not centred down";
+
+    // The square is painted completely, and nothing outside it: the strips beside it
+    // keep the window's background.
+    const PixelRect all{0, 0, size.width, size.height};
+    EXPECT_EQ(countColor(surface, base, WINDOW_BACKGROUND), 0);
+    EXPECT_EQ(countColor(surface, all, WINDOW_BACKGROUND), area(all) - area(base));
+
+    const PixelRect first = cellPixels(board, 0, 0);
+    EXPECT_EQ((first.right - first.left) * 8, side);
+    EXPECT_EQ(pixelAt(surface, first.left, first.top), WHITE);
+    EXPECT_EQ(pixelAt(surface, first.left - 1, first.top), LIGHT_GREY);
+    EXPECT_EQ(pixelAt(surface, first.left, first.top - 1), LIGHT_GREY);
+
+    expectMarginGrey();
+    expectNoCellsGrey();
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int column = 0; column < BOARD_SIZE; ++column) {
+            if (isBoardCell(column, row)) {
+                expectLabel(column, row);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientAreas, BoardGeometry,
+                         testing::Values(ClientSize{256, 256}, ClientSize{512, 512},
+                                         ClientSize{512, 256}, ClientSize{256, 512},
+                                         ClientSize{768, 512}, ClientSize{512, 1024}),
+                         [](const testing::TestParamInfo<ClientSize>& sizeInfo) {
+                             return std::to_string(sizeInfo.param.width) + "x" +
+                                    std::to_string(sizeInfo.param.height);
+                         });
+
+struct CoverCase {
+    int month;
+    int day;
+    std::uint16_t options;
+    ClientSize size;
+};
+
+class CoverPaint : public BoardPaint, public testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CoverPaint, OnlyTheDateCellsShowLabelsAndEveryOtherCellHasItsPiecesColour) {
+    const CoverCase cover = GetParam();
+    solve(cover.month, cover.day, cover.options);
+    ASSERT_TRUE(appState.solved);
+    ASSERT_EQ(coverProblem(appState.puzzle, cover.month, cover.day), "");
+    paint(cover.size.width, cover.size.height);
+
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int column = 0; column < BOARD_SIZE; ++column) {
+            if (!isBoardCell(column, row)) {
+                continue;
+            }
+            const Bitboard cell = cellAt(row, column);
+            if (cell == monthCell(cover.month) || cell == dayCell(cover.day)) {
+                expectLabel(column, row);
+                continue;
+            }
+            int owner = -1;
+            for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+                if ((placedCells(appState.puzzle, piece) & cell) != 0) {
+                    owner = piece;
+                }
+            }
+            ASSERT_GE(owner, 0) << where(column, row);
+            const PixelRect pixels = cellPixels(board, column, row);
+            EXPECT_EQ(countColor(surface, pixels, static_cast<COLORREF>(PIECE_COLORS[owner])), area(pixels))
+                << where(column, row) << ", piece " << owner;
+        }
+    }
+    expectMarginGrey();
+    expectNoCellsGrey();
+}
+
+// The pieces lie differently in each: every orientation index and offset is exercised.
+INSTANTIATE_TEST_SUITE_P(Covers, CoverPaint,
+                         testing::Values(CoverCase{1, 1, 0, {256, 256}},
+                                         CoverCase{11, 3, OPTION_ALLOW_FLIP, {512, 256}},
+                                         CoverCase{12, 31, OPTION_ALLOW_FLIP, {256, 512}},
+                                         CoverCase{12, 22, OPTION_ALLOW_FLIP, {512, 512}}));
+
+TEST_F(BoardPaint, AfterASearchWithoutCoverAllLabelsShowAndNoPieceColourAppears) {
+    solve(12, 22, 0);
+    ASSERT_FALSE(appState.solved);
+    paint(512, 512);
+
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int column = 0; column < BOARD_SIZE; ++column) {
+            if (isBoardCell(column, row)) {
+                expectLabel(column, row);
+            }
+        }
+    }
+    const PixelRect all{0, 0, surface.width, surface.height};
+    for (std::uint32_t color : PIECE_COLORS) {
+        EXPECT_EQ(countColor(surface, all, static_cast<COLORREF>(color)), 0) << std::hex << color;
+    }
+}
+
+// What a search without cover leaves behind is orientation 8 for every piece, one past
+// the table: drawPieces reads no entry through it and draws nothing.
+TEST_F(BoardPaint, DrawPiecesSkipsPlacementsThatNameNoOrientation) {
+    solve(12, 22, 0);
+    ASSERT_FALSE(appState.solved);
+    for (const Placement& placement : appState.puzzle.placements) {
+        ASSERT_EQ(placement.orientation, ORIENTATION_COUNT);
+    }
+    surface = createSurface(256, 256, WHITE);
+    mapBoard(surface.dc, RECT{0, 0, 256, 256});
+    drawPieces(appState.puzzle, surface.dc);
+
+    const PixelRect all{0, 0, 256, 256};
+    EXPECT_EQ(countColor(surface, all, WHITE), area(all));
+}
+
+// A placement may hold a cover even though the last search found none (a stale
+// record): the labels alone are drawn, whatever the placements say.
+TEST_F(BoardPaint, AFailedSearchHidesPlacementsLeftFromAnEarlierCover) {
+    solve(1, 1, 0);
+    ASSERT_TRUE(appState.solved);
+    appState.solved = false;
+    paint(256, 256);
+
+    const PixelRect all{0, 0, 256, 256};
+    for (std::uint32_t color : PIECE_COLORS) {
+        EXPECT_EQ(countColor(surface, all, static_cast<COLORREF>(color)), 0) << std::hex << color;
+    }
+}
+
+}  // namespace
