@@ -74,4 +74,4 @@ inline void liftPiece(Bitboard& freeCells, const Orientation& piece) { freeCells
 // Moves the cells n positions up the word (n in 0-63); width and height stay.
 inline void shiftCells(Orientation& piece, std::int32_t n) { piece.cells <<= n; }
 
-inline bool isUsable(const Orientation& piece) { return piece.width != 0 && piece.height != 0; }
+constexpr bool isUsable(const Orientation& piece) { return piece.width != 0 && piece.height != 0; }

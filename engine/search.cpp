@@ -1,3 +1,4 @@
+#include "engine/fast_search.h"
 #include "engine/orientations.h"
 #include "engine/platform.h"
 #include "engine/puzzle.h"
@@ -60,5 +61,5 @@ bool solveDateUsing(PuzzleState& state, std::int32_t month, std::int32_t day,
 }
 
 bool solveDate(PuzzleState& state, std::int32_t month, std::int32_t day, std::uint16_t options) {
-    return solveDateUsing(state, month, day, options, searchPlacements);
+    return solveDateUsing(state, month, day, options, searchFirstCover);
 }

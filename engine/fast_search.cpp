@@ -1,0 +1,84 @@
+#include "engine/fast_search.h"
+
+#include "engine/covers.h"
+#include "engine/placement_table.h"
+
+#include <cassert>
+
+namespace {
+
+bool sameOrientations(const Orientation (&a)[PIECE_COUNT][ORIENTATION_COUNT],
+                      const Orientation (&b)[PIECE_COUNT][ORIENTATION_COUNT]) {
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        for (int o = 0; o < ORIENTATION_COUNT; ++o) {
+            const Orientation& x = a[piece][o];
+            const Orientation& y = b[piece][o];
+            if (x.cells != y.cells || x.width != y.width || x.height != y.height) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The placement table made from the same orientations as the state's, if any.
+const PlacementTable* tableFor(const PuzzleState& state) {
+    constexpr std::uint16_t OPTION_WORDS[] = {0, OPTION_ALLOW_FLIP};
+    for (const std::uint16_t options : OPTION_WORDS) {
+        const PlacementTable& table = placementTableFor(options);
+        if (sameOrientations(table.orientations.rows, state.orientations)) {
+            return &table;
+        }
+    }
+    return nullptr;
+}
+
+// Where the plain search's loops for a piece stop when they run to their end: one past
+// the last orientation, and the row and column limits of the last usable one.
+Placement loopEnd(const Orientation (&row)[ORIENTATION_COUNT]) {
+    Placement end{0, 0, static_cast<std::int8_t>(ORIENTATION_COUNT)};
+    for (const Orientation& entry : row) {
+        if (isUsable(entry)) {
+            end.column = static_cast<std::int8_t>(GRID_SIZE - entry.width);
+            end.row = static_cast<std::int8_t>(GRID_SIZE - entry.height);
+        }
+    }
+    return end;
+}
+
+}  // namespace
+
+bool searchFirstCover(PuzzleState& state) {
+    const PlacementTable* table = tableFor(state);
+    if (table == nullptr || state.depth != 0) {
+        return searchPlacements(state);
+    }
+    Bitboard freeCells = state.board;
+    std::uint32_t pieces = ALL_PIECES;
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        pieces &= ~(1u << piece);
+        const BoardPlacement* chosen = nullptr;
+        for (int i = table->pieceStart[piece]; i < table->pieceStart[piece + 1]; ++i) {
+            const BoardPlacement& e = table->byPiece[i];
+            if ((e.cells & ~freeCells) == 0 &&
+                coverExists(*table, freeCells & ~e.cells, pieces)) {
+                chosen = &e;
+                break;
+            }
+        }
+        if (chosen == nullptr) {
+            // Only piece 0 can get here: every later piece was reached because the rest
+            // of the board had a cover. The plain search would have run to its end.
+            assert(piece == 0);
+            for (int p = 0; p < PIECE_COUNT; ++p) {
+                state.placements[p] = loopEnd(state.orientations[p]);
+            }
+            return false;
+        }
+        state.placements[piece] = chosen->placement;
+        freeCells &= ~chosen->cells;
+    }
+    state.board = freeCells;
+    state.depth = PIECE_COUNT;
+    return true;
+}

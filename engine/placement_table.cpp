@@ -1,0 +1,22 @@
+#include "engine/placement_table.h"
+
+namespace {
+
+constexpr PlacementTable WITH_FLIP = buildPlacementTable(OPTION_ALLOW_FLIP);
+constexpr PlacementTable WITHOUT_FLIP = buildPlacementTable(0);
+
+// Every entry lands in exactly one group of the cell index.
+static_assert(WITH_FLIP.cellStart[GRID_CELL_COUNT * PIECE_COUNT] == WITH_FLIP.count);
+static_assert(WITHOUT_FLIP.cellStart[GRID_CELL_COUNT * PIECE_COUNT] == WITHOUT_FLIP.count);
+static_assert(WITH_FLIP.pieceStart[PIECE_COUNT] == WITH_FLIP.count);
+static_assert(WITH_FLIP.onCellStart[GRID_CELL_COUNT * PIECE_COUNT] == COVERED_CELL_CAPACITY);
+static_assert(WITHOUT_FLIP.onCellStart[GRID_CELL_COUNT * PIECE_COUNT] == countCoveredCells(0));
+// 961 and 595 ways of laying the pieces; the indices fit their 16 bits.
+static_assert(WITH_FLIP.count == 961 && WITHOUT_FLIP.count == 595);
+static_assert(COVERED_CELL_CAPACITY < 0x10000);
+
+}  // namespace
+
+const PlacementTable& placementTableFor(std::uint16_t options) {
+    return (options & OPTION_ALLOW_FLIP) != 0 ? WITH_FLIP : WITHOUT_FLIP;
+}

@@ -1,0 +1,156 @@
+// Every way of laying each piece on the board, worked out at compile time from the
+// orientation table, once with turned-over pieces and once without.
+//
+// Each entry is one (orientation, row, column) of one piece whose cells all lie on
+// board cells. Because repeated orientations are disabled, no two entries of a piece
+// cover the same cells. The entries are kept twice:
+// - by piece, each piece's entries in the order of the plain search (orientation,
+//   then row from the top, then column from the left);
+// - by cell, grouped by the lowest cell they cover and, within a cell, by piece, each
+//   group again in the order of the plain search;
+// - by covered cell: for each cell and piece, every entry that covers the cell.
+#pragma once
+
+#include "engine/orientations.h"
+#include "engine/pieces.h"
+
+#include <bit>
+#include <cstdint>
+
+constexpr int GRID_CELL_COUNT = GRID_SIZE * GRID_SIZE;
+
+// One piece laid on the board.
+struct BoardPlacement {
+    Bitboard cells;
+    Placement placement;
+    std::uint8_t piece;
+};
+
+static_assert(sizeof(BoardPlacement) == 16);
+
+// The position of a placement in the plain search's order of one piece's loops.
+constexpr int placementRank(const Placement& p) {
+    return (p.orientation * GRID_SIZE + p.row) * GRID_SIZE + p.column;
+}
+
+// The lowest cell of a non-empty set of cells, as a bit index.
+constexpr int lowestCell(Bitboard cells) { return std::countr_zero(cells); }
+
+// Calls visit(piece, orientation index, row, column, cells) for every entry, in the
+// order of the plain search, piece 0 first.
+template <typename Visit>
+constexpr void forEachBoardPlacement(const Orientation (&table)[PIECE_COUNT][ORIENTATION_COUNT],
+                                     Visit visit) {
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        for (int o = 0; o < ORIENTATION_COUNT; ++o) {
+            const Orientation& entry = table[piece][o];
+            if (!isUsable(entry)) {
+                continue;
+            }
+            for (int row = 0; row + entry.height <= BOARD_SIZE; ++row) {
+                for (int column = 0; column + entry.width <= BOARD_SIZE; ++column) {
+                    const Bitboard cells = entry.cells << (GRID_SIZE * row + column);
+                    if ((cells & ~FULL_BOARD) == 0) {
+                        visit(piece, o, row, column, cells);
+                    }
+                }
+            }
+        }
+    }
+}
+
+struct OrientationTable {
+    Orientation rows[PIECE_COUNT][ORIENTATION_COUNT];
+};
+
+constexpr OrientationTable builtOrientations(std::uint16_t options) {
+    OrientationTable t{};
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        buildOrientations(t.rows[piece], PIECE_SHAPES[piece], options);
+    }
+    return t;
+}
+
+constexpr int countBoardPlacements(std::uint16_t options) {
+    int count = 0;
+    forEachBoardPlacement(builtOrientations(options).rows,
+                          [&count](int, int, int, int, Bitboard) { ++count; });
+    return count;
+}
+
+// Entries counted once for each cell they cover.
+constexpr int countCoveredCells(std::uint16_t options) {
+    int count = 0;
+    forEachBoardPlacement(builtOrientations(options).rows,
+                          [&count](int, int, int, int, Bitboard cells) { count += cellCount(cells); });
+    return count;
+}
+
+// With turned-over pieces every piece has the most entries.
+constexpr int BOARD_PLACEMENT_CAPACITY = countBoardPlacements(OPTION_ALLOW_FLIP);
+constexpr int COVERED_CELL_CAPACITY = countCoveredCells(OPTION_ALLOW_FLIP);
+
+struct PlacementTable {
+    OrientationTable orientations;  // the table the entries were made from
+    int count;
+    BoardPlacement byPiece[BOARD_PLACEMENT_CAPACITY];
+    // Entries of piece i: byPiece[pieceStart[i]] up to byPiece[pieceStart[i + 1]].
+    std::uint16_t pieceStart[PIECE_COUNT + 1];
+    BoardPlacement byCell[BOARD_PLACEMENT_CAPACITY];
+    // Entries of piece i whose lowest cell is c: from byCell[cellStart[c * 8 + i]]
+    // up to byCell[cellStart[c * 8 + i + 1]].
+    std::uint16_t cellStart[GRID_CELL_COUNT * PIECE_COUNT + 1];
+    // Entries of piece i that cover cell c: from onCell[onCellStart[c * 8 + i]] up to
+    // onCell[onCellStart[c * 8 + i + 1]].
+    BoardPlacement onCell[COVERED_CELL_CAPACITY];
+    std::uint16_t onCellStart[GRID_CELL_COUNT * PIECE_COUNT + 1];
+};
+
+constexpr PlacementTable buildPlacementTable(std::uint16_t options) {
+    PlacementTable t{};
+    t.orientations = builtOrientations(options);
+    forEachBoardPlacement(t.orientations.rows,
+                          [&t](int piece, int o, int row, int column, Bitboard cells) {
+                              BoardPlacement& e = t.byPiece[t.count++];
+                              e.cells = cells;
+                              e.placement = Placement{static_cast<std::int8_t>(column),
+                                                      static_cast<std::int8_t>(row),
+                                                      static_cast<std::int8_t>(o)};
+                              e.piece = static_cast<std::uint8_t>(piece);
+                          });
+    for (int i = 0, piece = 0; piece <= PIECE_COUNT; ++piece) {
+        while (i < t.count && t.byPiece[i].piece < piece) {
+            ++i;
+        }
+        t.pieceStart[piece] = static_cast<std::uint16_t>(i);
+    }
+    // A stable distribution by (lowest cell, piece) keeps the search order in each group.
+    int next = 0;
+    for (int group = 0; group < GRID_CELL_COUNT * PIECE_COUNT; ++group) {
+        t.cellStart[group] = static_cast<std::uint16_t>(next);
+        const int cell = group / PIECE_COUNT;
+        const int piece = group % PIECE_COUNT;
+        for (int i = t.pieceStart[piece]; i < t.pieceStart[piece + 1]; ++i) {
+            if (lowestCell(t.byPiece[i].cells) == cell) {
+                t.byCell[next++] = t.byPiece[i];
+            }
+        }
+    }
+    t.cellStart[GRID_CELL_COUNT * PIECE_COUNT] = static_cast<std::uint16_t>(next);
+    next = 0;
+    for (int group = 0; group < GRID_CELL_COUNT * PIECE_COUNT; ++group) {
+        t.onCellStart[group] = static_cast<std::uint16_t>(next);
+        const int cell = group / PIECE_COUNT;
+        const int piece = group % PIECE_COUNT;
+        for (int i = t.pieceStart[piece]; i < t.pieceStart[piece + 1]; ++i) {
+            if ((t.byPiece[i].cells & (Bitboard{1} << cell)) != 0) {
+                t.onCell[next++] = t.byPiece[i];
+            }
+        }
+    }
+    t.onCellStart[GRID_CELL_COUNT * PIECE_COUNT] = static_cast<std::uint16_t>(next);
+    return t;
+}
+
+// The table for an option word: only OPTION_ALLOW_FLIP matters.
+const PlacementTable& placementTableFor(std::uint16_t options);
