@@ -49,11 +49,12 @@ void onCreate(HWND window) {
         solveDate(appState.puzzle, appState.month, appState.day, appState.settings.options);
 }
 
-// Switches one option and its check mark; the item is the command as it arrived.
-void toggleOption(HWND window, WPARAM wParam, std::uint16_t flag) {
+// Switches one option and its check mark. The mark goes on the command's own item,
+// not on the wParam as it arrived: that may carry a notification code or low bits,
+// and would then name no item, leaving the mark out of step with the option.
+void toggleOption(HWND window, UINT item, std::uint16_t flag) {
     appState.settings.options = static_cast<std::uint16_t>(appState.settings.options ^ flag);
-    CheckMenuItem(GetMenu(window), static_cast<UINT>(wParam),
-                  MF_BYCOMMAND | checkState(appState.settings.options, flag));
+    showCheckMark(window, item, flag);
 }
 
 // Menu commands and system commands alike: the low four bits and everything above
@@ -70,11 +71,11 @@ void onCommand(HWND window, WPARAM wParam) {
         stepDate(-1);
         break;
     case CMD_TOGGLE_FLIP:
-        toggleOption(window, wParam, OPTION_ALLOW_FLIP);
+        toggleOption(window, CMD_TOGGLE_FLIP, OPTION_ALLOW_FLIP);
         stepDate(0);  // the same date again, under the new option
         break;
     case CMD_TOGGLE_ALL_31:
-        toggleOption(window, wParam, OPTION_ALL_MONTHS_31);  // takes effect at the next step
+        toggleOption(window, CMD_TOGGLE_ALL_31, OPTION_ALL_MONTHS_31);  // takes effect at the next step
         break;
     default:
         break;  // IDOK, IDCANCEL and the system's own commands are none of ours
