@@ -27,10 +27,11 @@ struct Cover {
 // True when a comes before b in the order of the plain search.
 bool coverPrecedes(const Cover& a, const Cover& b);
 
-// False when the free cells split into a region of connected cells that no set of
-// the pieces left can fill: its size is neither a multiple of 5 nor, while the
-// six-cell rectangle (piece 0) is left, a multiple of 5 plus 6. True says nothing
-// more than that no region is ruled out by its size.
+// False when the free cells fall into a region of connected cells that the pieces
+// left (one bit per piece index) cannot fill: a region of up to six cells that is no
+// placement of a piece left, or a larger one whose size is neither a multiple of 5
+// nor, while the six-cell rectangle (piece 0) is left, a multiple of 5 plus 6. True
+// says only that no region is ruled out this way.
 bool regionsCanBeFilled(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
 
 // True when the pieces (one bit per piece index) can cover exactly the free cells.

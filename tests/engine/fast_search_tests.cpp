@@ -1,0 +1,77 @@
+// The engine's search against the plain one: the same answer and the very same
+// state, for every month, day and option word.
+#include "engine/fast_search.h"
+#include "engine/orientations.h"
+#include "engine/puzzle.h"
+#include "tests/support/cover_check.h"
+#include "tests/support/fake_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool sameBytes(const PuzzleState& a, const PuzzleState& b) {
+    return std::memcmp(&a, &b, sizeof(PuzzleState)) == 0;
+}
+
+std::string dateText(int month, int day, std::uint16_t options) {
+    return std::to_string(month) + "/" + std::to_string(day) + " options " + std::to_string(options);
+}
+
+}  // namespace
+
+// One sweep of the plain search over all 744 combinations; each state carries on
+// from the one before, as in the program, so leftovers of an earlier solve count too.
+TEST(fast_search_tests, EveryDateEndsInTheSameStateAsThePlainSearch) {
+    resetFakePlatform();
+    PuzzleState fast;
+    PuzzleState plain;
+    std::memset(&fast, 0, sizeof fast);
+    std::memset(&plain, 0, sizeof plain);
+    int covers = 0;
+    for (const std::uint16_t options : {std::uint16_t{0}, OPTION_ALLOW_FLIP}) {
+        for (int month = 1; month <= MONTH_COUNT; ++month) {
+            for (int day = 1; day <= DAY_COUNT; ++day) {
+                const bool found = solveDate(fast, month, day, options);
+                ASSERT_EQ(found, solveDateUsing(plain, month, day, options, searchPlacements))
+                    << dateText(month, day, options);
+                ASSERT_TRUE(sameBytes(fast, plain)) << dateText(month, day, options);
+                if (found) {
+                    ++covers;
+                    EXPECT_EQ(coverProblem(fast, month, day), "") << dateText(month, day, options);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(covers, 311 + 372);
+    EXPECT_EQ(fakePlatform.messages.size(), 2u * 744u);
+}
+
+// A state whose table was not made by buildOrientations, or whose search does not
+// start at piece 0, goes to the plain search unchanged.
+TEST(fast_search_tests, OtherStatesGoToThePlainSearch) {
+    resetFakePlatform();
+    PuzzleState fast{};
+    ASSERT_TRUE(setupBoard(fast, 11, 3));
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        buildOrientations(fast.orientations[piece], PIECE_SHAPES[piece], OPTION_ALLOW_FLIP);
+    }
+    fast.orientations[0][0].width = 0;  // the rectangle may only lie upright
+    fast.depth = 0;
+    PuzzleState plain = fast;
+    ASSERT_EQ(searchFirstCover(fast), searchPlacements(plain));
+    EXPECT_TRUE(sameBytes(fast, plain));
+    EXPECT_EQ(fast.placements[0].orientation, 1);
+
+    // Piece 0 already lies; the search goes on from piece 1.
+    PuzzleState fromOne{};
+    ASSERT_TRUE(solveDate(fromOne, 12, 31, OPTION_ALLOW_FLIP));
+    const PuzzleState solved = fromOne;
+    fromOne.board = FULL_BOARD & ~monthCell(12) & ~dayCell(31) & ~placedCells(solved, 0);
+    fromOne.depth = 1;
+    ASSERT_TRUE(searchFirstCover(fromOne));
+    EXPECT_TRUE(sameBytes(fromOne, solved));
+}
