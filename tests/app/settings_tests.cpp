@@ -1,0 +1,251 @@
+#include "app/settings.h"
+
+#include "app/app_state.h"
+#include "tests/app/settings_key.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Normal rectangle 100, 50, 740, 650, shown normally, both options set.
+const Bytes FIRST_EXAMPLE = {0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x01, 0x00, 0x03, 0x00};
+// Normal rectangle -800, 80, -160, 700 (left of the primary screen), maximized, only
+// OPTION_ALLOW_FLIP set.
+const Bytes SECOND_EXAMPLE = {0xE0, 0xFC, 0x50, 0x00, 0x60, 0xFF, 0xBC, 0x02, 0x03, 0x00, 0x01, 0x00};
+
+Bytes recordBytes(const SettingsRecord& record) {
+    Bytes bytes(sizeof record);
+    std::memcpy(bytes.data(), &record, sizeof record);
+    return bytes;
+}
+
+WINDOWPLACEMENT placementOf(HWND window) {
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    GetWindowPlacement(window, &placement);
+    return placement;
+}
+
+void placeNormally(HWND window, RECT rect) {
+    WINDOWPLACEMENT placement = placementOf(window);
+    placement.rcNormalPosition = rect;
+    placement.showCmd = SW_SHOWNORMAL;
+    SetWindowPlacement(window, &placement);
+}
+
+void expectRect(const RECT& actual, RECT expected) {
+    EXPECT_EQ(actual.left, expected.left);
+    EXPECT_EQ(actual.top, expected.top);
+    EXPECT_EQ(actual.right, expected.right);
+    EXPECT_EQ(actual.bottom, expected.bottom);
+}
+
+TEST(settings_tests, rectangles_keep_the_low_16_bits_and_come_back_sign_extended) {
+    struct Case {
+        RECT rect;
+        ShortRect packed;
+    };
+    const Case cases[] = {
+        {{100, 50, 740, 650}, {100, 50, 740, 650}},
+        {{-800, 80, -160, 700}, {-800, 80, -160, 700}},
+        {{32767, -32768, 0, -1}, {32767, -32768, 0, -1}},
+        {{40000, -40000, 65536 + 5, 32768}, {-25536, 25536, 5, -32768}},
+    };
+    for (const Case& c : cases) {
+        ShortRect packed = {};
+        packRect(packed, c.rect);
+        EXPECT_EQ(packed.left, c.packed.left);
+        EXPECT_EQ(packed.top, c.packed.top);
+        EXPECT_EQ(packed.right, c.packed.right);
+        EXPECT_EQ(packed.bottom, c.packed.bottom);
+        RECT unpacked = {};
+        unpackRect(packed, unpacked);
+        expectRect(unpacked, {c.packed.left, c.packed.top, c.packed.right, c.packed.bottom});
+    }
+}
+
+// Against the real registry of the test's own Wine prefix, with a window of its own.
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        removeSettingsKey();
+        appState = AppState{};
+        appState.instance = GetModuleHandleW(nullptr);
+        appState.mainWindow = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 30, 40, 400,
+                                              300, nullptr, nullptr, appState.instance, nullptr);
+        ASSERT_NE(appState.mainWindow, nullptr);
+    }
+    void TearDown() override { DestroyWindow(appState.mainWindow); }
+
+    HWND window() const { return appState.mainWindow; }
+
+    // Loads and checks that the window's placement did not change.
+    void expectLoadAppliesNothing() {
+        const WINDOWPLACEMENT before = placementOf(window());
+        loadSettings();
+        const WINDOWPLACEMENT after = placementOf(window());
+        expectRect(after.rcNormalPosition, before.rcNormalPosition);
+        EXPECT_EQ(after.showCmd, before.showCmd);
+        EXPECT_FALSE(IsWindowVisible(window()));
+    }
+
+    Bytes storedConfig() const {
+        const auto value = readSettingsValue(L"Config");
+        return value ? value->bytes : Bytes{};
+    }
+};
+
+TEST_F(SettingsTest, saving_stores_the_record_byte_for_byte) {
+    placeNormally(window(), {100, 50, 740, 650});
+    appState.settings.options = 3;
+
+    saveSettings();
+
+    const auto config = readSettingsValue(L"Config");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->type, static_cast<DWORD>(REG_BINARY));
+    EXPECT_EQ(config->bytes, FIRST_EXAMPLE);
+    EXPECT_EQ(recordBytes(appState.settings), FIRST_EXAMPLE);
+}
+
+TEST(settings_tests, a_record_left_of_the_primary_screen_keeps_its_negative_coordinates) {
+    SettingsRecord record = {};
+    packRect(record.normalRect, {-800, 80, -160, 700});
+    record.showState = SW_SHOWMAXIMIZED;
+    record.options = OPTION_ALLOW_FLIP;
+    EXPECT_EQ(recordBytes(record), SECOND_EXAMPLE);
+    RECT back = {};
+    unpackRect(record.normalRect, back);
+    expectRect(back, {-800, 80, -160, 700});
+}
+
+// The test display has a single screen, so the system moves a rectangle left of it
+// onto it; the record itself is read as stored and the show state is applied.
+TEST_F(SettingsTest, loading_takes_the_record_as_stored_and_applies_the_show_state) {
+    storeConfig(SECOND_EXAMPLE);
+
+    loadSettings();
+
+    EXPECT_EQ(recordBytes(appState.settings), SECOND_EXAMPLE);
+    EXPECT_TRUE(IsZoomed(window()));
+    saveSettings();
+    const Bytes stored = storedConfig();
+    ASSERT_EQ(stored.size(), 12u);
+    EXPECT_EQ(Bytes(stored.begin() + 8, stored.end()), Bytes(SECOND_EXAMPLE.begin() + 8, SECOND_EXAMPLE.end()));
+}
+
+TEST_F(SettingsTest, first_run_applies_nothing_and_the_first_save_creates_the_key) {
+    expectLoadAppliesNothing();
+    EXPECT_EQ(recordBytes(appState.settings), Bytes(12, 0));
+    EXPECT_FALSE(readSettingsValue(L"Config"));
+
+    saveSettings();
+
+    const auto title = readSettingsValue(nullptr);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->type, static_cast<DWORD>(REG_SZ));
+    ASSERT_EQ(title->bytes.size(), 24u);  // 11 characters and the terminating zero
+    EXPECT_EQ(std::memcmp(title->bytes.data(), L"Datumstafel", 24), 0);
+    const auto config = readSettingsValue(L"Config");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->type, static_cast<DWORD>(REG_BINARY));
+    EXPECT_EQ(config->bytes, recordBytes(appState.settings));
+    EXPECT_EQ(appState.settings.showState, SW_SHOWNORMAL);
+    const WINDOWPLACEMENT placement = placementOf(window());
+    expectRect(placement.rcNormalPosition, {30, 40, 430, 340});
+}
+
+TEST_F(SettingsTest, a_key_without_config_applies_nothing) {
+    createEmptySettingsKey();
+    expectLoadAppliesNothing();
+    EXPECT_EQ(recordBytes(appState.settings), Bytes(12, 0));
+}
+
+TEST_F(SettingsTest, a_short_config_replaces_only_the_leading_bytes) {
+    struct Case {
+        Bytes stored;
+        bool placementApplied;
+    };
+    const Case cases[] = {
+        // Up to the rectangle: the show state stays 0, so nothing is applied.
+        {{0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02}, false},
+        {{0x64, 0x00, 0x32}, false},
+        // Up to the reserved byte: the options keep what the record held.
+        {{0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x01, 0x07}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.size());
+        TearDown();
+        SetUp();
+        storeConfig(c.stored);
+        appState.settings.options = OPTION_ALL_MONTHS_31;
+        Bytes expected = recordBytes(appState.settings);
+        std::copy(c.stored.begin(), c.stored.end(), expected.begin());
+
+        if (c.placementApplied) {
+            loadSettings();
+            expectRect(placementOf(window()).rcNormalPosition, {100, 50, 740, 650});
+        } else {
+            expectLoadAppliesNothing();
+        }
+        EXPECT_EQ(recordBytes(appState.settings), expected);
+        EXPECT_EQ(appState.settings.options, OPTION_ALL_MONTHS_31);
+    }
+}
+
+TEST_F(SettingsTest, a_long_config_gives_its_first_12_bytes) {
+    Bytes stored = FIRST_EXAMPLE;
+    stored.insert(stored.end(), {0xAA, 0xBB, 0xCC, 0xDD});
+    storeConfig(stored);
+
+    loadSettings();
+
+    EXPECT_EQ(recordBytes(appState.settings), FIRST_EXAMPLE);
+    expectRect(placementOf(window()).rcNormalPosition, {100, 50, 740, 650});
+    EXPECT_TRUE(IsWindowVisible(window()));
+}
+
+TEST_F(SettingsTest, unknown_option_bits_and_the_reserved_byte_survive_loading_and_saving) {
+    storeConfig({0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x01, 0x5A, 0xF1, 0xA5});
+
+    loadSettings();
+    EXPECT_EQ(appState.settings.reserved, 0x5A);
+    EXPECT_EQ(appState.settings.options, 0xA5F1);
+    appState.settings.options ^= OPTION_ALLOW_FLIP;  // as the menu command does
+    saveSettings();
+
+    EXPECT_EQ(storedConfig(),
+              (Bytes{0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x01, 0x5A, 0xF0, 0xA5}));
+}
+
+TEST_F(SettingsTest, show_state_0_applies_no_placement_but_the_options) {
+    storeConfig({0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x00, 0x00, 0x02, 0x00});
+
+    expectLoadAppliesNothing();
+
+    EXPECT_EQ(appState.settings.options, OPTION_ALL_MONTHS_31);
+    EXPECT_EQ(appState.settings.showState, 0);
+}
+
+TEST_F(SettingsTest, a_window_closed_minimized_starts_minimized) {
+    placeNormally(window(), {100, 50, 740, 650});
+    ShowWindow(window(), SW_MINIMIZE);
+    saveSettings();
+    EXPECT_EQ(storedConfig(), (Bytes{0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x02, 0x00,
+                                     0x00, 0x00}));
+
+    TearDown();
+    SetUp();
+    storeConfig({0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x02, 0x00, 0x00, 0x00});
+    loadSettings();
+    EXPECT_TRUE(IsIconic(window()));
+    expectRect(placementOf(window()).rcNormalPosition, {100, 50, 740, 650});
+}
+
+}  // namespace
