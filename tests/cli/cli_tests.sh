@@ -51,7 +51,9 @@ expect 0 "Aufruf: datumstafel-cli" "" --help
 expect 0 "$worked" "^Fertig nach [0-9]+ ms$" 1 1 --flip --format=tsv --debug
 
 # Bad usage: one line naming the fault, a usage hint, nothing solved, status 2.
-for args in "0 1" "13 1" "1 0" "1 32" "x 5" "5 1x" "--foo" "-x" "1 2 3" "7" "--all 1 2" "--format=xml"; do
+for args in "0 1" "13 1" "1 0" "1 32" "x 5" "5 1x" "--foo" "-x" "1 2 3" "7" "--all 1 2" "--format=xml" \
+    "--list --all" "--count --list 1 1" "--limit=3 1 1" "--list --limit=0 1 1" "--list --limit=x 1 1" \
+    "--reference --count 1 1" "--reference --list 1 1"; do
     # shellcheck disable=SC2086
     expect 2 "" "^datumstafel-cli: .+" $args
     grep -q "^Aufruf: datumstafel-cli" "$work/err" || fail "datumstafel-cli $args: no usage hint"
@@ -79,6 +81,44 @@ lines=$(grep -c . "$work/out")
 uncovered=$(awk -F'\t' '$4 == 0' "$work/out" | wc -l)
 [[ $status -eq 0 && $lines -eq 372 && $uncovered -eq 0 ]] \
     && pass || fail "--all with flip: status $status, $lines lines, $uncovered without cover"
+
+# The plain search gives the same cover.
+expect 0 "$worked" "" 1 1 --flip --format=tsv --reference
+expect 1 "^1${tab}6${tab}0${tab}0${tab}6,5,8${tab}" "" 1 6 --format=tsv --reference
+
+# Counting the covers of one pair and of every pair.
+expect 0 "^1${tab}1${tab}1${tab}64$" "" 1 1 --flip --count --format=tsv
+expect 0 "^1\. Januar, mit Rückseiten: 64 Lösungen$" "" 1 1 --flip --count
+expect 1 "^6\. Januar, ohne Rückseiten: 0 Lösungen$" "" 1 6 --count
+for flip in "" --flip; do
+    run --all --count --format=tsv $flip
+    lines=$(grep -c . "$work/out")
+    total=$(awk -F'\t' '{ sum += $4 } END { print sum }' "$work/out")
+    zero=$(awk -F'\t' '$4 == 0' "$work/out" | wc -l)
+    if [[ -n $flip ]]; then covers=25061 want="0 372 25061 0"; else covers=1111 want="1 372 1111 61"; fi
+    [[ "$status $lines $total $zero" == "$want" ]] \
+        && pass || fail "--all --count --format=tsv $flip: $status $lines $total $zero, wanted $want"
+    run --all --count $flip
+    lines=$(grep -c . "$work/out")
+    [[ $lines -eq 373 ]] && tail -n 1 "$work/out" | grep -qE "^372 Paare .*: $covers Lösungen" \
+        && pass || fail "--all --count $flip: $lines lines, last: $(tail -n 1 "$work/out")"
+done
+
+# Listing: in search order, so the first cover is the solved one; --limit cuts the list.
+run 1 1 --list --format=tsv
+lines=$(grep -c . "$work/out")
+first=$(head -n 1 "$work/out" | cut -f 1-12)
+solved=$("$cli" 1 1 --format=tsv | cut -f 1-12)
+[[ $status -eq 0 && $lines -eq 2 && $first == "$solved" && $(sort -u "$work/out" | grep -c .) -eq 2 ]] \
+    && pass || fail "--list 1 1: status $status, $lines lines, first '$first'"
+run 1 1 --flip --list --limit=3 --format=tsv
+[[ $status -eq 0 && $(grep -c . "$work/out") -eq 3 ]] && grep -qE "$worked" <(head -n 1 "$work/out") \
+    && pass || fail "--list --limit=3 1 1 --flip: status $status, $(grep -c . "$work/out") lines"
+expect 0 "^Lösung 64:$" "" 1 1 --flip --list
+expect 0 "^1\. Januar, mit Rückseiten: 64 Lösungen, die ersten 2 " "" 1 1 --flip --list --limit=2
+expect 1 "^6\. Januar, ohne Rückseiten: 0 Lösungen " "" 1 6 --list
+run 1 6 --list --format=tsv
+[[ $status -eq 1 && ! -s $work/out ]] && pass || fail "--list 1 6 --format=tsv: status $status, printed a line"
 
 echo "cli: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]

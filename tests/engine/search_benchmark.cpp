@@ -1,0 +1,125 @@
+// How long the searches take: every month with every day, without and with turned-over
+// pieces, each solved by the plain search and by the engine's search, then every cover
+// counted. Prints the total, the median and the worst single solve of each. Timing
+// belongs here, not in the tests: the machines they run on are shared and noisy.
+//
+//   search_benchmark          all 744 combinations
+//   search_benchmark --quick  month 1 with days 1-3 only, to see that it runs
+#include "engine/covers.h"
+#include "engine/fast_search.h"
+#include "engine/platform.h"
+#include "engine/puzzle.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+// The debugger messages of 1,488 solves would drown the table.
+std::uint32_t platformTickCount() { return 0; }
+void platformDebugOutput(const char*) {}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Timing {
+    std::vector<double> ms;  // one per combination, in sweep order
+    double total;
+    double median;
+    double worst;
+    std::size_t worstAt;
+};
+
+struct Combination {
+    int month;
+    int day;
+    std::uint16_t options;
+};
+
+void summarize(Timing& t) {
+    t.total = 0;
+    t.worst = 0;
+    t.worstAt = 0;
+    for (std::size_t i = 0; i < t.ms.size(); ++i) {
+        t.total += t.ms[i];
+        if (t.ms[i] > t.worst) {
+            t.worst = t.ms[i];
+            t.worstAt = i;
+        }
+    }
+    std::vector<double> sorted = t.ms;
+    std::sort(sorted.begin(), sorted.end());
+    t.median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+}
+
+double since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void printRow(const char* name, const Timing& t, const std::vector<Combination>& dates) {
+    const Combination& w = dates[t.worstAt];
+    std::printf("%-16s %12.3f %12.4f %12.4f   %d/%d%s\n", name, t.total, t.median, t.worst, w.month,
+                w.day, w.options != 0 ? " flip" : "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    std::vector<Combination> dates;
+    for (const std::uint16_t options : {std::uint16_t{0}, OPTION_ALLOW_FLIP}) {
+        for (int month = 1; month <= (quick ? 1 : MONTH_COUNT); ++month) {
+            for (int day = 1; day <= (quick ? 3 : DAY_COUNT); ++day) {
+                dates.push_back({month, day, options});
+            }
+        }
+    }
+
+    Timing plain{};
+    Timing fast{};
+    Timing counting{};
+    int differences = 0;
+    std::uint64_t covers = 0;
+    for (const Combination& c : dates) {
+        PuzzleState a{};
+        PuzzleState b{};
+        Clock::time_point start = Clock::now();
+        const bool foundPlain = solveDateUsing(a, c.month, c.day, c.options, searchPlacements);
+        plain.ms.push_back(since(start));
+
+        start = Clock::now();
+        const bool foundFast = solveDate(b, c.month, c.day, c.options);
+        fast.ms.push_back(since(start));
+
+        std::uint32_t count = 0;
+        start = Clock::now();
+        countCovers(c.month, c.day, c.options, count);
+        counting.ms.push_back(since(start));
+        covers += count;
+
+        if (foundPlain != foundFast || std::memcmp(&a, &b, sizeof a) != 0 || foundFast != (count > 0)) {
+            std::printf("different answers for %d/%d options %u\n", c.month, c.day, c.options);
+            ++differences;
+        }
+    }
+    summarize(plain);
+    summarize(fast);
+    summarize(counting);
+
+    std::printf("%zu combinations (months 1-%d, days 1-%d, without and with turned-over pieces)\n\n",
+                dates.size(), quick ? 1 : MONTH_COUNT, quick ? 3 : DAY_COUNT);
+    std::printf("%-16s %12s %12s %12s   %s\n", "", "total ms", "median ms", "worst ms", "worst at");
+    printRow("plain search", plain, dates);
+    printRow("engine search", fast, dates);
+    printRow("counting covers", counting, dates);
+    std::printf("\nplain / engine: %.0f times over the whole sweep, %.0f times at the median\n",
+                plain.total / fast.total, plain.median / fast.median);
+    std::printf("covers counted: %llu\n", static_cast<unsigned long long>(covers));
+    if (differences != 0) {
+        std::printf("%d combinations with different answers\n", differences);
+        return 1;
+    }
+    return 0;
+}
