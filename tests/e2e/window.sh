@@ -1,0 +1,351 @@
+#!/usr/bin/env bash
+# End to end in a real window: the Windows program under Wine on a virtual display of
+# its own, in a fresh Wine prefix with the German locale, driven through its menu keys
+# as a user would drive it, and read back from screenshots.
+#
+# Needs the windows preset's build (the program and window_probe.exe) and the native
+# preset's command-line solver, which says what the board of each date must show.
+#   DATUMSTAFEL_WINDOWS_BUILD  default build/windows
+#   DATUMSTAFEL_NATIVE_BUILD   default build/native
+# Screenshots, the debugger output and the Wine prefix stay in <windows build>/e2e-window.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+windowsBuild=$(realpath -m "${DATUMSTAFEL_WINDOWS_BUILD:-build/windows}")
+nativeBuild=$(realpath -m "${DATUMSTAFEL_NATIVE_BUILD:-build/native}")
+program=$windowsBuild/app/datumstafel.exe
+probe=$windowsBuild/tests/e2e/window_probe.exe
+cli=$nativeBuild/tools/datumstafel-cli
+decoder=$PWD/tests/e2e/board_decode.awk
+work=$windowsBuild/e2e-window
+
+DESKTOP_SIZE=800x600
+STEP_TIMEOUT=20  # seconds for one command to show on the screen
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+pass() { echo "ok   $* (${SECONDS} s)"; }
+
+for file in "$program" "$probe" "$cli"; do
+    [[ -f $file ]] || fail "$file is missing: build the windows and native presets first"
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+export WINEPREFIX=$work/prefix
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all
+export LC_ALL=de_DE.UTF-8
+
+source tools/xvfb.sh
+programPid=
+cleanup() {
+    if [[ -n $programPid ]] && kill -0 "$programPid" 2>/dev/null; then
+        kill "$programPid" 2>/dev/null || true
+    fi
+    wineserver -k >/dev/null 2>&1 || true  # the server of our prefix only
+    stopVirtualDisplay
+}
+trap cleanup EXIT
+
+# Polls a command every 0.2 s until it succeeds; fails after `limit` seconds.
+waitUntil() {
+    local limit=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what: not within $limit s"
+        sleep 0.2
+    done
+}
+
+startVirtualDisplay
+# A Wine desktop of its own: windows get Wine's title bar and frame, as on Windows.
+timeout 120 wineboot -i >/dev/null 2>&1 || fail "wineboot did not prepare the prefix within 120 s"
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$DESKTOP_SIZE" /f >/dev/null 2>&1
+timeout 60 wineserver -w || fail "the Wine server did not settle within 60 s"
+pass "fresh Wine prefix, German locale"
+
+# --- Talking to the program ---------------------------------------------------
+
+probeWindow() {  # sets client to "left top right bottom" in screen pixels
+    local out
+    out=$(wine "$probe" client 2>/dev/null) || return 1
+    client=${out//$'\r'/}
+}
+
+popupShown() {
+    local out
+    out=$(wine "$probe" popup 2>/dev/null) || return 1
+    popup=${out//$'\r'/}
+}
+
+popupGone() { ! wine "$probe" popup >/dev/null 2>&1; }
+
+solveCount() { grep -c 'OutputDebugStringA "\(Fertig\|Keine L\)' "$debugLog" || true; }
+
+searchesDone() { (($(solveCount) >= $1)); }
+
+focusWindow() {
+    local xid
+    xid=$(xdotool search --name '^Datumstafel$' 2>/dev/null | head -n1) || return 1
+    [[ -n $xid ]] && xdotool windowfocus --sync "$xid" 2>/dev/null
+}
+
+startProgram() {
+    debugLog=$work/debug-$1.log
+    WINEDEBUG=-all,+debugstr wine "$program" >/dev/null 2>"$debugLog" &
+    programPid=$!
+    waitUntil 60 "the window Datumstafel appears" probeWindow
+    waitUntil 30 "the first search reports" searchesDone 1
+    waitUntil 10 "the window takes the keyboard" focusWindow
+}
+
+# Presses keys and waits until the program has run `searches` more searches.
+press() {
+    local searches=$1
+    shift
+    local before
+    before=$(solveCount)
+    focusWindow
+    xdotool key --delay 60 "$@"
+    waitUntil "$STEP_TIMEOUT" "the search after $*" searchesDone $((before + searches))
+}
+
+# Chooses an item of the pop-up "&Datei" by its mnemonic.
+fileMenu() {
+    local item=$1 searches=$2
+    local before
+    before=$(solveCount)
+    focusWindow
+    xdotool key alt+d
+    waitUntil 10 "the menu Datei opens" popupShown
+    xdotool key "$item"
+    waitUntil 10 "the menu Datei closes" popupGone
+    waitUntil "$STEP_TIMEOUT" "the search after Datei/$item" searchesDone $((before + searches))
+}
+
+endProgram() {  # how: keys; waits for the process and checks its status
+    local what=$1
+    shift
+    focusWindow
+    xdotool key --delay 100 "$@"
+    waitUntil 30 "the program ends after $what" eval '! kill -0 "$programPid" 2>/dev/null'
+    local status=0
+    wait "$programPid" || status=$?
+    programPid=
+    ((status == 0)) || fail "$what: exit status $status"
+    pass "$what ends the program with status 0"
+}
+
+storedOptions() {  # the option word of "Config" as 4 hex digits, low byte first
+    local line
+    line=$(wine reg query 'HKCU\Software\Lindqvar\tafo' /v Config 2>/dev/null | tr -d '\r' | grep Config) ||
+        fail "no value Config in the registry"
+    local bytes=${line##* }
+    ((${#bytes} == 24)) || fail "Config is not 12 bytes: $bytes"
+    echo "${bytes:20:4}"
+}
+
+# --- Reading the screen -------------------------------------------------------
+
+screenshot() { import -window root "$work/$1.png"; }
+
+# The pixels of a rectangle of a screenshot, one "red green blue" line each.
+pixels() {  # file left top right bottom
+    convert "$1" -crop "$(($4 - $2))x$(($5 - $3))+$2+$3" +repage -depth 8 rgb:- | od -An -v -tu1 -w3
+}
+
+decodeBoard() {  # screenshot file: prints "square ..." and the 7 lines of cells
+    local l t r b
+    read -r l t r b <<<"$client"
+    pixels "$1" "$l" "$t" "$r" "$b" | awk -v width=$((r - l)) -f "$decoder"
+}
+
+# What the board of a date shows, in the decoder's terms, from the command-line solver.
+expectedBoard() {  # month day flip
+    local out
+    out=$("$cli" "$1" "$2" $( (($3)) && echo --flip)) || (($? == 1)) || fail "datumstafel-cli $1 $2 failed"
+    tail -n 7 <<<"$out" | awk '{
+        line = ""
+        for (i = 1; i <= 7; i++) {
+            if (i > NF) t = "-"
+            else if ($i ~ /^[A-H]$/) t = index("ABCDEFGH", $i) - 1
+            else t = "L"
+            line = line (i > 1 ? " " : "") t
+        }
+        print line
+    }'
+}
+
+# The board must come to show the date: the cover the solver finds (exactly the two
+# date cells as labels, every other cell in its piece's colour) or, for a date without
+# a cover, every label and no piece. The grey square spans the client area's shorter
+# side and is centred along the longer one.
+expectBoard() {  # what month day flip
+    local what=$1 month=$2 day=$3 flip=$4
+    local expected decoded
+    expected=$(expectedBoard "$month" "$day" "$flip")
+    local deadline=$((SECONDS + STEP_TIMEOUT))
+    while :; do
+        probeWindow || fail "$what: the window is gone"
+        screenshot board
+        decoded=$(decodeBoard "$work/board.png")
+        [[ $(tail -n 7 <<<"$decoded") == "$expected" ]] && break
+        if ((SECONDS >= deadline)); then
+            cp "$work/board.png" "$work/failed.png"
+            printf 'expected %s/%s (flip %s):\n%s\nseen (failed.png):\n%s\n' \
+                "$month" "$day" "$flip" "$expected" "$decoded" >&2
+            fail "$what: the board does not show $month/$day"
+        fi
+        sleep 0.2
+    done
+    local l t r b sl st sr sb
+    read -r l t r b <<<"$client"
+    read -r _ sl st sr sb <<<"$(head -n1 <<<"$decoded")"
+    local width=$((r - l)) height=$((b - t))
+    local side=$((width < height ? width : height))
+    local across=$((sr - sl + 1)) down=$((sb - st + 1))
+    ((across >= side - 1 && across <= side + 1 && down >= side - 1 && down <= side + 1)) ||
+        fail "$what: the grey square is ${across}x$down in a ${width}x$height client area"
+    local leftGap=$sl rightGap=$((width - 1 - sr)) topGap=$st bottomGap=$((height - 1 - sb))
+    ((leftGap - rightGap <= 1 && rightGap - leftGap <= 1 && topGap - bottomGap <= 1 && bottomGap - topGap <= 1)) ||
+        fail "$what: the grey square is not centred (gaps $leftGap $rightGap $topGap $bottomGap)"
+    cp "$work/board.png" "$work/$(tr -c 'A-Za-z0-9\n' '-' <<<"$what").png"
+    local found=covered
+    grep -q '[0-7]' <<<"$expected" || found="no cover, labels alone"
+    pass "$what: $month/$day, flip $flip ($found) in ${width}x$height"
+}
+
+# A check mark shows as a few pixels in the left gutter of its item that differ from
+# the gutter's own colour (plain or highlighted).
+expectCheckMarks() {  # what flip all31
+    local what=$1
+    focusWindow
+    xdotool key alt+d
+    waitUntil 10 "the menu Datei opens" popupShown
+    sleep 0.3
+    screenshot menu
+    local l t r b
+    read -r l t r b <<<"$popup"
+    local itemHeight=$(((b - t - 6) / 3)) marks="" i
+    for i in 0 1 2; do
+        local top=$((t + 3 + i * itemHeight + 2))
+        local odd
+        odd=$(pixels "$work/menu.png" $((l + 3)) "$top" $((l + 18)) $((top + itemHeight - 4)) |
+            awk '{ n[$0]++ } END { for (k in n) { total += n[k]; if (n[k] > most) most = n[k] } print total - most }')
+        marks+="$((odd >= 4 ? 1 : 0))"
+    done
+    xdotool key Escape
+    waitUntil 10 "the menu Datei closes" popupGone
+    xdotool key Escape
+    [[ $marks == "$2$3""0" ]] || fail "$what: check marks (Rückseiten, Alle Monate, Beenden) are $marks, not $2$3""0"
+    pass "$what: check marks $2 $3"
+}
+
+sameClientPixels() {  # file file
+    local l t r b
+    read -r l t r b <<<"$client"
+    cmp -s <(pixels "$1" "$l" "$t" "$r" "$b") <(pixels "$2" "$l" "$t" "$r" "$b")
+}
+
+unchangedSince() {  # file: the client area looks as in that screenshot
+    screenshot now
+    sameClientPixels "$1" "$work/now.png"
+}
+
+# --- Dates --------------------------------------------------------------------
+
+monthOf() { date -d "$1" +%-m; }
+dayOf() { date -d "$1" +%-d; }
+daysBetween() { echo $((($(date -u -d "$2" +%s) - $(date -u -d "$1" +%s)) / 86400)); }
+
+# The last day of the latest month before this one that has fewer than 31 days: there
+# the 31-day mode steps to a day 31 (or to 29, 30 of February) that the calendar skips.
+shortMonthEnd() {
+    local firstOfMonth back end
+    firstOfMonth=$(date +%Y-%m-01)
+    for back in 0 1 2 3; do
+        end=$(date -d "$firstOfMonth - $back month - 1 day" +%F)
+        if (($(dayOf "$end") < 31)); then
+            echo "$end"
+            return
+        fi
+    done
+}
+
+# --- The run ------------------------------------------------------------------
+
+today=$(date +%F)
+tomorrow=$(date -d "$today + 1 day" +%F)
+
+startProgram first
+expectBoard "first start shows today" "$(monthOf "$today")" "$(dayOf "$today")" 0
+expectCheckMarks "first start, nothing stored" 0 0
+
+press 1 alt+m
+expectBoard "Morgen" "$(monthOf "$tomorrow")" "$(dayOf "$tomorrow")" 0
+press 1 alt+g
+expectBoard "Gestern" "$(monthOf "$today")" "$(dayOf "$today")" 0
+
+fileMenu r 1
+expectBoard "Rückseiten erlauben on" "$(monthOf "$today")" "$(dayOf "$today")" 1
+expectCheckMarks "Rückseiten erlauben on" 1 0
+fileMenu r 1
+expectBoard "Rückseiten erlauben off" "$(monthOf "$today")" "$(dayOf "$today")" 0
+expectCheckMarks "Rückseiten erlauben off" 0 0
+fileMenu r 1
+expectBoard "Rückseiten erlauben on again" "$(monthOf "$today")" "$(dayOf "$today")" 1
+
+# Back to the end of a short month in the calendar, one Gestern at a time.
+monthEnd=$(shortMonthEnd)
+steps=$(daysBetween "$monthEnd" "$today")
+keys=()
+for ((i = 0; i < steps; i++)); do keys+=(alt+g); done
+press "$steps" "${keys[@]}"
+expectBoard "$steps times Gestern" "$(monthOf "$monthEnd")" "$(dayOf "$monthEnd")" 1
+
+# Alle Monate mit 31 Tagen: no search, nothing changes on the screen ...
+cp "$work/board.png" "$work/before-all-31.png"
+searchesBefore=$(solveCount)
+fileMenu a 0
+waitUntil 10 "the board looks as before Alle Monate mit 31 Tagen" unchangedSince "$work/before-all-31.png"
+sleep 1
+unchangedSince "$work/before-all-31.png" || fail "Alle Monate mit 31 Tagen changed the board"
+(($(solveCount) == searchesBefore)) || fail "Alle Monate mit 31 Tagen ran a search"
+pass "Alle Monate mit 31 Tagen changes nothing visible and runs no search"
+expectCheckMarks "Alle Monate mit 31 Tagen on" 1 1
+# ... until the next step, which now counts every month as 31 days.
+press 1 alt+m
+month=$(monthOf "$monthEnd")
+day=$(($(dayOf "$monthEnd") + 1))
+expectBoard "Morgen in the 31-day mode" "$month" "$day" 1
+
+# Resizing repaints the whole board, centred: tall, then wide.
+for size in "360 560" "780 330"; do
+    wine "$probe" resize $size >/dev/null 2>&1 || fail "the window cannot be resized"
+    expectBoard "resized to ${size/ /x}" "$month" "$day" 1
+done
+closedClient=$client
+
+endProgram "Datei/Beenden" alt+d b
+[[ $(storedOptions) == 0300 ]] || fail "after Beenden the registry holds the options $(storedOptions), not 0300"
+pass "the registry holds both options"
+
+# A second start shows the stored options and the stored size.
+startProgram second
+read -r l t r b <<<"$client"
+read -r cl ct cr cb <<<"$closedClient"
+((r - l == cr - cl && b - t == cb - ct)) || fail "second start: client area $client, not as closed ($closedClient)"
+pass "second start: the window has its stored size"
+expectCheckMarks "second start" 1 1
+expectBoard "second start shows today with the stored option" "$(monthOf "$today")" "$(dayOf "$today")" 1
+endProgram "Alt+F4" alt+F4
+[[ $(storedOptions) == 0300 ]] || fail "after Alt+F4 the registry holds the options $(storedOptions), not 0300"
+pass "the registry still holds both options"
+
+echo "end to end: all passed in ${SECONDS} s; screenshots in $work"
