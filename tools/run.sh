@@ -1,11 +1,109 @@
 #!/usr/bin/env bash
-# Builds the command-line solver and prints today's solution.
+# Builds the Windows program and starts it under Wine.
+#
+# On a display (DISPLAY set and reachable) the program opens there and this script
+# ends with it, with its exit status. Without one it starts a virtual display of its
+# own, waits for the first paint, saves a screenshot of the window, closes the program
+# through its menu (Datei, Beenden) and prints where the screenshot is.
+#
+#   DATUMSTAFEL_SCREENSHOT  where the screenshot goes (default build/windows/screenshot.png)
+#
+# The program runs in a Wine prefix of its own, build/windows/wine-run, which keeps its
+# settings from one run to the next.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
 bash tools/install-deps.sh
-cmake --preset native >/dev/null
-cmake --build --preset native --target datumstafel-cli >/dev/null
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target datumstafel >/dev/null
+
+program=$PWD/build/windows/app/datumstafel.exe
+screenshot=$(realpath -m "${DATUMSTAFEL_SCREENSHOT:-build/windows/screenshot.png}")
+export WINEPREFIX=$PWD/build/windows/wine-run
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=${WINEDEBUG:--all}
+
+fail() {
+    echo "run: $*" >&2
+    exit 1
+}
+
+if [[ ! -d $WINEPREFIX ]]; then
+    echo "Preparing the Wine prefix $WINEPREFIX"
+    timeout 120 wineboot -i >/dev/null 2>&1 || fail "wineboot did not prepare the prefix within 120 s"
+fi
+
+if [[ -n ${DISPLAY:-} ]] && xdotool getdisplaygeometry >/dev/null 2>&1; then
+    exec wine "$program"
+fi
+
+# --- No display: a virtual one, one screenshot, and close -----------------------
+
+source tools/xvfb.sh
+programPid=
+cleanup() {
+    if [[ -n $programPid ]] && kill -0 "$programPid" 2>/dev/null; then
+        kill "$programPid" 2>/dev/null || true
+    fi
+    wineserver -k >/dev/null 2>&1 || true  # the server of our prefix only
+    stopVirtualDisplay
+}
+trap cleanup EXIT
+
+waitUntil() {  # seconds what command...
+    local limit=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what: not within $limit s"
+        sleep 0.2
+    done
+}
+
+startVirtualDisplay
+echo "No display: running on the virtual display $DISPLAY"
+
+# A Wine desktop of its own for this run, so that the window has Wine's title bar.
+wine explorer /desktop=datumstafel,800x600 "$program" >/dev/null 2>&1 &
+programPid=$!
+
+windowId() {
+    xid=$(xdotool search --name '^Datumstafel$' 2>/dev/null | head -n1)
+    [[ -n $xid ]]
+}
+
+# The window's rectangle on the screen as WxH+X+Y.
+windowGeometry() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$xid")"
+    echo "${WIDTH}x$HEIGHT+$X+$Y"
+}
+
+# The first paint has come when the window shows the board's light grey.
+painted() {
+    import -window root "$screenshot.tmp.png" 2>/dev/null || return 1
+    local grey
+    grey=$(convert "$screenshot.tmp.png" -crop "$(windowGeometry)" +repage \
+        -fill black +opaque '#C0C0C0' -format '%[fx:mean]' info: 2>/dev/null) || return 1
+    [[ $grey != 0 ]]
+}
+
+waitUntil 60 "the window Datumstafel appears" windowId
+waitUntil 30 "the window is painted" painted
+sleep 0.5  # the last cells of the same paint
+import -window root "$screenshot.tmp.png"
+mkdir -p "$(dirname "$screenshot")"
+convert "$screenshot.tmp.png" -crop "$(windowGeometry)" +repage "$screenshot"
+rm -f "$screenshot.tmp.png"
+
+xdotool windowfocus --sync "$xid"
+xdotool key alt+d
+sleep 0.5
+xdotool key b
+ended() { ! kill -0 "$programPid" 2>/dev/null; }
+waitUntil 30 "the program closes after Datei, Beenden" ended
 status=0
-build/native/tools/datumstafel-cli "$@" || status=$?
-# 1 only says that the date has no cover: the software worked.
-[[ $status -le 1 ]]
+wait "$programPid" || status=$?
+programPid=
+((status == 0)) || fail "Wine ended with status $status"
+echo "Screenshot of the window: $screenshot"
