@@ -22,7 +22,8 @@ UINT checkState(std::uint16_t options, std::uint16_t flag) {
 
 // Sets the check mark of an option's menu item from the option word.
 void showCheckMark(HWND window, UINT item, std::uint16_t flag) {
-    CheckMenuItem(GetMenu(window), item, MF_BYCOMMAND | checkState(appState.settings.options, flag));
+    CheckMenuItem(GetMenu(window), item,
+                  MF_BYCOMMAND | checkState(appState.settings.options, flag));
 }
 
 void setTitle(HWND window) {
@@ -75,7 +76,8 @@ void onCommand(HWND window, WPARAM wParam) {
         stepDate(0);  // the same date again, under the new option
         break;
     case CMD_TOGGLE_ALL_31:
-        toggleOption(window, CMD_TOGGLE_ALL_31, OPTION_ALL_MONTHS_31);  // takes effect at the next step
+        // The date stays; the new mode takes effect at the next step.
+        toggleOption(window, CMD_TOGGLE_ALL_31, OPTION_ALL_MONTHS_31);
         break;
     default:
         break;  // IDOK, IDCANCEL and the system's own commands are none of ours

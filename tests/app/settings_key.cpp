@@ -18,7 +18,8 @@ void createEmptySettingsKey() {
 void storeConfig(const std::vector<std::uint8_t>& bytes) {
     HKEY key;
     if (RegCreateKeyW(HKEY_CURRENT_USER, KEY, &key) == ERROR_SUCCESS) {
-        RegSetValueExW(key, L"Config", 0, REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()));
+        RegSetValueExW(key, L"Config", 0, REG_BINARY, bytes.data(),
+                       static_cast<DWORD>(bytes.size()));
         RegCloseKey(key);
     }
 }

@@ -14,10 +14,12 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // Normal rectangle 100, 50, 740, 650, shown normally, both options set.
-const Bytes FIRST_EXAMPLE = {0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x01, 0x00, 0x03, 0x00};
+const Bytes FIRST_EXAMPLE = {0x64, 0x00, 0x32, 0x00, 0xE4, 0x02,
+                             0x8A, 0x02, 0x01, 0x00, 0x03, 0x00};
 // Normal rectangle -800, 80, -160, 700 (left of the primary screen), maximized, only
 // OPTION_ALLOW_FLIP set.
-const Bytes SECOND_EXAMPLE = {0xE0, 0xFC, 0x50, 0x00, 0x60, 0xFF, 0xBC, 0x02, 0x03, 0x00, 0x01, 0x00};
+const Bytes SECOND_EXAMPLE = {0xE0, 0xFC, 0x50, 0x00, 0x60, 0xFF,
+                              0xBC, 0x02, 0x03, 0x00, 0x01, 0x00};
 
 Bytes recordBytes(const SettingsRecord& record) {
     Bytes bytes(sizeof record);
@@ -137,7 +139,8 @@ TEST_F(SettingsTest, loading_takes_the_record_as_stored_and_applies_the_show_sta
     saveSettings();
     const Bytes stored = storedConfig();
     ASSERT_EQ(stored.size(), 12u);
-    EXPECT_EQ(Bytes(stored.begin() + 8, stored.end()), Bytes(SECOND_EXAMPLE.begin() + 8, SECOND_EXAMPLE.end()));
+    EXPECT_EQ(Bytes(stored.begin() + 8, stored.end()),
+              Bytes(SECOND_EXAMPLE.begin() + 8, SECOND_EXAMPLE.end()));
 }
 
 TEST_F(SettingsTest, first_run_applies_nothing_and_the_first_save_creates_the_key) {

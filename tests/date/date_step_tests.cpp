@@ -42,10 +42,10 @@ void expectCalendarCases(int year, const std::vector<StepCase>& cases) {
     for (const SYSTEMTIME& clock : clocksOfYear(year)) {
         for (const StepCase& c : cases) {
             const MonthDay result = stepCalendar({c.month, c.day}, c.step, clock);
-            EXPECT_EQ(result.month, c.expectedMonth)
-                << year << ": " << c.day << "." << c.month << ". " << c.step << " at " << clock.wHour;
-            EXPECT_EQ(result.day, c.expectedDay)
-                << year << ": " << c.day << "." << c.month << ". " << c.step << " at " << clock.wHour;
+            EXPECT_EQ(result.month, c.expectedMonth) << year << ": " << c.day << "." << c.month
+                                                     << ". " << c.step << " at " << clock.wHour;
+            EXPECT_EQ(result.day, c.expectedDay) << year << ": " << c.day << "." << c.month << ". "
+                                                 << c.step << " at " << clock.wHour;
         }
     }
 }

@@ -194,10 +194,12 @@ TEST(resource_tests, icon_100_is_the_drawing_of_the_engines_cover) {
     EXPECT_EQ(word(10), 1);        // planes
     EXPECT_EQ(word(12), 4);        // bits per pixel
 
-    const Resource image = findResource(RT_ICON, word(18), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
+    const Resource image =
+        findResource(RT_ICON, word(18), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
     ASSERT_NE(image.data, nullptr);
     ASSERT_EQ(image.size, static_cast<DWORD>(ICON_IMAGE_BYTES));
-    EXPECT_EQ(std::memcmp(image.data, drawnIcon().file.bytes + ICON_DIRECTORY_BYTES, ICON_IMAGE_BYTES), 0)
+    EXPECT_EQ(
+        std::memcmp(image.data, drawnIcon().file.bytes + ICON_DIRECTORY_BYTES, ICON_IMAGE_BYTES), 0)
         << "resources/datumstafel.ico is not what tools/make_icon draws now";
 
     const HICON loaded = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(MAIN_ICON_ID));
@@ -211,8 +213,8 @@ TEST(resource_tests, the_icon_shows_a_solved_board_with_february_and_day_4_left_
     const std::uint8_t* colors = palette + 4 * ICON_PALETTE_COLORS;
     const std::uint8_t* mask = colors + ICON_COLOR_BYTES;
     for (int i = 0; i < ICON_PALETTE_COLORS; ++i) {
-        const std::uint32_t rgb = static_cast<std::uint32_t>(palette[4 * i] | (palette[4 * i + 1] << 8) |
-                                                             (palette[4 * i + 2] << 16));
+        const std::uint32_t rgb = static_cast<std::uint32_t>(
+            palette[4 * i] | (palette[4 * i + 1] << 8) | (palette[4 * i + 2] << 16));
         EXPECT_EQ(rgb, STANDARD_PALETTE[i]) << i;
     }
 
