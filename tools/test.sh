@@ -39,7 +39,7 @@ done
 stopVirtualDisplay
 
 echo
-echo "Test stages: ${#passed[@]} passed, ${#failed[@]} failed"
+echo "stages: ${#passed[@]} passed, ${#failed[@]} failed"
 if ((${#failed[@]})); then
     echo "Failed: ${failed[*]}"
     exit 1
