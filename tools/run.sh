@@ -40,25 +40,7 @@ fi
 # --- No display: a virtual one, one screenshot, and close -----------------------
 
 source tools/xvfb.sh
-programPid=
-cleanup() {
-    if [[ -n $programPid ]] && kill -0 "$programPid" 2>/dev/null; then
-        kill "$programPid" 2>/dev/null || true
-    fi
-    wineserver -k >/dev/null 2>&1 || true  # the server of our prefix only
-    stopVirtualDisplay
-}
-trap cleanup EXIT
-
-waitUntil() {  # seconds what command...
-    local limit=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + limit))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$what: not within $limit s"
-        sleep 0.2
-    done
-}
+trap stopProgramAndDisplay EXIT
 
 startVirtualDisplay
 echo "No display: running on the virtual display $DISPLAY"

@@ -41,26 +41,7 @@ export WINEDEBUG=-all
 export LC_ALL=de_DE.UTF-8
 
 source tools/xvfb.sh
-programPid=
-cleanup() {
-    if [[ -n $programPid ]] && kill -0 "$programPid" 2>/dev/null; then
-        kill "$programPid" 2>/dev/null || true
-    fi
-    wineserver -k >/dev/null 2>&1 || true  # the server of our prefix only
-    stopVirtualDisplay
-}
-trap cleanup EXIT
-
-# Polls a command every 0.2 s until it succeeds; fails after `limit` seconds.
-waitUntil() {
-    local limit=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + limit))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$what: not within $limit s"
-        sleep 0.2
-    done
-}
+trap stopProgramAndDisplay EXIT
 
 startVirtualDisplay
 # A Wine desktop of its own: windows get Wine's title bar and frame, as on Windows.
