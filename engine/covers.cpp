@@ -10,25 +10,86 @@ constexpr int RECTANGLE_PIECE = 0;
 constexpr int RECTANGLE_CELLS = 6;
 constexpr int PENTOMINO_CELLS = 5;
 
-// The cells and their neighbours above, below, left and right. Only free cells are
-// ever spread, and they lie in columns 0-6 of rows 0-6, so a step that leaves a row
-// lands in column 7 or row 7, which are never free.
-constexpr Bitboard withNeighbours(Bitboard cells) {
-    return cells | cells << 1 | cells >> 1 | cells << GRID_SIZE | cells >> GRID_SIZE;
+// The number of cells, counted in the word itself: the plain x86-64 target has no
+// instruction for it, and a library call here costs more than the whole count.
+constexpr int countOf(Bitboard cells) {
+    cells = cells - ((cells >> 1) & 0x5555555555555555ULL);
+    cells = (cells & 0x3333333333333333ULL) + ((cells >> 2) & 0x3333333333333333ULL);
+    cells = (cells + (cells >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((cells * 0x0101010101010101ULL) >> 56);
+}
+
+static_assert(countOf(FULL_BOARD) == BOARD_CELL_COUNT && countOf(~Bitboard{0}) == 64);
+
+// The cells of within reachable from seed in one direction, seed included; a step of
+// shift positions (1 a column, 8 a row) and up to seven steps in a row. Only free
+// cells are ever spread, and they lie in columns 0-6 of rows 0-6, so a run of steps
+// that leaves a row must pass column 7 or row 7, which are never free.
+template <int SHIFT>
+constexpr Bitboard spreadUp(Bitboard seed, Bitboard within) {
+    Bitboard path = within & (within << SHIFT);
+    seed |= within & (seed << SHIFT);
+    seed |= path & (seed << 2 * SHIFT);
+    path &= path << 2 * SHIFT;
+    seed |= path & (seed << 4 * SHIFT);
+    return seed;
+}
+
+template <int SHIFT>
+constexpr Bitboard spreadDown(Bitboard seed, Bitboard within) {
+    Bitboard path = within & (within >> SHIFT);
+    seed |= within & (seed >> SHIFT);
+    seed |= path & (seed >> 2 * SHIFT);
+    path &= path >> 2 * SHIFT;
+    seed |= path & (seed >> 4 * SHIFT);
+    return seed;
+}
+
+// The region of connected free cells that holds the seed.
+constexpr Bitboard regionOf(Bitboard seed, Bitboard freeCells) {
+    Bitboard region = seed;
+    for (;;) {
+        Bitboard grown = spreadUp<1>(region, freeCells);
+        grown = spreadDown<1>(grown, freeCells);
+        grown = spreadUp<GRID_SIZE>(grown, freeCells);
+        grown = spreadDown<GRID_SIZE>(grown, freeCells);
+        if (grown == region) {
+            return region;
+        }
+        region = grown;
+    }
 }
 
 // True when the cells are exactly one placement of a piece left.
 bool isPieceLeft(const PlacementTable& table, Bitboard cells, std::uint32_t pieces) {
     const std::uint16_t* group = &table.cellStart[lowestCell(cells) * PIECE_COUNT];
-    for (std::uint32_t left = pieces; left != 0; left &= left - 1) {
-        const int piece = std::countr_zero(left);
-        for (int i = group[piece]; i < group[piece + 1]; ++i) {
-            if (table.byCell[i].cells == cells) {
-                return true;
-            }
+    const Bitboard left = pieceBits(pieces);
+    for (int i = group[0]; i < group[PIECE_COUNT]; ++i) {
+        if ((table.byCellMask[i] & ~left) == cells) {
+            return true;
         }
     }
     return false;
+}
+
+bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
+    const bool rectangleLeft = (pieces & (1u << RECTANGLE_PIECE)) != 0;
+    while (freeCells != 0) {
+        const Bitboard region = regionOf(freeCells & (~freeCells + 1), freeCells);
+        const int size = countOf(region);
+        if (size <= RECTANGLE_CELLS) {
+            if (!isPieceLeft(table, region, pieces)) {
+                return false;
+            }
+        } else {
+            const int beyondFives = size % PENTOMINO_CELLS;
+            if (beyondFives != 0 && !(rectangleLeft && beyondFives == RECTANGLE_CELLS % PENTOMINO_CELLS)) {
+                return false;
+            }
+        }
+        freeCells &= ~region;
+    }
+    return true;
 }
 
 // The free cells with exactly one free neighbour. (A shift that leaves a row lands in
@@ -43,6 +104,10 @@ constexpr Bitboard deadEndCells(Bitboard freeCells) {
     return freeCells & atLeastOne & ~atLeastTwo;
 }
 
+constexpr std::uint32_t piecesIn(Bitboard open) {
+    return static_cast<std::uint32_t>(open >> PIECE_BIT_SHIFT);
+}
+
 enum class WalkGoal { FIND_ONE, COUNT, KEEP_FIRST };
 
 struct CoverWalk {
@@ -54,6 +119,10 @@ struct CoverWalk {
     Cover* covers;                               // KEEP_FIRST: sorted, the first ones met
     std::uint32_t capacity;
     std::uint32_t kept;
+    // KEEP_FIRST with a full buffer: only covers before its last one still matter, and
+    // boundRank holds the ranks of that cover's placements.
+    bool bounded;
+    int boundRank[PIECE_COUNT];
 };
 
 // Puts the cover just completed into the sorted buffer, unless it is full and the
@@ -76,9 +145,17 @@ void keepCover(CoverWalk& w) {
         w.covers[at] = w.covers[at - 1];
     }
     w.covers[at] = cover;
+    if (w.kept == w.capacity) {
+        w.bounded = true;
+        for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+            w.boundRank[piece] = placementRank(w.covers[w.kept - 1].placements[piece]);
+        }
+    }
 }
 
-void walkCovers(CoverWalk& w, Bitboard freeCells, std::uint32_t pieces) {
+// open: the free cells and the bits of the pieces left.
+void walkCovers(CoverWalk& w, Bitboard open) {
+    const Bitboard freeCells = open & FULL_BOARD;
     if (freeCells == 0) {
         ++w.count;
         if (w.goal == WalkGoal::FIND_ONE) {
@@ -88,6 +165,29 @@ void walkCovers(CoverWalk& w, Bitboard freeCells, std::uint32_t pieces) {
         }
         return;
     }
+    // With a full buffer, the pieces before the first one left are where they stay in
+    // every cover below: a cover can only come before the buffer's last one if they
+    // come before its pieces, or are its pieces and the first piece left goes no later
+    // than in it.
+    int limitedPiece = -1;
+    int rankLimit = 0;
+    if (w.bounded) {
+        const int firstLeft = std::countr_zero(piecesIn(open));
+        int piece = 0;
+        for (; piece < firstLeft; ++piece) {
+            const int rank = placementRank(w.chosen[piece]->placement);
+            if (rank != w.boundRank[piece]) {
+                if (rank > w.boundRank[piece]) {
+                    return;
+                }
+                break;
+            }
+        }
+        if (piece == firstLeft) {
+            limitedPiece = firstLeft;
+            rankLimit = w.boundRank[firstLeft];
+        }
+    }
     // Next comes a free cell with a single free neighbour, whose few placements must
     // all cover that neighbour too, or else the lowest free cell: whatever covers that
     // one has it as its own lowest cell. Every cover has exactly one piece on the
@@ -95,33 +195,34 @@ void walkCovers(CoverWalk& w, Bitboard freeCells, std::uint32_t pieces) {
     const Bitboard deadEnds = deadEndCells(freeCells);
     const bool atDeadEnd = deadEnds != 0;
     const int cell = lowestCell(atDeadEnd ? deadEnds : freeCells);
-    const std::uint16_t* group =
-        &(atDeadEnd ? w.table->onCellStart : w.table->cellStart)[cell * PIECE_COUNT];
-    const BoardPlacement* entries = atDeadEnd ? w.table->onCell : w.table->byCell;
-    for (std::uint32_t left = pieces; left != 0; left &= left - 1) {
-        const int piece = std::countr_zero(left);
-        const std::uint32_t rest = pieces & ~(1u << piece);
-        for (int i = group[piece]; i < group[piece + 1]; ++i) {
-            const BoardPlacement& e = entries[i];
-            if ((e.cells & ~freeCells) != 0) {
-                continue;
-            }
-            const Bitboard stillFree = freeCells & ~e.cells;
-            if (!regionsCanBeFilled(*w.table, stillFree, rest)) {
-                continue;
-            }
-            w.chosen[piece] = &e;
-            walkCovers(w, stillFree, rest);
-            if (w.done) {
-                return;
-            }
+    const PlacementTable& table = *w.table;
+    const std::uint16_t* group = &(atDeadEnd ? table.onCellStart : table.cellStart)[cell * PIECE_COUNT];
+    const BoardPlacement* entries = atDeadEnd ? table.onCell : table.byCell;
+    const Bitboard* masks = atDeadEnd ? table.onCellMask : table.byCellMask;
+    for (int i = group[0]; i < group[PIECE_COUNT]; ++i) {
+        const Bitboard mask = masks[i];
+        if ((mask & ~open) != 0) {
+            continue;  // a cell taken or a piece placed
+        }
+        const BoardPlacement& e = entries[i];
+        if (e.piece == limitedPiece && placementRank(e.placement) > rankLimit) {
+            continue;
+        }
+        const Bitboard rest = open & ~mask;
+        if (!regionsFit(table, rest & FULL_BOARD, piecesIn(rest))) {
+            continue;
+        }
+        w.chosen[e.piece] = &e;
+        walkCovers(w, rest);
+        if (w.done) {
+            return;
         }
     }
 }
 
-CoverWalk startWalk(std::uint16_t options, WalkGoal goal) {
+CoverWalk startWalk(const PlacementTable& table, WalkGoal goal) {
     CoverWalk w{};
-    w.table = &placementTableFor(options);
+    w.table = &table;
     w.goal = goal;
     return w;
 }
@@ -140,38 +241,34 @@ bool coverPrecedes(const Cover& a, const Cover& b) {
 }
 
 bool regionsCanBeFilled(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
-    const bool rectangleLeft = (pieces & (1u << RECTANGLE_PIECE)) != 0;
-    while (freeCells != 0) {
-        Bitboard region = freeCells & (~freeCells + 1);  // the lowest free cell
-        for (;;) {
-            const Bitboard grown = withNeighbours(region) & freeCells;
-            if (grown == region) {
-                break;
-            }
-            region = grown;
-        }
-        const int size = cellCount(region);
-        if (size <= RECTANGLE_CELLS) {
-            if (!isPieceLeft(table, region, pieces)) {
-                return false;
-            }
-        } else {
-            const int beyondFives = size % PENTOMINO_CELLS;
-            if (beyondFives != 0 && !(rectangleLeft && beyondFives == RECTANGLE_CELLS % PENTOMINO_CELLS)) {
-                return false;
-            }
-        }
-        freeCells &= ~region;
+    return regionsFit(table, freeCells, pieces);
+}
+
+bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
+    Cover cover{};
+    return findCover(table, freeCells, pieces, cover);
+}
+
+bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+               Cover& cover) {
+    CoverWalk w = startWalk(table, WalkGoal::FIND_ONE);
+    walkCovers(w, freeCells | pieceBits(pieces));
+    if (!w.done) {
+        return false;
+    }
+    for (std::uint32_t left = pieces; left != 0; left &= left - 1) {
+        const int placed = std::countr_zero(left);
+        cover.placements[placed] = w.chosen[placed]->placement;
     }
     return true;
 }
 
-bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
-    CoverWalk w{};
-    w.table = &table;
-    w.goal = WalkGoal::FIND_ONE;
-    walkCovers(w, freeCells, pieces);
-    return w.done;
+bool firstCover(const PlacementTable& table, Bitboard freeCells, Cover& cover) {
+    CoverWalk w = startWalk(table, WalkGoal::KEEP_FIRST);
+    w.covers = &cover;
+    w.capacity = 1;
+    walkCovers(w, freeCells | pieceBits(ALL_PIECES));
+    return w.kept == 1;
 }
 
 bool countCovers(std::int32_t month, std::int32_t day, std::uint16_t options,
@@ -180,8 +277,8 @@ bool countCovers(std::int32_t month, std::int32_t day, std::uint16_t options,
     if (!setupBoard(board, month, day)) {
         return false;
     }
-    CoverWalk w = startWalk(options, WalkGoal::COUNT);
-    walkCovers(w, board.board, ALL_PIECES);
+    CoverWalk w = startWalk(placementTableFor(options), WalkGoal::COUNT);
+    walkCovers(w, board.board | pieceBits(ALL_PIECES));
     count = w.count;
     return true;
 }
@@ -192,10 +289,12 @@ bool listCovers(std::int32_t month, std::int32_t day, std::uint16_t options, Cov
     if (!setupBoard(board, month, day)) {
         return false;
     }
-    CoverWalk w = startWalk(options, WalkGoal::KEEP_FIRST);
+    CoverWalk w = startWalk(placementTableFor(options), WalkGoal::KEEP_FIRST);
     w.covers = covers;
     w.capacity = capacity;
-    walkCovers(w, board.board, ALL_PIECES);
+    if (capacity != 0) {
+        walkCovers(w, board.board | pieceBits(ALL_PIECES));
+    }
     listed = w.kept;
     return true;
 }

@@ -37,6 +37,15 @@ bool regionsCanBeFilled(const PlacementTable& table, Bitboard freeCells, std::ui
 // True when the pieces (one bit per piece index) can cover exactly the free cells.
 bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
 
+// Like coverExists, and on a cover writes where those pieces lie into the cover;
+// the placements of other pieces stay as they are.
+bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+               Cover& cover);
+
+// The first cover of the free cells with all pieces, in the order of the plain search.
+// False, with cover untouched, when there is none.
+bool firstCover(const PlacementTable& table, Bitboard freeCells, Cover& cover);
+
 // The number of covers of the board for a month (1-12) and a day (1-31), with
 // turned-over pieces only when the option word allows them. False, with count
 // untouched, for a month or day out of range.

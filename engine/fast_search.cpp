@@ -53,22 +53,34 @@ bool searchFirstCover(PuzzleState& state) {
     if (table == nullptr || state.depth != 0) {
         return searchPlacements(state);
     }
+    // known: a cover with the pieces chosen so far where they lie, once there is one.
+    // The answer for a piece never lies after its place in known, so the placements
+    // after it are never tried, and reaching it needs no test.
+    Cover known{};
+    bool haveKnown = false;
     Bitboard freeCells = state.board;
     std::uint32_t pieces = ALL_PIECES;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         pieces &= ~(1u << piece);
+        const int knownRank = haveKnown ? placementRank(known.placements[piece]) : -1;
         const BoardPlacement* chosen = nullptr;
         for (int i = table->pieceStart[piece]; i < table->pieceStart[piece + 1]; ++i) {
             const BoardPlacement& e = table->byPiece[i];
-            if ((e.cells & ~freeCells) == 0 &&
-                coverExists(*table, freeCells & ~e.cells, pieces)) {
+            if (placementRank(e.placement) == knownRank) {
+                chosen = &e;
+                break;
+            }
+            const Bitboard rest = freeCells & ~e.cells;
+            if ((e.cells & ~freeCells) == 0 && regionsCanBeFilled(*table, rest, pieces) &&
+                findCover(*table, rest, pieces, known)) {
+                known.placements[piece] = e.placement;
+                haveKnown = true;
                 chosen = &e;
                 break;
             }
         }
         if (chosen == nullptr) {
-            // Only piece 0 can get here: every later piece was reached because the rest
-            // of the board had a cover. The plain search would have run to its end.
+            // Only piece 0 can get here: every later piece has its place in known.
             assert(piece == 0);
             for (int p = 0; p < PIECE_COUNT; ++p) {
                 state.placements[p] = loopEnd(state.orientations[p]);

@@ -9,6 +9,7 @@
 // - by cell, grouped by the lowest cell they cover and, within a cell, by piece, each
 //   group again in the order of the plain search;
 // - by covered cell: for each cell and piece, every entry that covers the cell.
+// The two cell indices also hold each entry's mask: its cells and its piece's bit.
 #pragma once
 
 #include "engine/orientations.h"
@@ -18,6 +19,15 @@
 #include <cstdint>
 
 constexpr int GRID_CELL_COUNT = GRID_SIZE * GRID_SIZE;
+
+// Each piece also has a bit of its own in row 7 of the word, which holds no board
+// cell: with it, one test on a mask says whether a placement's cells are free and its
+// piece is still left.
+constexpr int PIECE_BIT_SHIFT = GRID_SIZE * (GRID_SIZE - 1);
+
+constexpr Bitboard pieceBits(std::uint32_t pieces) { return Bitboard{pieces} << PIECE_BIT_SHIFT; }
+
+static_assert((pieceBits((1u << PIECE_COUNT) - 1) & FULL_BOARD) == 0);
 
 // One piece laid on the board.
 struct BoardPlacement {
@@ -97,12 +107,14 @@ struct PlacementTable {
     // Entries of piece i: byPiece[pieceStart[i]] up to byPiece[pieceStart[i + 1]].
     std::uint16_t pieceStart[PIECE_COUNT + 1];
     BoardPlacement byCell[BOARD_PLACEMENT_CAPACITY];
+    Bitboard byCellMask[BOARD_PLACEMENT_CAPACITY];  // cells and piece bit of byCell[i]
     // Entries of piece i whose lowest cell is c: from byCell[cellStart[c * 8 + i]]
     // up to byCell[cellStart[c * 8 + i + 1]].
     std::uint16_t cellStart[GRID_CELL_COUNT * PIECE_COUNT + 1];
     // Entries of piece i that cover cell c: from onCell[onCellStart[c * 8 + i]] up to
     // onCell[onCellStart[c * 8 + i + 1]].
     BoardPlacement onCell[COVERED_CELL_CAPACITY];
+    Bitboard onCellMask[COVERED_CELL_CAPACITY];  // cells and piece bit of onCell[i]
     std::uint16_t onCellStart[GRID_CELL_COUNT * PIECE_COUNT + 1];
 };
 
@@ -132,6 +144,7 @@ constexpr PlacementTable buildPlacementTable(std::uint16_t options) {
         const int piece = group % PIECE_COUNT;
         for (int i = t.pieceStart[piece]; i < t.pieceStart[piece + 1]; ++i) {
             if (lowestCell(t.byPiece[i].cells) == cell) {
+                t.byCellMask[next] = t.byPiece[i].cells | pieceBits(1u << piece);
                 t.byCell[next++] = t.byPiece[i];
             }
         }
@@ -144,6 +157,7 @@ constexpr PlacementTable buildPlacementTable(std::uint16_t options) {
         const int piece = group % PIECE_COUNT;
         for (int i = t.pieceStart[piece]; i < t.pieceStart[piece + 1]; ++i) {
             if ((t.byPiece[i].cells & (Bitboard{1} << cell)) != 0) {
+                t.onCellMask[next] = t.byPiece[i].cells | pieceBits(1u << piece);
                 t.onCell[next++] = t.byPiece[i];
             }
         }
