@@ -263,14 +263,6 @@ bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pi
     return true;
 }
 
-bool firstCover(const PlacementTable& table, Bitboard freeCells, Cover& cover) {
-    CoverWalk w = startWalk(table, WalkGoal::KEEP_FIRST);
-    w.covers = &cover;
-    w.capacity = 1;
-    walkCovers(w, freeCells | pieceBits(ALL_PIECES));
-    return w.kept == 1;
-}
-
 bool countCovers(std::int32_t month, std::int32_t day, std::uint16_t options,
                  std::uint32_t& count) {
     PuzzleState board{};

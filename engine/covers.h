@@ -42,10 +42,6 @@ bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t 
 bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
                Cover& cover);
 
-// The first cover of the free cells with all pieces, in the order of the plain search.
-// False, with cover untouched, when there is none.
-bool firstCover(const PlacementTable& table, Bitboard freeCells, Cover& cover);
-
 // The number of covers of the board for a month (1-12) and a day (1-31), with
 // turned-over pieces only when the option word allows them. False, with count
 // untouched, for a month or day out of range.
