@@ -1,5 +1,6 @@
 #include "engine/covers.h"
 
+#include "engine/pair_table.h"
 #include "engine/puzzle.h"
 
 #include <bit>
@@ -112,10 +113,11 @@ enum class WalkGoal { FIND_ONE, COUNT, KEEP_FIRST };
 
 struct CoverWalk {
     const PlacementTable* table;
+    const PairTable* pairs;
     WalkGoal goal;
     bool done;                                   // FIND_ONE met a cover
     std::uint32_t count;                         // covers met so far
-    const BoardPlacement* chosen[PIECE_COUNT];   // the current piece of each index
+    Placement chosen[PIECE_COUNT];               // where each piece lies now
     Cover* covers;                               // KEEP_FIRST: sorted, the first ones met
     std::uint32_t capacity;
     std::uint32_t kept;
@@ -130,7 +132,7 @@ struct CoverWalk {
 void keepCover(CoverWalk& w) {
     Cover cover{};
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        cover.placements[piece] = w.chosen[piece]->placement;
+        cover.placements[piece] = w.chosen[piece];
     }
     std::uint32_t at = w.kept;
     if (at == w.capacity) {
@@ -153,6 +155,32 @@ void keepCover(CoverWalk& w) {
     }
 }
 
+constexpr Placement movedBy(Placement p, int row, int column) {
+    return Placement{static_cast<std::int8_t>(p.column + column), static_cast<std::int8_t>(p.row + row),
+                     p.orientation};
+}
+
+// With two pieces left, the number of ways they cover the free cells, looked up; on
+// a cover, where they lie. False when the look-up cannot tell: the free cells are not
+// one region, so the two pieces do not touch.
+bool lookUpLastTwo(CoverWalk& w, Bitboard open) {
+    const Bitboard freeCells = open & FULL_BOARD;
+    int row = 0;
+    int column = 0;
+    const Bitboard key = movedToCorner(freeCells, row, column) | (open & ~FULL_BOARD);
+    const PairCover* entry = findPairCover(*w.pairs, key);
+    if (entry == nullptr) {
+        // A region made of two pieces has them touching, and so would be in the table.
+        return regionOf(freeCells & (~freeCells + 1), freeCells) == freeCells;
+    }
+    const std::uint32_t pieces = piecesIn(open);
+    w.count += entry->count;
+    w.done = w.goal == WalkGoal::FIND_ONE;
+    w.chosen[std::countr_zero(pieces)] = movedBy(entry->lower, row, column);
+    w.chosen[31 - std::countl_zero(pieces)] = movedBy(entry->higher, row, column);
+    return true;
+}
+
 // open: the free cells and the bits of the pieces left.
 void walkCovers(CoverWalk& w, Bitboard open) {
     const Bitboard freeCells = open & FULL_BOARD;
@@ -165,6 +193,10 @@ void walkCovers(CoverWalk& w, Bitboard open) {
         }
         return;
     }
+    // Listing needs every cover in its own order; it walks on to the end.
+    if (w.goal != WalkGoal::KEEP_FIRST && countOf(open & ~FULL_BOARD) == 2 && lookUpLastTwo(w, open)) {
+        return;
+    }
     // With a full buffer, the pieces before the first one left are where they stay in
     // every cover below: a cover can only come before the buffer's last one if they
     // come before its pieces, or are its pieces and the first piece left goes no later
@@ -175,7 +207,7 @@ void walkCovers(CoverWalk& w, Bitboard open) {
         const int firstLeft = std::countr_zero(piecesIn(open));
         int piece = 0;
         for (; piece < firstLeft; ++piece) {
-            const int rank = placementRank(w.chosen[piece]->placement);
+            const int rank = placementRank(w.chosen[piece]);
             if (rank != w.boundRank[piece]) {
                 if (rank > w.boundRank[piece]) {
                     return;
@@ -212,7 +244,7 @@ void walkCovers(CoverWalk& w, Bitboard open) {
         if (!regionsFit(table, rest & FULL_BOARD, piecesIn(rest))) {
             continue;
         }
-        w.chosen[e.piece] = &e;
+        w.chosen[e.piece] = e.placement;
         walkCovers(w, rest);
         if (w.done) {
             return;
@@ -223,6 +255,7 @@ void walkCovers(CoverWalk& w, Bitboard open) {
 CoverWalk startWalk(const PlacementTable& table, WalkGoal goal) {
     CoverWalk w{};
     w.table = &table;
+    w.pairs = &pairTableFor(table);
     w.goal = goal;
     return w;
 }
@@ -258,7 +291,7 @@ bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pi
     }
     for (std::uint32_t left = pieces; left != 0; left &= left - 1) {
         const int placed = std::countr_zero(left);
-        cover.placements[placed] = w.chosen[placed]->placement;
+        cover.placements[placed] = w.chosen[placed];
     }
     return true;
 }

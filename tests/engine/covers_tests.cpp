@@ -1,12 +1,15 @@
 // Counting and listing every cover of a date.
 #include "engine/covers.h"
 #include "engine/orientations.h"
+#include "engine/pair_table.h"
 #include "engine/puzzle.h"
 #include "tests/support/cover_check.h"
 #include "tests/support/fake_platform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -220,4 +223,78 @@ TEST(covers_tests, RegionsAreRuledOutBySizeAndShape) {
         EXPECT_EQ(regionsCanBeFilled(table, c.freeCells, c.pieces), c.canBeFilled)
             << std::hex << c.freeCells << " pieces " << c.pieces;
     }
+}
+
+// The table of the last two pieces against every pair of touching placements on the
+// board: each set of cells two pieces can cover there is in it, with as many ways as
+// there are such pairs, and its example lies on exactly those cells.
+TEST(covers_tests, LastTwoPiecesTableHasEveryPairOnTheBoard) {
+    for (const std::uint16_t options : {std::uint16_t{0}, OPTION_ALLOW_FLIP}) {
+        const PlacementTable& table = placementTableFor(options);
+        const PairTable& pairs = pairTableFor(table);
+        std::vector<Bitboard> keys;  // cells on the board and the two pieces' bits
+        for (int a = 0; a < PIECE_COUNT; ++a) {
+            for (int b = a + 1; b < PIECE_COUNT; ++b) {
+                for (int i = table.pieceStart[a]; i < table.pieceStart[a + 1]; ++i) {
+                    const Bitboard cellsA = table.byPiece[i].cells;
+                    const Bitboard around = (cellsA << 1) | (cellsA >> 1) | (cellsA << 8) | (cellsA >> 8);
+                    for (int j = table.pieceStart[b]; j < table.pieceStart[b + 1]; ++j) {
+                        const Bitboard cellsB = table.byPiece[j].cells;
+                        if ((cellsA & cellsB) == 0 && (around & cellsB) != 0) {
+                            keys.push_back(cellsA | cellsB | pieceBits((1u << a) | (1u << b)));
+                        }
+                    }
+                }
+            }
+        }
+        ASSERT_GT(keys.size(), 10000u);
+        std::sort(keys.begin(), keys.end());
+        int checked = 0;
+        for (std::size_t start = 0; start < keys.size();) {
+            std::size_t end = start;
+            while (end < keys.size() && keys[end] == keys[start]) {
+                ++end;
+            }
+            const Bitboard cells = keys[start] & FULL_BOARD;
+            const std::uint32_t pieces = static_cast<std::uint32_t>(keys[start] >> PIECE_BIT_SHIFT);
+            int row = 0;
+            int column = 0;
+            const Bitboard corner = movedToCorner(cells, row, column);
+            const PairCover* entry = findPairCover(pairs, corner | (keys[start] & ~FULL_BOARD));
+            ASSERT_NE(entry, nullptr) << std::hex << keys[start];
+            EXPECT_EQ(entry->count, end - start) << std::hex << keys[start];
+            const int lower = std::countr_zero(pieces);
+            const int higher = 31 - std::countl_zero(pieces);
+            const Orientation& first = table.orientations.rows[lower][entry->lower.orientation];
+            const Orientation& second = table.orientations.rows[higher][entry->higher.orientation];
+            ASSERT_TRUE(isUsable(first) && isUsable(second));
+            const Bitboard laid = (first.cells << (8 * (entry->lower.row + row) + entry->lower.column + column)) |
+                                  (second.cells << (8 * (entry->higher.row + row) + entry->higher.column + column));
+            EXPECT_EQ(laid, cells) << std::hex << keys[start];
+            ++checked;
+            start = end;
+        }
+        EXPECT_GT(checked, 1000);
+    }
+}
+
+// Boards with only two pieces left, counted with them and without: the pieces' own
+// cells, a board two pieces cannot cover, and two regions apart.
+TEST(covers_tests, LastTwoPiecesAreCountedExactly) {
+    const PlacementTable& table = placementTableFor(OPTION_ALLOW_FLIP);
+    // The rectangle (piece 0) at the top left and the P (piece 1) right of it.
+    const Bitboard rectangle = cellAt(0, 0) | cellAt(0, 1) | cellAt(0, 2) | cellAt(1, 0) | cellAt(1, 1) | cellAt(1, 2);
+    const Bitboard p = cellAt(0, 3) | cellAt(0, 4) | cellAt(1, 3) | cellAt(1, 4) | cellAt(1, 5);
+    Cover cover{};
+    ASSERT_TRUE(findCover(table, rectangle | p, 0b11, cover));
+    EXPECT_EQ(cover.placements[0].row, 0);
+    EXPECT_EQ(cover.placements[0].column, 0);
+    EXPECT_FALSE(coverExists(table, rectangle | p, 0b101));
+    // The same cells moved down into the day rows.
+    EXPECT_TRUE(coverExists(table, (rectangle | p) << 24, 0b11));
+    // Apart: the rectangle at the top left and a P at the bottom, either piece order.
+    const Bitboard farP = p << 32;
+    ASSERT_TRUE(findCover(table, rectangle | farP, 0b11, cover));
+    EXPECT_EQ(cover.placements[1].row, 4);
+    EXPECT_FALSE(coverExists(table, rectangle | (rectangle << 32), 0b11));
 }

@@ -1,0 +1,90 @@
+#include "engine/pair_table.h"
+
+namespace {
+
+constexpr Bitboard COLUMN_0 = 0x0101010101010101ULL;
+constexpr Bitboard ROW_0 = 0xFF;
+
+PairCover& slotFor(PairTable& table, Bitboard key) {
+    std::uint32_t slot = static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - PAIR_SLOT_BITS));
+    while (table.slots[slot].key != 0 && table.slots[slot].key != key) {
+        slot = (slot + 1) & (PAIR_SLOT_COUNT - 1);
+    }
+    return table.slots[slot];
+}
+
+constexpr Bitboard neighboursOf(Bitboard cells) {
+    return (cells << 1) | (cells >> 1) | (cells << GRID_SIZE) | (cells >> GRID_SIZE);
+}
+
+// The first row (or column) from which a box of the size can touch one at the start.
+constexpr int rowFrom(int start, int size) { return start > size ? start - size : 0; }
+
+// Every pair of a placement of piece a and one of piece b in the 7 x 7 box that do
+// not overlap, touch, and together touch row 0 and column 0: each set of cells the two
+// can cover is met once for each way of covering it, and only at the top left.
+void addPairs(PairTable& table, const OrientationTable& orientations, int a, int b) {
+    const Bitboard pieces = pieceBits((1u << a) | (1u << b));
+    for (int oa = 0; oa < ORIENTATION_COUNT; ++oa) {
+        const Orientation& ea = orientations.rows[a][oa];
+        if (!isUsable(ea)) {
+            continue;
+        }
+        for (int ra = 0; ra + ea.height <= BOARD_SIZE; ++ra) {
+            for (int ca = 0; ca + ea.width <= BOARD_SIZE; ++ca) {
+                const Bitboard cellsA = ea.cells << (GRID_SIZE * ra + ca);
+                const Bitboard touching = neighboursOf(cellsA);
+                for (int ob = 0; ob < ORIENTATION_COUNT; ++ob) {
+                    const Orientation& eb = orientations.rows[b][ob];
+                    if (!isUsable(eb)) {
+                        continue;
+                    }
+                    // Only where the two boxes overlap or touch can the pieces touch.
+                    for (int rb = rowFrom(ra, eb.height); rb <= ra + ea.height && rb + eb.height <= BOARD_SIZE; ++rb) {
+                        for (int cb = rowFrom(ca, eb.width); cb <= ca + ea.width && cb + eb.width <= BOARD_SIZE;
+                             ++cb) {
+                            const Bitboard cellsB = eb.cells << (GRID_SIZE * rb + cb);
+                            const Bitboard both = cellsA | cellsB;
+                            if ((cellsA & cellsB) != 0 || (touching & cellsB) == 0 ||
+                                (both & ROW_0) == 0 || (both & COLUMN_0) == 0) {
+                                continue;
+                            }
+                            PairCover& entry = slotFor(table, both | pieces);
+                            if (entry.key == 0) {
+                                entry.key = both | pieces;
+                                entry.lower = Placement{static_cast<std::int8_t>(ca), static_cast<std::int8_t>(ra),
+                                                        static_cast<std::int8_t>(oa)};
+                                entry.higher = Placement{static_cast<std::int8_t>(cb), static_cast<std::int8_t>(rb),
+                                                         static_cast<std::int8_t>(ob)};
+                                ++table.used;
+                            }
+                            ++entry.count;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+void fill(PairTable& table, const PlacementTable& placements) {
+    for (int a = 0; a < PIECE_COUNT; ++a) {
+        for (int b = a + 1; b < PIECE_COUNT; ++b) {
+            addPairs(table, placements.orientations, a, b);
+        }
+    }
+}
+
+PairTable withFlip;
+PairTable withoutFlip;
+
+// Filled before the program's first search, in this one place.
+const bool FILLED = (fill(withFlip, placementTableFor(OPTION_ALLOW_FLIP)),
+                     fill(withoutFlip, placementTableFor(0)), true);
+
+}  // namespace
+
+const PairTable& pairTableFor(const PlacementTable& table) {
+    (void)FILLED;
+    return &table == &placementTableFor(OPTION_ALLOW_FLIP) ? withFlip : withoutFlip;
+}
