@@ -74,6 +74,11 @@ bool isPieceLeft(const PlacementTable& table, Bitboard cells, std::uint32_t piec
 }
 
 bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
+    // A free cell without a free neighbour first: it costs no flood fill.
+    const Bitboard neighbours = (freeCells << 1) | (freeCells >> 1) | (freeCells << GRID_SIZE) | (freeCells >> GRID_SIZE);
+    if ((freeCells & ~neighbours) != 0) {
+        return false;
+    }
     const bool rectangleLeft = (pieces & (1u << RECTANGLE_PIECE)) != 0;
     while (freeCells != 0) {
         const Bitboard region = regionOf(freeCells & (~freeCells + 1), freeCells);
@@ -231,7 +236,11 @@ void walkCovers(CoverWalk& w, Bitboard open) {
     const std::uint16_t* group = &(atDeadEnd ? table.onCellStart : table.cellStart)[cell * PIECE_COUNT];
     const BoardPlacement* entries = atDeadEnd ? table.onCell : table.byCell;
     const Bitboard* masks = atDeadEnd ? table.onCellMask : table.byCellMask;
-    for (int i = group[0]; i < group[PIECE_COUNT]; ++i) {
+    // Only the groups of the pieces left, in the order of the pieces: the same order
+    // as the whole cell's entries.
+    for (std::uint32_t left = piecesIn(open); left != 0; left &= left - 1) {
+    const int piece = std::countr_zero(left);
+    for (int i = group[piece]; i < group[piece + 1]; ++i) {
         const Bitboard mask = masks[i];
         if ((mask & ~open) != 0) {
             continue;  // a cell taken or a piece placed
@@ -249,6 +258,7 @@ void walkCovers(CoverWalk& w, Bitboard open) {
         if (w.done) {
             return;
         }
+    }
     }
 }
 
