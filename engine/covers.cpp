@@ -22,38 +22,19 @@ constexpr int countOf(Bitboard cells) {
 
 static_assert(countOf(FULL_BOARD) == BOARD_CELL_COUNT && countOf(~Bitboard{0}) == 64);
 
-// The cells of within reachable from seed in one direction, seed included; a step of
-// shift positions (1 a column, 8 a row) and up to seven steps in a row. Only free
-// cells are ever spread, and they lie in columns 0-6 of rows 0-6, so a run of steps
-// that leaves a row must pass column 7 or row 7, which are never free.
-template <int SHIFT>
-constexpr Bitboard spreadUp(Bitboard seed, Bitboard within) {
-    Bitboard path = within & (within << SHIFT);
-    seed |= within & (seed << SHIFT);
-    seed |= path & (seed << 2 * SHIFT);
-    path &= path << 2 * SHIFT;
-    seed |= path & (seed << 4 * SHIFT);
-    return seed;
+// The region and the free cells next to it. Only free cells are ever added, and they
+// lie in columns 0-6 of rows 0-6: a shift that leaves a row lands in column 7 or row
+// 7, which are never free.
+constexpr Bitboard grownByOne(Bitboard region, Bitboard freeCells) {
+    return (region | (region << 1) | (region >> 1) | (region << GRID_SIZE) | (region >> GRID_SIZE)) & freeCells;
 }
 
-template <int SHIFT>
-constexpr Bitboard spreadDown(Bitboard seed, Bitboard within) {
-    Bitboard path = within & (within >> SHIFT);
-    seed |= within & (seed >> SHIFT);
-    seed |= path & (seed >> 2 * SHIFT);
-    path &= path >> 2 * SHIFT;
-    seed |= path & (seed >> 4 * SHIFT);
-    return seed;
-}
-
-// The region of connected free cells that holds the seed.
+// The region of connected free cells that holds the seed, grown three steps between
+// tests whether it still grows.
 constexpr Bitboard regionOf(Bitboard seed, Bitboard freeCells) {
     Bitboard region = seed;
     for (;;) {
-        Bitboard grown = spreadUp<1>(region, freeCells);
-        grown = spreadDown<1>(grown, freeCells);
-        grown = spreadUp<GRID_SIZE>(grown, freeCells);
-        grown = spreadDown<GRID_SIZE>(grown, freeCells);
+        const Bitboard grown = grownByOne(grownByOne(grownByOne(region, freeCells), freeCells), freeCells);
         if (grown == region) {
             return region;
         }
