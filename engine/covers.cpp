@@ -217,20 +217,25 @@ void walkCovers(CoverWalk& w, Bitboard open) {
     const std::uint16_t* group = &(atDeadEnd ? table.onCellStart : table.cellStart)[cell * PIECE_COUNT];
     const BoardPlacement* entries = atDeadEnd ? table.onCell : table.byCell;
     const Bitboard* masks = atDeadEnd ? table.onCellMask : table.byCellMask;
-    // Only the groups of the pieces left, in the order of the pieces: the same order
-    // as the whole cell's entries.
+    // First the entries that fit, from the groups of the pieces left in the order of
+    // the pieces (the order of the whole cell's entries); then the region check and
+    // the walk below each.
+    std::uint16_t fitting[CELL_GROUP_CAPACITY];
+    int fitCount = 0;
     for (std::uint32_t left = piecesIn(open); left != 0; left &= left - 1) {
-    const int piece = std::countr_zero(left);
-    for (int i = group[piece]; i < group[piece + 1]; ++i) {
-        const Bitboard mask = masks[i];
-        if ((mask & ~open) != 0) {
-            continue;  // a cell taken or a piece placed
+        const int piece = std::countr_zero(left);
+        for (int i = group[piece]; i < group[piece + 1]; ++i) {
+            fitting[fitCount] = static_cast<std::uint16_t>(i);
+            fitCount += (masks[i] & ~open) == 0 ? 1 : 0;  // no cell taken, no piece placed
         }
+    }
+    for (int k = 0; k < fitCount; ++k) {
+        const int i = fitting[k];
         const BoardPlacement& e = entries[i];
         if (e.piece == limitedPiece && placementRank(e.placement) > rankLimit) {
             continue;
         }
-        const Bitboard rest = open & ~mask;
+        const Bitboard rest = open & ~masks[i];
         if (!regionsFit(table, rest & FULL_BOARD, piecesIn(rest))) {
             continue;
         }
@@ -239,7 +244,6 @@ void walkCovers(CoverWalk& w, Bitboard open) {
         if (w.done) {
             return;
         }
-    }
     }
 }
 

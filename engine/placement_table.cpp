@@ -15,6 +15,20 @@ static_assert(WITHOUT_FLIP.onCellStart[GRID_CELL_COUNT * PIECE_COUNT] == countCo
 static_assert(WITH_FLIP.count == 961 && WITHOUT_FLIP.count == 595);
 static_assert(COVERED_CELL_CAPACITY < 0x10000);
 
+constexpr bool groupsFit(const PlacementTable& t) {
+    for (int cell = 0; cell < GRID_CELL_COUNT; ++cell) {
+        const int from = cell * PIECE_COUNT;
+        const int to = from + PIECE_COUNT;
+        if (t.cellStart[to] - t.cellStart[from] > CELL_GROUP_CAPACITY ||
+            t.onCellStart[to] - t.onCellStart[from] > CELL_GROUP_CAPACITY) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(groupsFit(WITH_FLIP) && groupsFit(WITHOUT_FLIP));
+
 }  // namespace
 
 const PlacementTable& placementTableFor(std::uint16_t options) {

@@ -100,6 +100,9 @@ constexpr int countCoveredCells(std::uint16_t options) {
 constexpr int BOARD_PLACEMENT_CAPACITY = countBoardPlacements(OPTION_ALLOW_FLIP);
 constexpr int COVERED_CELL_CAPACITY = countCoveredCells(OPTION_ALLOW_FLIP);
 
+// The most entries that start at one cell, or that cover one cell.
+constexpr int CELL_GROUP_CAPACITY = 224;
+
 struct PlacementTable {
     OrientationTable orientations;  // the table the entries were made from
     int count;
