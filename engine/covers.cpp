@@ -210,13 +210,23 @@ void walkCovers(CoverWalk& w, Bitboard open) {
     // all cover that neighbour too, or else the lowest free cell: whatever covers that
     // one has it as its own lowest cell. Every cover has exactly one piece on the
     // chosen cell, so every cover is met exactly once.
+    // At a dead end only the entries that cover it and its neighbour are looked at.
     const Bitboard deadEnds = deadEndCells(freeCells);
     const bool atDeadEnd = deadEnds != 0;
     const int cell = lowestCell(atDeadEnd ? deadEnds : freeCells);
     const PlacementTable& table = *w.table;
-    const std::uint16_t* group = &(atDeadEnd ? table.onCellStart : table.cellStart)[cell * PIECE_COUNT];
-    const BoardPlacement* entries = atDeadEnd ? table.onCell : table.byCell;
-    const Bitboard* masks = atDeadEnd ? table.onCellMask : table.byCellMask;
+    const std::uint16_t* group = &table.cellStart[cell * PIECE_COUNT];
+    const BoardPlacement* entries = table.byCell;
+    const Bitboard* masks = table.byCellMask;
+    if (atDeadEnd) {
+        int side = 0;
+        while ((neighbourOn(cell, side) & freeCells) == 0) {
+            ++side;
+        }
+        group = &table.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
+        entries = table.onSide;
+        masks = table.onSideMask;
+    }
     // First the entries that fit, from the groups of the pieces left in the order of
     // the pieces (the order of the whole cell's entries); then the region check and
     // the walk below each.

@@ -8,7 +8,8 @@
 //   then row from the top, then column from the left);
 // - by cell, grouped by the lowest cell they cover and, within a cell, by piece, each
 //   group again in the order of the plain search;
-// - by covered cell: for each cell and piece, every entry that covers the cell.
+// - by covered side: for each cell, side and piece, every entry that covers the
+//   cell and its neighbour on that side.
 // The two cell indices also hold each entry's mask: its cells and its piece's bit.
 #pragma once
 
@@ -88,19 +89,35 @@ constexpr int countBoardPlacements(std::uint16_t options) {
     return count;
 }
 
-// Entries counted once for each cell they cover.
-constexpr int countCoveredCells(std::uint16_t options) {
+// The four sides of a cell, as the shift that leads to the neighbour there.
+constexpr int SIDE_COUNT = 4;
+constexpr int SIDE_SHIFT[SIDE_COUNT] = {1, -1, GRID_SIZE, -GRID_SIZE};  // right, left, down, up
+
+// The cell next to a cell on one side, as a set (empty off the grid).
+constexpr Bitboard neighbourOn(int cell, int side) {
+    const int next = cell + SIDE_SHIFT[side];
+    return next < 0 || next >= GRID_CELL_COUNT ? 0 : Bitboard{1} << next;
+}
+
+// The pairs of neighbouring cells in a set, each counted from both of its cells.
+constexpr int countSides(Bitboard cells) {
+    return 2 * (std::popcount(cells & (cells >> 1)) + std::popcount(cells & (cells >> GRID_SIZE)));
+}
+
+// Entries counted once for each cell they cover together with its neighbour on a
+// side.
+constexpr int countCoveredSides(std::uint16_t options) {
     int count = 0;
     forEachBoardPlacement(builtOrientations(options).rows,
-                          [&count](int, int, int, int, Bitboard cells) { count += cellCount(cells); });
+                          [&count](int, int, int, int, Bitboard cells) { count += countSides(cells); });
     return count;
 }
 
 // With turned-over pieces every piece has the most entries.
 constexpr int BOARD_PLACEMENT_CAPACITY = countBoardPlacements(OPTION_ALLOW_FLIP);
-constexpr int COVERED_CELL_CAPACITY = countCoveredCells(OPTION_ALLOW_FLIP);
+constexpr int COVERED_SIDE_CAPACITY = countCoveredSides(OPTION_ALLOW_FLIP);
 
-// The most entries that start at one cell, or that cover one cell.
+// The most entries that start at one cell, or that cover one cell and one side.
 constexpr int CELL_GROUP_CAPACITY = 224;
 
 struct PlacementTable {
@@ -114,11 +131,11 @@ struct PlacementTable {
     // Entries of piece i whose lowest cell is c: from byCell[cellStart[c * 8 + i]]
     // up to byCell[cellStart[c * 8 + i + 1]].
     std::uint16_t cellStart[GRID_CELL_COUNT * PIECE_COUNT + 1];
-    // Entries of piece i that cover cell c: from onCell[onCellStart[c * 8 + i]] up to
-    // onCell[onCellStart[c * 8 + i + 1]].
-    BoardPlacement onCell[COVERED_CELL_CAPACITY];
-    Bitboard onCellMask[COVERED_CELL_CAPACITY];  // cells and piece bit of onCell[i]
-    std::uint16_t onCellStart[GRID_CELL_COUNT * PIECE_COUNT + 1];
+    // Entries of piece i that cover cell c and its neighbour on side s: from
+    // onSide[onSideStart[(c * 4 + s) * 8 + i]] up to onSide[onSideStart[(c * 4 + s) * 8 + i + 1]].
+    BoardPlacement onSide[COVERED_SIDE_CAPACITY];
+    Bitboard onSideMask[COVERED_SIDE_CAPACITY];  // cells and piece bit of onSide[i]
+    std::uint16_t onSideStart[GRID_CELL_COUNT * SIDE_COUNT * PIECE_COUNT + 1];
 };
 
 constexpr PlacementTable buildPlacementTable(std::uint16_t options) {
@@ -153,19 +170,38 @@ constexpr PlacementTable buildPlacementTable(std::uint16_t options) {
         }
     }
     t.cellStart[GRID_CELL_COUNT * PIECE_COUNT] = static_cast<std::uint16_t>(next);
-    next = 0;
-    for (int group = 0; group < GRID_CELL_COUNT * PIECE_COUNT; ++group) {
-        t.onCellStart[group] = static_cast<std::uint16_t>(next);
-        const int cell = group / PIECE_COUNT;
-        const int piece = group % PIECE_COUNT;
-        for (int i = t.pieceStart[piece]; i < t.pieceStart[piece + 1]; ++i) {
-            if ((t.byPiece[i].cells & (Bitboard{1} << cell)) != 0) {
-                t.onCellMask[next] = t.byPiece[i].cells | pieceBits(1u << piece);
-                t.onCell[next++] = t.byPiece[i];
+    // The same distribution by (cell, side, piece): first the size of each group, then
+    // each entry into the groups of its cells and sides, in search order.
+    constexpr int SIDE_GROUPS = GRID_CELL_COUNT * SIDE_COUNT * PIECE_COUNT;
+    for (int i = 0; i < t.count; ++i) {
+        const BoardPlacement& e = t.byPiece[i];
+        for (Bitboard left = e.cells; left != 0; left &= left - 1) {
+            const int cell = lowestCell(left);
+            for (int side = 0; side < SIDE_COUNT; ++side) {
+                if ((e.cells & neighbourOn(cell, side)) != 0) {
+                    ++t.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT + e.piece + 1];
+                }
             }
         }
     }
-    t.onCellStart[GRID_CELL_COUNT * PIECE_COUNT] = static_cast<std::uint16_t>(next);
+    for (int group = 0; group < SIDE_GROUPS; ++group) {
+        t.onSideStart[group + 1] = static_cast<std::uint16_t>(t.onSideStart[group + 1] + t.onSideStart[group]);
+    }
+    std::uint16_t filled[SIDE_GROUPS]{};
+    for (int i = 0; i < t.count; ++i) {
+        const BoardPlacement& e = t.byPiece[i];
+        for (Bitboard left = e.cells; left != 0; left &= left - 1) {
+            const int cell = lowestCell(left);
+            for (int side = 0; side < SIDE_COUNT; ++side) {
+                if ((e.cells & neighbourOn(cell, side)) != 0) {
+                    const int group = (cell * SIDE_COUNT + side) * PIECE_COUNT + e.piece;
+                    const int at = t.onSideStart[group] + filled[group]++;
+                    t.onSideMask[at] = e.cells | pieceBits(1u << e.piece);
+                    t.onSide[at] = e;
+                }
+            }
+        }
+    }
     return t;
 }
 
