@@ -209,8 +209,8 @@ void walkCovers(CoverWalk& w, Bitboard open) {
     // Next comes a free cell with a single free neighbour, whose few placements must
     // all cover that neighbour too, or else the lowest free cell: whatever covers that
     // one has it as its own lowest cell. Every cover has exactly one piece on the
-    // chosen cell, so every cover is met exactly once.
-    // At a dead end only the entries that cover it and its neighbour are looked at.
+    // chosen cell, so every cover is met exactly once. At a dead end only the entries
+    // that cover it and its neighbour are looked at.
     const Bitboard deadEnds = deadEndCells(freeCells);
     const bool atDeadEnd = deadEnds != 0;
     const int cell = lowestCell(atDeadEnd ? deadEnds : freeCells);

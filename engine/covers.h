@@ -9,7 +9,10 @@
 // Covers are found by an exact-cover walk, not by the plain search: it always covers
 // the lowest free cell next, with any piece still left, and gives up on a board as
 // soon as one of its regions of connected free cells cannot be made of the pieces
-// left. Nothing here allocates; the walk's tables are built at compile time.
+// left. Counting and the test whether a board can be covered look the last two
+// pieces up in a table instead of walking them (engine/pair_table.h). Nothing here
+// allocates; the placement tables are built at compile time, the table of the last
+// two pieces once at start-up.
 #pragma once
 
 #include "engine/placement_table.h"
