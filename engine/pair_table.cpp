@@ -78,13 +78,18 @@ void fill(PairTable& table, const PlacementTable& placements) {
 PairTable withFlip;
 PairTable withoutFlip;
 
-// Filled before the program's first search, in this one place.
-const bool FILLED = (fill(withFlip, placementTableFor(OPTION_ALLOW_FLIP)),
-                     fill(withoutFlip, placementTableFor(0)), true);
+// Filled at the first look-up, in this one place. Not before main: the Windows
+// program starts without the C runtime's start-up code, so no static initialiser of
+// ours ever runs there. The program has one thread.
+bool filled = false;
 
 }  // namespace
 
 const PairTable& pairTableFor(const PlacementTable& table) {
-    (void)FILLED;
+    if (!filled) {
+        fill(withFlip, placementTableFor(OPTION_ALLOW_FLIP));
+        fill(withoutFlip, placementTableFor(0));
+        filled = true;
+    }
     return &table == &placementTableFor(OPTION_ALLOW_FLIP) ? withFlip : withoutFlip;
 }

@@ -4,7 +4,7 @@
 // Once only two pieces are left, the free cells (10 or 11 of them, all in one region)
 // are decided by one look-up instead of a walk. Sets of cells are kept moved to the
 // top left of the grid (lowest row and lowest column 0), so one entry stands for all
-// of its places on the board. The tables are filled once, when the program starts,
+// of its places on the board. The tables are filled once, at the first look-up,
 // in open-addressing arrays of fixed size; nothing is allocated.
 #pragma once
 
