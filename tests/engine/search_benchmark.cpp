@@ -77,6 +77,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The engine fills its table of two-piece covers at its first look-up; that is
+    // timed on its own, once, as a program's first solve pays it.
+    Clock::time_point warmUp = Clock::now();
+    PuzzleState first{};
+    solveDate(first, 1, 1, 0);
+    const double firstSolveMs = since(warmUp);
+
     Timing plain{};
     Timing fast{};
     Timing counting{};
@@ -117,6 +124,7 @@ int main(int argc, char** argv) {
     std::printf("\nplain / engine: %.0f times over the whole sweep, %.0f times at the median\n",
                 plain.total / fast.total, plain.median / fast.median);
     std::printf("covers counted: %llu\n", static_cast<unsigned long long>(covers));
+    std::printf("first solve of the run, with the two-piece table filled: %.3f ms\n", firstSolveMs);
     if (differences != 0) {
         std::printf("%d combinations with different answers\n", differences);
         return 1;
