@@ -138,6 +138,20 @@ struct PlacementTable {
     std::uint16_t onSideStart[GRID_CELL_COUNT * SIDE_COUNT * PIECE_COUNT + 1];
 };
 
+// Calls visit(group) for every (cell, side, piece) group of the entry: each of its
+// cells with each side on which the entry also covers the neighbour.
+template <typename Visit>
+constexpr void forEachSideGroup(const BoardPlacement& e, Visit visit) {
+    for (Bitboard left = e.cells; left != 0; left &= left - 1) {
+        const int cell = lowestCell(left);
+        for (int side = 0; side < SIDE_COUNT; ++side) {
+            if ((e.cells & neighbourOn(cell, side)) != 0) {
+                visit((cell * SIDE_COUNT + side) * PIECE_COUNT + e.piece);
+            }
+        }
+    }
+}
+
 constexpr PlacementTable buildPlacementTable(std::uint16_t options) {
     PlacementTable t{};
     t.orientations = builtOrientations(options);
@@ -174,15 +188,7 @@ constexpr PlacementTable buildPlacementTable(std::uint16_t options) {
     // each entry into the groups of its cells and sides, in search order.
     constexpr int SIDE_GROUPS = GRID_CELL_COUNT * SIDE_COUNT * PIECE_COUNT;
     for (int i = 0; i < t.count; ++i) {
-        const BoardPlacement& e = t.byPiece[i];
-        for (Bitboard left = e.cells; left != 0; left &= left - 1) {
-            const int cell = lowestCell(left);
-            for (int side = 0; side < SIDE_COUNT; ++side) {
-                if ((e.cells & neighbourOn(cell, side)) != 0) {
-                    ++t.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT + e.piece + 1];
-                }
-            }
-        }
+        forEachSideGroup(t.byPiece[i], [&t](int group) { ++t.onSideStart[group + 1]; });
     }
     for (int group = 0; group < SIDE_GROUPS; ++group) {
         t.onSideStart[group + 1] = static_cast<std::uint16_t>(t.onSideStart[group + 1] + t.onSideStart[group]);
@@ -190,17 +196,11 @@ constexpr PlacementTable buildPlacementTable(std::uint16_t options) {
     std::uint16_t filled[SIDE_GROUPS]{};
     for (int i = 0; i < t.count; ++i) {
         const BoardPlacement& e = t.byPiece[i];
-        for (Bitboard left = e.cells; left != 0; left &= left - 1) {
-            const int cell = lowestCell(left);
-            for (int side = 0; side < SIDE_COUNT; ++side) {
-                if ((e.cells & neighbourOn(cell, side)) != 0) {
-                    const int group = (cell * SIDE_COUNT + side) * PIECE_COUNT + e.piece;
-                    const int at = t.onSideStart[group] + filled[group]++;
-                    t.onSideMask[at] = e.cells | pieceBits(1u << e.piece);
-                    t.onSide[at] = e;
-                }
-            }
-        }
+        forEachSideGroup(e, [&t, &filled, &e](int group) {
+            const int at = t.onSideStart[group] + filled[group]++;
+            t.onSideMask[at] = e.cells | pieceBits(1u << e.piece);
+            t.onSide[at] = e;
+        });
     }
     return t;
 }
