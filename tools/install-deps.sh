@@ -19,8 +19,10 @@ if ((${#missing[@]})); then
         exit 1
     fi
     echo "Installing: ${missing[*]}"
+    # With their recommended packages: Wine's fonts among them, which the board's
+    # labels are drawn in.
     apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
 # The German locale, so that Wine formats dates in German.
