@@ -23,7 +23,14 @@ constexpr Bitboard cellAt(int row, int column) {
     return Bitboard{1} << (GRID_SIZE * row + column);
 }
 
-constexpr int cellCount(Bitboard cells) { return std::popcount(cells); }
+// Counted in the word itself: the plain x86-64 target has no instruction for it, and
+// std::popcount there is a library call that costs more than the whole count.
+constexpr int cellCount(Bitboard cells) {
+    cells = cells - ((cells >> 1) & 0x5555555555555555ULL);
+    cells = (cells & 0x3333333333333333ULL) + ((cells >> 2) & 0x3333333333333333ULL);
+    cells = (cells + (cells >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((cells * 0x0101010101010101ULL) >> 56);
+}
 
 // Row byte r of a set of cells.
 constexpr std::uint8_t rowBits(Bitboard cells, int row) {
@@ -40,6 +47,6 @@ constexpr int dayColumn(int day) { return (day - 1) % 7; }
 constexpr Bitboard monthCell(int month) { return cellAt(monthRow(month), monthColumn(month)); }
 constexpr Bitboard dayCell(int day) { return cellAt(dayRow(day), dayColumn(day)); }
 
-static_assert(cellCount(FULL_BOARD) == BOARD_CELL_COUNT);
+static_assert(cellCount(FULL_BOARD) == BOARD_CELL_COUNT && cellCount(~Bitboard{0}) == 64);
 static_assert(monthCell(6) == Bitboard{1} << 5 && monthCell(7) == Bitboard{1} << 8);
 static_assert(dayCell(1) == Bitboard{1} << 16 && dayCell(31) == Bitboard{1} << 50);

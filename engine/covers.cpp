@@ -11,17 +11,6 @@ constexpr int RECTANGLE_PIECE = 0;
 constexpr int RECTANGLE_CELLS = 6;
 constexpr int PENTOMINO_CELLS = 5;
 
-// The number of cells, counted in the word itself: the plain x86-64 target has no
-// instruction for it, and a library call here costs more than the whole count.
-constexpr int countOf(Bitboard cells) {
-    cells = cells - ((cells >> 1) & 0x5555555555555555ULL);
-    cells = (cells & 0x3333333333333333ULL) + ((cells >> 2) & 0x3333333333333333ULL);
-    cells = (cells + (cells >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<int>((cells * 0x0101010101010101ULL) >> 56);
-}
-
-static_assert(countOf(FULL_BOARD) == BOARD_CELL_COUNT && countOf(~Bitboard{0}) == 64);
-
 // The region and the free cells next to it. Only free cells are ever added, and they
 // lie in columns 0-6 of rows 0-6: a shift that leaves a row lands in column 7 or row
 // 7, which are never free.
@@ -63,7 +52,7 @@ bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t p
     const bool rectangleLeft = (pieces & (1u << RECTANGLE_PIECE)) != 0;
     while (freeCells != 0) {
         const Bitboard region = regionOf(freeCells & (~freeCells + 1), freeCells);
-        const int size = countOf(region);
+        const int size = cellCount(region);
         if (size <= RECTANGLE_CELLS) {
             if (!isPieceLeft(table, region, pieces)) {
                 return false;
@@ -180,7 +169,7 @@ void walkCovers(CoverWalk& w, Bitboard open) {
         return;
     }
     // Listing needs every cover in its own order; it walks on to the end.
-    if (w.goal != WalkGoal::KEEP_FIRST && countOf(open & ~FULL_BOARD) == 2 && lookUpLastTwo(w, open)) {
+    if (w.goal != WalkGoal::KEEP_FIRST && cellCount(open & ~FULL_BOARD) == 2 && lookUpLastTwo(w, open)) {
         return;
     }
     // With a full buffer, the pieces before the first one left are where they stay in
