@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
 #include "app/app_state.h"
+#include "app/date_step.h"
 #include "app/settings.h"
-#include "date/date_step.h"
 #include "engine/options.h"
 #include "engine/puzzle.h"
 #include "resources/resource_ids.h"
