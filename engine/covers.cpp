@@ -1,7 +1,6 @@
 #include "engine/covers.h"
 
 #include "engine/pair_table.h"
-#include "engine/puzzle.h"
 
 #include <bit>
 
@@ -11,11 +10,9 @@ constexpr int RECTANGLE_PIECE = 0;
 constexpr int RECTANGLE_CELLS = 6;
 constexpr int PENTOMINO_CELLS = 5;
 
-// The region and the free cells next to it. Only free cells are ever added, and they
-// lie in columns 0-6 of rows 0-6: a shift that leaves a row lands in column 7 or row
-// 7, which are never free.
+// The region and the free cells next to it.
 constexpr Bitboard grownByOne(Bitboard region, Bitboard freeCells) {
-    return (region | (region << 1) | (region >> 1) | (region << GRID_SIZE) | (region >> GRID_SIZE)) & freeCells;
+    return (region | neighbours(region)) & freeCells;
 }
 
 // The region of connected free cells that holds the seed, grown three steps between
@@ -45,13 +42,12 @@ bool isPieceLeft(const PlacementTable& table, Bitboard cells, std::uint32_t piec
 
 bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
     // A free cell without a free neighbour first: it costs no flood fill.
-    const Bitboard neighbours = (freeCells << 1) | (freeCells >> 1) | (freeCells << GRID_SIZE) | (freeCells >> GRID_SIZE);
-    if ((freeCells & ~neighbours) != 0) {
+    if ((freeCells & ~neighbours(freeCells)) != 0) {
         return false;
     }
     const bool rectangleLeft = (pieces & (1u << RECTANGLE_PIECE)) != 0;
     while (freeCells != 0) {
-        const Bitboard region = regionOf(freeCells & (~freeCells + 1), freeCells);
+        const Bitboard region = regionOf(lowestBit(freeCells), freeCells);
         const int size = cellCount(region);
         if (size <= RECTANGLE_CELLS) {
             if (!isPieceLeft(table, region, pieces)) {
@@ -68,8 +64,8 @@ bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t p
     return true;
 }
 
-// The free cells with exactly one free neighbour. (A shift that leaves a row lands in
-// column 7, which is never free.)
+// The free cells with exactly one free neighbour: the four steps of neighbours(), each
+// on its own, so no edge mask is needed either.
 constexpr Bitboard deadEndCells(Bitboard freeCells) {
     const Bitboard left = freeCells << 1;  // cells whose left neighbour is free
     const Bitboard right = freeCells >> 1;
@@ -146,7 +142,7 @@ bool lookUpLastTwo(CoverWalk& w, Bitboard open) {
     const PairCover* entry = findPairCover(*w.pairs, key);
     if (entry == nullptr) {
         // A region made of two pieces has them touching, and so would be in the table.
-        return regionOf(freeCells & (~freeCells + 1), freeCells) == freeCells;
+        return regionOf(lowestBit(freeCells), freeCells) == freeCells;
     }
     const std::uint32_t pieces = piecesIn(open);
     w.count += entry->count;
@@ -292,27 +288,25 @@ bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pi
 
 bool countCovers(std::int32_t month, std::int32_t day, std::uint16_t options,
                  std::uint32_t& count) {
-    PuzzleState board{};
-    if (!setupBoard(board, month, day)) {
+    if (!isBoardDate(month, day)) {
         return false;
     }
     CoverWalk w = startWalk(placementTableFor(options), WalkGoal::COUNT);
-    walkCovers(w, board.board | pieceBits(ALL_PIECES));
+    walkCovers(w, dateFreeCells(month, day) | pieceBits(ALL_PIECES));
     count = w.count;
     return true;
 }
 
 bool listCovers(std::int32_t month, std::int32_t day, std::uint16_t options, Cover* covers,
                 std::uint32_t capacity, std::uint32_t& listed) {
-    PuzzleState board{};
-    if (!setupBoard(board, month, day)) {
+    if (!isBoardDate(month, day)) {
         return false;
     }
     CoverWalk w = startWalk(placementTableFor(options), WalkGoal::KEEP_FIRST);
     w.covers = covers;
     w.capacity = capacity;
     if (capacity != 0) {
-        walkCovers(w, board.board | pieceBits(ALL_PIECES));
+        walkCovers(w, dateFreeCells(month, day) | pieceBits(ALL_PIECES));
     }
     listed = w.kept;
     return true;

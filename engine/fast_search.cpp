@@ -7,8 +7,7 @@
 
 namespace {
 
-bool sameOrientations(const Orientation (&a)[PIECE_COUNT][ORIENTATION_COUNT],
-                      const Orientation (&b)[PIECE_COUNT][ORIENTATION_COUNT]) {
+bool sameOrientations(const OrientationTable& a, const OrientationTable& b) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         for (int o = 0; o < ORIENTATION_COUNT; ++o) {
             const Orientation& x = a[piece][o];
@@ -26,7 +25,7 @@ const PlacementTable* tableFor(const PuzzleState& state) {
     constexpr std::uint16_t OPTION_WORDS[] = {0, OPTION_ALLOW_FLIP};
     for (const std::uint16_t options : OPTION_WORDS) {
         const PlacementTable& table = placementTableFor(options);
-        if (sameOrientations(table.orientations.rows, state.orientations)) {
+        if (sameOrientations(table.orientations, state.orientations)) {
             return &table;
         }
     }

@@ -12,6 +12,6 @@
 // Piece by piece, it takes the first placement of the piece, in the order of the
 // plain search, on which the pieces after it can still cover the rest; so it only
 // passes over placements beneath which the plain search finds no cover either.
-// It expects depth 0 and an orientation table built by buildOrientations, and hands
+// It expects depth 0 and an orientation table built by buildOrientationTable, and hands
 // any other state to searchPlacements.
 bool searchFirstCover(PuzzleState& state);

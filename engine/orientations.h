@@ -5,6 +5,9 @@
 //
 // Everything here is constexpr so that tables can be checked at compile time; the
 // search still rebuilds its table at every solve.
+//
+// buildOrientations fills one piece's row; buildOrientationTable fills the whole
+// table, every piece's row, as the search, the placement tables and the tools use it.
 #pragma once
 
 #include "engine/options.h"
@@ -73,6 +76,9 @@ constexpr void mirrorRows(Orientation& d, const Orientation& e) {
     }
 }
 
+// The whole table: row i for piece i.
+using OrientationTable = Orientation[PIECE_COUNT][ORIENTATION_COUNT];
+
 // Fills one piece's row of the table from its shape and the option word.
 constexpr void buildOrientations(Orientation (&r)[ORIENTATION_COUNT], std::uint32_t shape,
                                  std::uint16_t options) {
@@ -97,5 +103,12 @@ constexpr void buildOrientations(Orientation (&r)[ORIENTATION_COUNT], std::uint3
         for (int k = 4; k < ORIENTATION_COUNT; ++k) {
             r[k].width = 0;
         }
+    }
+}
+
+// Fills every piece's row of the table for the option word.
+constexpr void buildOrientationTable(OrientationTable& table, std::uint16_t options) {
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        buildOrientations(table[piece], PIECE_SHAPES[piece], options);
     }
 }

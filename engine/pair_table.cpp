@@ -2,19 +2,12 @@
 
 namespace {
 
-constexpr Bitboard COLUMN_0 = 0x0101010101010101ULL;
-constexpr Bitboard ROW_0 = 0xFF;
-
 PairCover& slotFor(PairTable& table, Bitboard key) {
-    std::uint32_t slot = static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - PAIR_SLOT_BITS));
+    std::uint32_t slot = pairSlot(key);
     while (table.slots[slot].key != 0 && table.slots[slot].key != key) {
         slot = (slot + 1) & (PAIR_SLOT_COUNT - 1);
     }
     return table.slots[slot];
-}
-
-constexpr Bitboard neighboursOf(Bitboard cells) {
-    return (cells << 1) | (cells >> 1) | (cells << GRID_SIZE) | (cells >> GRID_SIZE);
 }
 
 // The first row (or column) from which a box of the size can touch one at the start.
@@ -26,16 +19,16 @@ constexpr int rowFrom(int start, int size) { return start > size ? start - size 
 void addPairs(PairTable& table, const OrientationTable& orientations, int a, int b) {
     const Bitboard pieces = pieceBits((1u << a) | (1u << b));
     for (int oa = 0; oa < ORIENTATION_COUNT; ++oa) {
-        const Orientation& ea = orientations.rows[a][oa];
+        const Orientation& ea = orientations[a][oa];
         if (!isUsable(ea)) {
             continue;
         }
         for (int ra = 0; ra + ea.height <= BOARD_SIZE; ++ra) {
             for (int ca = 0; ca + ea.width <= BOARD_SIZE; ++ca) {
-                const Bitboard cellsA = ea.cells << (GRID_SIZE * ra + ca);
-                const Bitboard touching = neighboursOf(cellsA);
+                const Bitboard cellsA = cellsAt(ea, ra, ca);
+                const Bitboard touching = neighbours(cellsA);
                 for (int ob = 0; ob < ORIENTATION_COUNT; ++ob) {
-                    const Orientation& eb = orientations.rows[b][ob];
+                    const Orientation& eb = orientations[b][ob];
                     if (!isUsable(eb)) {
                         continue;
                     }
@@ -43,7 +36,7 @@ void addPairs(PairTable& table, const OrientationTable& orientations, int a, int
                     for (int rb = rowFrom(ra, eb.height); rb <= ra + ea.height && rb + eb.height <= BOARD_SIZE; ++rb) {
                         for (int cb = rowFrom(ca, eb.width); cb <= ca + ea.width && cb + eb.width <= BOARD_SIZE;
                              ++cb) {
-                            const Bitboard cellsB = eb.cells << (GRID_SIZE * rb + cb);
+                            const Bitboard cellsB = cellsAt(eb, rb, cb);
                             const Bitboard both = cellsA | cellsB;
                             if ((cellsA & cellsB) != 0 || (touching & cellsB) == 0 ||
                                 (both & ROW_0) == 0 || (both & COLUMN_0) == 0) {

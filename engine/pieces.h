@@ -1,5 +1,5 @@
-// The eight pieces, the entries of the orientation table, the placements, and the
-// four cell operations the search is built on.
+// The eight pieces, the entries of the orientation table, the placements and their
+// cells, and the four cell operations the search is built on.
 #pragma once
 
 #include "engine/bitboard.h"
@@ -42,6 +42,13 @@ struct Placement {
 
 static_assert(sizeof(Orientation) == 16);
 static_assert(sizeof(Placement) == 3);
+
+// The cells of a piece laid in the orientation with its column 0 and row 0 at the
+// grid row and column: for a placement p, cellsAt(orientations[p.orientation], p.row,
+// p.column).
+constexpr Bitboard cellsAt(const Orientation& orientation, int row, int column) {
+    return orientation.cells << (GRID_SIZE * row + column);
+}
 
 #ifdef DATUMSTAFEL_COUNT_PLACEMENTS
 // Only in the counting test build: how often tryPlace was asked, and how often it fit.

@@ -16,10 +16,7 @@
 #include "engine/orientations.h"
 #include "engine/pieces.h"
 
-#include <bit>
 #include <cstdint>
-
-constexpr int GRID_CELL_COUNT = GRID_SIZE * GRID_SIZE;
 
 // Each piece also has a bit of its own in row 7 of the word, which holds no board
 // cell: with it, one test on a mask says whether a placement's cells are free and its
@@ -44,14 +41,10 @@ constexpr int placementRank(const Placement& p) {
     return (p.orientation * GRID_SIZE + p.row) * GRID_SIZE + p.column;
 }
 
-// The lowest cell of a non-empty set of cells, as a bit index.
-constexpr int lowestCell(Bitboard cells) { return std::countr_zero(cells); }
-
 // Calls visit(piece, orientation index, row, column, cells) for every entry, in the
 // order of the plain search, piece 0 first.
 template <typename Visit>
-constexpr void forEachBoardPlacement(const Orientation (&table)[PIECE_COUNT][ORIENTATION_COUNT],
-                                     Visit visit) {
+constexpr void forEachBoardPlacement(const OrientationTable& table, Visit visit) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         for (int o = 0; o < ORIENTATION_COUNT; ++o) {
             const Orientation& entry = table[piece][o];
@@ -60,7 +53,7 @@ constexpr void forEachBoardPlacement(const Orientation (&table)[PIECE_COUNT][ORI
             }
             for (int row = 0; row + entry.height <= BOARD_SIZE; ++row) {
                 for (int column = 0; column + entry.width <= BOARD_SIZE; ++column) {
-                    const Bitboard cells = entry.cells << (GRID_SIZE * row + column);
+                    const Bitboard cells = cellsAt(entry, row, column);
                     if ((cells & ~FULL_BOARD) == 0) {
                         visit(piece, o, row, column, cells);
                     }
@@ -70,22 +63,11 @@ constexpr void forEachBoardPlacement(const Orientation (&table)[PIECE_COUNT][ORI
     }
 }
 
-struct OrientationTable {
-    Orientation rows[PIECE_COUNT][ORIENTATION_COUNT];
-};
-
-constexpr OrientationTable builtOrientations(std::uint16_t options) {
-    OrientationTable t{};
-    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        buildOrientations(t.rows[piece], PIECE_SHAPES[piece], options);
-    }
-    return t;
-}
-
 constexpr int countBoardPlacements(std::uint16_t options) {
+    OrientationTable orientations{};
+    buildOrientationTable(orientations, options);
     int count = 0;
-    forEachBoardPlacement(builtOrientations(options).rows,
-                          [&count](int, int, int, int, Bitboard) { ++count; });
+    forEachBoardPlacement(orientations, [&count](int, int, int, int, Bitboard) { ++count; });
     return count;
 }
 
@@ -101,14 +83,16 @@ constexpr Bitboard neighbourOn(int cell, int side) {
 
 // The pairs of neighbouring cells in a set, each counted from both of its cells.
 constexpr int countSides(Bitboard cells) {
-    return 2 * (std::popcount(cells & (cells >> 1)) + std::popcount(cells & (cells >> GRID_SIZE)));
+    return 2 * (cellCount(cells & (cells >> 1)) + cellCount(cells & (cells >> GRID_SIZE)));
 }
 
 // Entries counted once for each cell they cover together with its neighbour on a
 // side.
 constexpr int countCoveredSides(std::uint16_t options) {
+    OrientationTable orientations{};
+    buildOrientationTable(orientations, options);
     int count = 0;
-    forEachBoardPlacement(builtOrientations(options).rows,
+    forEachBoardPlacement(orientations,
                           [&count](int, int, int, int, Bitboard cells) { count += countSides(cells); });
     return count;
 }
@@ -154,8 +138,8 @@ constexpr void forEachSideGroup(const BoardPlacement& e, Visit visit) {
 
 constexpr PlacementTable buildPlacementTable(std::uint16_t options) {
     PlacementTable t{};
-    t.orientations = builtOrientations(options);
-    forEachBoardPlacement(t.orientations.rows,
+    buildOrientationTable(t.orientations, options);
+    forEachBoardPlacement(t.orientations,
                           [&t](int piece, int o, int row, int column, Bitboard cells) {
                               BoardPlacement& e = t.byPiece[t.count++];
                               e.cells = cells;

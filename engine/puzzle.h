@@ -8,6 +8,7 @@
 
 #include "engine/bitboard.h"
 #include "engine/options.h"
+#include "engine/orientations.h"
 #include "engine/pieces.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@
 // After a refused date: nothing changed.
 struct PuzzleState {
     Bitboard board;  // free cells: neither covered nor kept free for the date
-    Orientation orientations[PIECE_COUNT][ORIENTATION_COUNT];
+    OrientationTable orientations;
     Placement placements[PIECE_COUNT];
     std::int32_t depth;  // pieces placed so far: the piece being placed
 };

@@ -5,10 +5,10 @@
 #include "engine/report.h"
 
 bool setupBoard(PuzzleState& state, std::int32_t month, std::int32_t day) {
-    if (month < 1 || month > MONTH_COUNT || day < 1 || day > DAY_COUNT) {
+    if (!isBoardDate(month, day)) {
         return false;
     }
-    state.board = FULL_BOARD & ~monthCell(month) & ~dayCell(day);
+    state.board = dateFreeCells(month, day);
     return true;
 }
 
@@ -48,9 +48,7 @@ bool solveDateUsing(PuzzleState& state, std::int32_t month, std::int32_t day,
         return false;
     }
     const std::uint32_t start = platformTickCount();
-    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        buildOrientations(state.orientations[piece], PIECE_SHAPES[piece], options);
-    }
+    buildOrientationTable(state.orientations, options);
     state.depth = 0;
     const bool found = search(state);
     // Unsigned, so the difference stays right across a wrap of the counter.

@@ -24,7 +24,7 @@ int pieceColorAt(const PuzzleState& solved, int row, int column) {
 
 Bitboard coveredCells(const PuzzleState& state, int piece) {
     const Placement& p = state.placements[piece];
-    return state.orientations[piece][p.orientation].cells << (GRID_SIZE * p.row + p.column);
+    return cellsAt(state.orientations[piece][p.orientation], p.row, p.column);
 }
 
 void drawIcon(IconFile& icon, const PuzzleState& solved) {

@@ -63,3 +63,39 @@ TEST(bitboard_tests, PieceShapesHaveTheirCellsAndSizes) {
     }
     EXPECT_EQ(total, BOARD_CELL_COUNT - 2);
 }
+
+// Each month and day names its own cell, and the cells off the board show nothing.
+TEST(bitboard_tests, LabelAtNamesTheMonthOrDayOfEachCell) {
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        const CellLabel label = labelAt(monthRow(month), monthColumn(month));
+        EXPECT_EQ(label.kind, LabelKind::MONTH) << "month " << month;
+        EXPECT_EQ(label.number, month);
+    }
+    for (int day = 1; day <= DAY_COUNT; ++day) {
+        const CellLabel label = labelAt(dayRow(day), dayColumn(day));
+        EXPECT_EQ(label.kind, LabelKind::DAY) << "day " << day;
+        EXPECT_EQ(label.number, day);
+    }
+    int unlabelled = 0;
+    for (int row = -1; row <= GRID_SIZE; ++row) {
+        for (int column = -1; column <= GRID_SIZE; ++column) {
+            const bool onBoard = row >= 0 && column >= 0 && row < GRID_SIZE && column < GRID_SIZE &&
+                                 (FULL_BOARD & cellAt(row, column)) != 0;
+            if (!onBoard) {
+                EXPECT_EQ(labelAt(row, column).kind, LabelKind::NONE) << row << "," << column;
+                EXPECT_EQ(labelAt(row, column).number, 0) << row << "," << column;
+                ++unlabelled;
+            }
+        }
+    }
+    EXPECT_EQ(unlabelled, 10 * 10 - BOARD_CELL_COUNT);
+}
+
+TEST(bitboard_tests, NeighboursOfBoardCellsAreExactOnTheBoard) {
+    EXPECT_EQ(neighbours(cellAt(0, 0)) & FULL_BOARD, cellAt(0, 1) | cellAt(1, 0));
+    EXPECT_EQ(neighbours(cellAt(2, 6)) & FULL_BOARD, cellAt(3, 6) | cellAt(2, 5)) << "column 6 of row 2";
+    EXPECT_EQ(neighbours(cellAt(3, 0)) & FULL_BOARD, cellAt(2, 0) | cellAt(4, 0) | cellAt(3, 1));
+    EXPECT_EQ(neighbours(cellAt(6, 2)) & FULL_BOARD, cellAt(5, 2) | cellAt(6, 1));
+    EXPECT_EQ(lowestBit(dateFreeCells(1, 2)), cellAt(0, 1));
+    EXPECT_EQ(lowestBit(0), 0u);
+}

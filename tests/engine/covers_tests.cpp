@@ -80,8 +80,8 @@ std::vector<Cover> listAll(int month, int day, std::uint16_t options) {
 
 PuzzleState stateWith(const Cover& cover, std::uint16_t options) {
     PuzzleState state{};
+    buildOrientationTable(state.orientations, options);
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        buildOrientations(state.orientations[piece], PIECE_SHAPES[piece], options);
         state.placements[piece] = cover.placements[piece];
     }
     return state;
@@ -105,9 +105,7 @@ TEST(covers_tests, ListIsEveryCoverInThePlainSearchOrder) {
     for (const Case& c : cases) {
         PuzzleState state{};
         ASSERT_TRUE(setupBoard(state, c.month, c.day));
-        for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-            buildOrientations(state.orientations[piece], PIECE_SHAPES[piece], c.options);
-        }
+        buildOrientationTable(state.orientations, c.options);
         state.depth = 0;
         std::vector<Cover> expected;
         collectInSearchOrder(state, expected);
@@ -237,7 +235,7 @@ TEST(covers_tests, LastTwoPiecesTableHasEveryPairOnTheBoard) {
             for (int b = a + 1; b < PIECE_COUNT; ++b) {
                 for (int i = table.pieceStart[a]; i < table.pieceStart[a + 1]; ++i) {
                     const Bitboard cellsA = table.byPiece[i].cells;
-                    const Bitboard around = (cellsA << 1) | (cellsA >> 1) | (cellsA << 8) | (cellsA >> 8);
+                    const Bitboard around = neighbours(cellsA);
                     for (int j = table.pieceStart[b]; j < table.pieceStart[b + 1]; ++j) {
                         const Bitboard cellsB = table.byPiece[j].cells;
                         if ((cellsA & cellsB) == 0 && (around & cellsB) != 0) {
@@ -265,11 +263,11 @@ TEST(covers_tests, LastTwoPiecesTableHasEveryPairOnTheBoard) {
             EXPECT_EQ(entry->count, end - start) << std::hex << keys[start];
             const int lower = std::countr_zero(pieces);
             const int higher = 31 - std::countl_zero(pieces);
-            const Orientation& first = table.orientations.rows[lower][entry->lower.orientation];
-            const Orientation& second = table.orientations.rows[higher][entry->higher.orientation];
+            const Orientation& first = table.orientations[lower][entry->lower.orientation];
+            const Orientation& second = table.orientations[higher][entry->higher.orientation];
             ASSERT_TRUE(isUsable(first) && isUsable(second));
-            const Bitboard laid = (first.cells << (8 * (entry->lower.row + row) + entry->lower.column + column)) |
-                                  (second.cells << (8 * (entry->higher.row + row) + entry->higher.column + column));
+            const Bitboard laid = cellsAt(first, entry->lower.row + row, entry->lower.column + column) |
+                                  cellsAt(second, entry->higher.row + row, entry->higher.column + column);
             EXPECT_EQ(laid, cells) << std::hex << keys[start];
             ++checked;
             start = end;

@@ -50,15 +50,13 @@ TEST(fast_search_tests, EveryDateEndsInTheSameStateAsThePlainSearch) {
     EXPECT_EQ(fakePlatform.messages.size(), 2u * 744u);
 }
 
-// A state whose table was not made by buildOrientations, or whose search does not
+// A state whose table was not made by buildOrientationTable, or whose search does not
 // start at piece 0, goes to the plain search unchanged.
 TEST(fast_search_tests, OtherStatesGoToThePlainSearch) {
     resetFakePlatform();
     PuzzleState fast{};
     ASSERT_TRUE(setupBoard(fast, 11, 3));
-    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        buildOrientations(fast.orientations[piece], PIECE_SHAPES[piece], OPTION_ALLOW_FLIP);
-    }
+    buildOrientationTable(fast.orientations, OPTION_ALLOW_FLIP);
     fast.orientations[0][0].width = 0;  // the rectangle may only lie upright
     fast.depth = 0;
     PuzzleState plain = fast;

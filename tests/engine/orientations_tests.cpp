@@ -41,15 +41,14 @@ Orientation fromDrawing(const std::string& drawing) {
     return o;
 }
 
+// The table as a value, so that tests can keep several.
 struct Table {
-    Orientation rows[PIECE_COUNT][ORIENTATION_COUNT];
+    OrientationTable rows;
 };
 
 Table built(std::uint16_t options) {
     Table t{};
-    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        buildOrientations(t.rows[piece], PIECE_SHAPES[piece], options);
-    }
+    buildOrientationTable(t.rows, options);
     return t;
 }
 
