@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/app_state.h"
+#include "app/board_paint.h"
 #include "app/date_step.h"
 #include "app/settings.h"
 #include "engine/options.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr const wchar_t* WINDOW_CLASS = L"tafo";
 constexpr DWORD WINDOW_EX_STYLE = WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE | WS_EX_ACCEPTFILES;
-constexpr int LABEL_FONT_HEIGHT = 20;  // in the board's logical units while it is painted
 
 UINT checkState(std::uint16_t options, std::uint16_t flag) {
     return (options & flag) != 0 ? MF_CHECKED : MF_UNCHECKED;
@@ -36,9 +36,7 @@ void onCreate(HWND window) {
     appState.mainWindow = window;  // loadSettings reaches the window only through here
     SendMessageW(window, WM_QUERYOPEN, 0, 0);
     loadSettings();
-    appState.labelFont = CreateFontW(LABEL_FONT_HEIGHT, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE,
-                                     DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS,
-                                     PROOF_QUALITY, FF_SWISS | DEFAULT_PITCH, nullptr);
+    appState.labelFont = createLabelFont();
     showCheckMark(window, CMD_TOGGLE_FLIP, OPTION_ALLOW_FLIP);
     showCheckMark(window, CMD_TOGGLE_ALL_31, OPTION_ALL_MONTHS_31);
 

@@ -1,6 +1,6 @@
 #include "view/board_view.h"
 
-#include "app/app_state.h"
+#include "engine/bitboard.h"
 #include "view/label_text.h"
 #include "view/piece_colors.h"
 
@@ -13,9 +13,7 @@ constexpr int BOARD_CENTRE = 112;    // the board's centre, in both directions
 constexpr int LABEL_X = 16;          // label anchor inside its cell: centred ...
 constexpr int LABEL_Y = 22;          // ... and the baseline 22 units below the top
 constexpr int LABEL_BUFFER = 8;      // a label has at most 7 characters
-constexpr int MONTHS_PER_ROW = 6;
-constexpr int DAYS_PER_ROW = 7;
-constexpr int FIRST_DAY_ROW = 2;
+constexpr int LABEL_FONT_HEIGHT = 20;
 constexpr WORD DAY_LABEL_MONTH = 12;  // every day 1-31 is a date in December
 
 constexpr RECT cellRect(int column, int row) {
@@ -38,17 +36,14 @@ void drawLabel(HDC dc, int column, int row, const SYSTEMTIME& date, const wchar_
 
 }  // namespace
 
-LRESULT paintBoard(HWND window) {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(window, &paint);
-    RECT client;
-    GetClientRect(window, &client);
-    paintContent(dc, client);
-    EndPaint(window, &paint);
-    return 0;
+HFONT createLabelFont() {
+    return CreateFontW(LABEL_FONT_HEIGHT, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                       FF_SWISS | DEFAULT_PITCH, nullptr);
 }
 
-void paintContent(HDC dc, const RECT& client) {
+void paintContent(HDC dc, const RECT& client, const PuzzleState& puzzle, bool solved,
+                  HFONT labelFont) {
     mapBoard(dc, client);
 
     RECT base{-BASE_MARGIN, -BASE_MARGIN, BASE_SIZE - BASE_MARGIN, BASE_SIZE - BASE_MARGIN};
@@ -56,12 +51,12 @@ void paintContent(HDC dc, const RECT& client) {
 
     SYSTEMTIME today;
     GetLocalTime(&today);
-    drawLabels(dc, today);
+    drawLabels(dc, today, labelFont);
 
     // Only a search that found a cover leaves placements that can be drawn; after one
     // that found none the labels stay alone.
-    if (appState.solved) {
-        drawPieces(appState.puzzle, dc);
+    if (solved) {
+        drawPieces(dc, puzzle);
     }
 }
 
@@ -76,26 +71,26 @@ void mapBoard(HDC dc, const RECT& client) {
     SetViewportOrgEx(dc, width >> 1, height >> 1, nullptr);
 }
 
-void drawLabels(HDC dc, const SYSTEMTIME& today) {
+void drawLabels(HDC dc, const SYSTEMTIME& today, HFONT labelFont) {
     SYSTEMTIME date = today;
     SetTextAlign(dc, TA_BASELINE | TA_CENTER);
-    const HGDIOBJ previousFont = SelectObject(dc, appState.labelFont);
+    const HGDIOBJ previousFont = SelectObject(dc, labelFont);
 
     date.wDay = 1;
-    for (int i = 0; i < MONTH_COUNT; ++i) {
-        date.wMonth = static_cast<WORD>(i + 1);
-        drawLabel(dc, i % MONTHS_PER_ROW, i / MONTHS_PER_ROW, date, L"MMM");
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        date.wMonth = static_cast<WORD>(month);
+        drawLabel(dc, monthColumn(month), monthRow(month), date, L"MMM");
     }
     date.wMonth = DAY_LABEL_MONTH;
-    for (int i = 0; i < DAY_COUNT; ++i) {
-        date.wDay = static_cast<WORD>(i + 1);
-        drawLabel(dc, i % DAYS_PER_ROW, i / DAYS_PER_ROW + FIRST_DAY_ROW, date, L"d");
+    for (int day = 1; day <= DAY_COUNT; ++day) {
+        date.wDay = static_cast<WORD>(day);
+        drawLabel(dc, dayColumn(day), dayRow(day), date, L"d");
     }
 
     SelectObject(dc, previousFont);
 }
 
-void drawPieces(const PuzzleState& puzzle, HDC dc) {
+void drawPieces(HDC dc, const PuzzleState& puzzle) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         const Placement placement = puzzle.placements[piece];
         // A search that found no cover leaves orientation 8, one past the table's row.

@@ -1,4 +1,6 @@
-// The board view: paints the board, its labels and the pieces of the last cover.
+// The board view: paints the board, its labels and the pieces of a cover on any device
+// context. It draws what it is given and keeps nothing; the window's paint handler
+// passes the global record's puzzle, search result and font.
 //
 // Everything is drawn in the board's own units: a cell is 32 units square, the board
 // 7 x 7 cells (0 to 224) and the grey base 256 units with a margin of 16 all round.
@@ -9,24 +11,25 @@
 
 #include <windows.h>
 
-// Answers WM_PAINT for the main window: the whole BeginPaint ... EndPaint cycle. Returns 0.
-LRESULT paintBoard(HWND window);
+// The label font: height 20 in the board's units. The caller owns it and deletes it.
+HFONT createLabelFont();
 
-// The drawing of one paint on any device context: the board mapped onto the client
-// rectangle, the grey base, the 43 labels in the user's locale and, if the last
-// search found a cover, the eight pieces over them. Leaves the mapping in place.
-void paintContent(HDC dc, const RECT& client);
+// The drawing of one paint: the board mapped onto the client rectangle, the grey base,
+// the 43 labels in the user's locale in the label font and, if `solved` says the
+// puzzle holds a cover, the eight pieces over them. Leaves the mapping in place.
+void paintContent(HDC dc, const RECT& client, const PuzzleState& puzzle, bool solved,
+                  HFONT labelFont);
 
 // Maps the board's units onto the client rectangle, isotropically and centred.
 void mapBoard(HDC dc, const RECT& client);
 
-// The 12 month and the 31 day labels, each on its white cell, in the label font of
-// appState. The labels are dates of the year of `today`; the day labels are December's.
-void drawLabels(HDC dc, const SYSTEMTIME& today);
+// The 12 month and the 31 day labels, each on its white cell, in the label font. The
+// labels are dates of the year of `today`; the day labels are December's.
+void drawLabels(HDC dc, const SYSTEMTIME& today, HFONT labelFont);
 
 // The eight pieces as the placements say. A placement whose orientation index names no
 // entry (what a search that found no cover leaves behind) is skipped.
-void drawPieces(const PuzzleState& puzzle, HDC dc);
+void drawPieces(HDC dc, const PuzzleState& puzzle);
 
 // The cells of one orientation, moved to the placement, in the colour of colorIndex.
 void drawPieceCells(HDC dc, Bitboard cells, Placement placement, int colorIndex);

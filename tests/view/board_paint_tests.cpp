@@ -1,5 +1,4 @@
 // The board as paintContent draws it, read back pixel by pixel from a DIB section.
-#include "app/app_state.h"
 #include "tests/support/cover_check.h"
 #include "tests/support/fake_platform.h"
 #include "tests/view/paint_surface.h"
@@ -25,25 +24,22 @@ std::string where(int column, int row) {
 class BoardPaint : public testing::Test {
 protected:
     void SetUp() override {
-        appState = AppState{};
-        appState.labelFont = createLabelFont();
+        labelFont = createLabelFont();
         resetFakePlatform();
     }
     void TearDown() override {
         destroySurface(surface);
-        DeleteObject(appState.labelFont);
+        DeleteObject(labelFont);
     }
 
     void solve(int month, int day, std::uint16_t options) {
-        appState.month = static_cast<std::uint8_t>(month);
-        appState.day = static_cast<std::uint8_t>(day);
-        appState.solved = solveDate(appState.puzzle, month, day, options);
+        solved = solveDate(puzzle, month, day, options);
     }
 
     void paint(int width, int height) {
         surface = createSurface(width, height, WINDOW_BACKGROUND);
         const RECT client{0, 0, width, height};
-        paintContent(surface.dc, client);
+        paintContent(surface.dc, client, puzzle, solved, labelFont);
         board = boardPixels(width, height);
     }
 
@@ -79,6 +75,9 @@ protected:
         }
     }
 
+    PuzzleState puzzle{};
+    bool solved = false;
+    HFONT labelFont = nullptr;
     PaintSurface surface{};
     BoardPixels board{};
 };
@@ -93,7 +92,7 @@ class BoardGeometry : public BoardPaint, public testing::WithParamInterface<Clie
 TEST_P(BoardGeometry, GreySquareSpansTheShorterSideCentredWithCellsOfAnEighth) {
     const ClientSize size = GetParam();
     solve(12, 22, 0);  // no cover: every label shows
-    ASSERT_FALSE(appState.solved);
+    ASSERT_FALSE(solved);
     paint(size.width, size.height);
 
     const int side = std::min(size.width, size.height);
@@ -147,8 +146,8 @@ class CoverPaint : public BoardPaint, public testing::WithParamInterface<CoverCa
 TEST_P(CoverPaint, OnlyTheDateCellsShowLabelsAndEveryOtherCellHasItsPiecesColour) {
     const CoverCase cover = GetParam();
     solve(cover.month, cover.day, cover.options);
-    ASSERT_TRUE(appState.solved);
-    ASSERT_EQ(coverProblem(appState.puzzle, cover.month, cover.day), "");
+    ASSERT_TRUE(solved);
+    ASSERT_EQ(coverProblem(puzzle, cover.month, cover.day), "");
     paint(cover.size.width, cover.size.height);
 
     for (int row = 0; row < BOARD_SIZE; ++row) {
@@ -163,7 +162,7 @@ TEST_P(CoverPaint, OnlyTheDateCellsShowLabelsAndEveryOtherCellHasItsPiecesColour
             }
             int owner = -1;
             for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-                if ((placedCells(appState.puzzle, piece) & cell) != 0) {
+                if ((placedCells(puzzle, piece) & cell) != 0) {
                     owner = piece;
                 }
             }
@@ -186,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Covers, CoverPaint,
 
 TEST_F(BoardPaint, AfterASearchWithoutCoverAllLabelsShowAndNoPieceColourAppears) {
     solve(12, 22, 0);
-    ASSERT_FALSE(appState.solved);
+    ASSERT_FALSE(solved);
     paint(512, 512);
 
     for (int row = 0; row < BOARD_SIZE; ++row) {
@@ -206,13 +205,13 @@ TEST_F(BoardPaint, AfterASearchWithoutCoverAllLabelsShowAndNoPieceColourAppears)
 // the table: drawPieces reads no entry through it and draws nothing.
 TEST_F(BoardPaint, DrawPiecesSkipsPlacementsThatNameNoOrientation) {
     solve(12, 22, 0);
-    ASSERT_FALSE(appState.solved);
-    for (const Placement& placement : appState.puzzle.placements) {
+    ASSERT_FALSE(solved);
+    for (const Placement& placement : puzzle.placements) {
         ASSERT_EQ(placement.orientation, ORIENTATION_COUNT);
     }
     surface = createSurface(256, 256, WHITE);
     mapBoard(surface.dc, RECT{0, 0, 256, 256});
-    drawPieces(appState.puzzle, surface.dc);
+    drawPieces(surface.dc, puzzle);
 
     const PixelRect all{0, 0, 256, 256};
     EXPECT_EQ(countColor(surface, all, WHITE), area(all));
@@ -222,8 +221,8 @@ TEST_F(BoardPaint, DrawPiecesSkipsPlacementsThatNameNoOrientation) {
 // record): the labels alone are drawn, whatever the placements say.
 TEST_F(BoardPaint, AFailedSearchHidesPlacementsLeftFromAnEarlierCover) {
     solve(1, 1, 0);
-    ASSERT_TRUE(appState.solved);
-    appState.solved = false;
+    ASSERT_TRUE(solved);
+    solved = false;
     paint(256, 256);
 
     const PixelRect all{0, 0, 256, 256};

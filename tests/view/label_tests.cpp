@@ -1,6 +1,5 @@
 // What the labels say: each cell is compared with its expected text drawn on its own,
 // centred on a white cell in the same font. The tests run in the German locale.
-#include "app/app_state.h"
 #include "tests/view/paint_surface.h"
 #include "view/board_view.h"
 
@@ -17,11 +16,11 @@ const wchar_t* const GERMAN_MONTHS[12] = {L"Jan", L"Feb", L"M\u00E4r", L"Apr", L
                                           L"Jul", L"Aug", L"Sep", L"Okt", L"Nov", L"Dez"};
 
 // Draws text alone on the white cell, as a reader expects to see it.
-void drawExpected(HDC dc, int column, int row, const std::wstring& text) {
+void drawExpected(HDC dc, HFONT font, int column, int row, const std::wstring& text) {
     const RECT cell{32 * column, 32 * row, 32 * column + 32, 32 * row + 32};
     FillRect(dc, &cell, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetTextAlign(dc, TA_BASELINE | TA_CENTER);
-    const HGDIOBJ previous = SelectObject(dc, appState.labelFont);
+    const HGDIOBJ previous = SelectObject(dc, font);
     TextOutW(dc, 32 * column + 16, 32 * row + 22, text.c_str(), static_cast<int>(text.size()));
     SelectObject(dc, previous);
 }
@@ -45,8 +44,7 @@ struct Today {
 class Labels : public testing::TestWithParam<Today> {
 protected:
     void SetUp() override {
-        appState = AppState{};
-        appState.labelFont = createLabelFont();
+        labelFont = createLabelFont();
         const RECT client{0, 0, SIZE, SIZE};
         labels = createSurface(SIZE, SIZE, WHITE);
         expected = createSurface(SIZE, SIZE, WHITE);
@@ -57,18 +55,19 @@ protected:
     void TearDown() override {
         destroySurface(labels);
         destroySurface(expected);
-        DeleteObject(appState.labelFont);
+        DeleteObject(labelFont);
     }
 
     // Draws the expected text of one cell and compares that cell on both surfaces.
     void expectCellReads(int column, int row, const std::wstring& text) {
-        drawExpected(expected.dc, column, row, text);
+        drawExpected(expected.dc, labelFont, column, row, text);
         const PixelRect cell = cellPixels(board, column, row);
         ASSERT_GT(countDark(expected, cell), 0) << "the expected text draws nothing";
         EXPECT_EQ(differingPixels(labels, expected, cell), 0)
             << "column " << column << ", row " << row << " does not read as expected";
     }
 
+    HFONT labelFont = nullptr;
     PaintSurface labels{};
     PaintSurface expected{};
     BoardPixels board{};
@@ -84,7 +83,7 @@ TEST_P(Labels, MonthsAreTheLocalesNamesAndDaysRunFrom1To31) {
     now.wDay = today.day;
     now.wHour = 23;
     now.wMinute = 59;
-    drawLabels(labels.dc, now);
+    drawLabels(labels.dc, now, labelFont);
 
     for (int month = 1; month <= 12; ++month) {
         expectCellReads(monthColumn(month), monthRow(month), GERMAN_MONTHS[month - 1]);

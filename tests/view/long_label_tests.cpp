@@ -1,6 +1,5 @@
 // A locale whose month name does not fit the label: this program links its own
 // formatLabel, with the same contract as GetDateFormatW, in place of the view's.
-#include "app/app_state.h"
 #include "tests/view/paint_surface.h"
 #include "view/board_view.h"
 #include "view/label_text.h"
@@ -34,10 +33,9 @@ int formatLabel(const SYSTEMTIME& date, const wchar_t* picture, wchar_t* buffer,
 namespace {
 
 TEST(LongLabel, AMonthNameThatDoesNotFitLeavesItsCellWhiteAndEmpty) {
-    appState = AppState{};
-    appState.labelFont = createLabelFont();
+    const HFONT labelFont = createLabelFont();
     PaintSurface surface = createSurface(256, 256, WINDOW_BACKGROUND);
-    paintContent(surface.dc, RECT{0, 0, 256, 256});
+    paintContent(surface.dc, RECT{0, 0, 256, 256}, PuzzleState{}, false, labelFont);
     const BoardPixels board = boardPixels(256, 256);
 
     for (int month = 1; month <= 12; ++month) {
@@ -54,7 +52,7 @@ TEST(LongLabel, AMonthNameThatDoesNotFitLeavesItsCellWhiteAndEmpty) {
     }
 
     destroySurface(surface);
-    DeleteObject(appState.labelFont);
+    DeleteObject(labelFont);
 }
 
 }  // namespace

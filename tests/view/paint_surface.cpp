@@ -80,9 +80,3 @@ int countDark(const PaintSurface& surface, const PixelRect& rect) {
 }
 
 int area(const PixelRect& rect) { return (rect.right - rect.left) * (rect.bottom - rect.top); }
-
-HFONT createLabelFont() {
-    return CreateFontW(20, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
-                       FF_SWISS | DEFAULT_PITCH, nullptr);
-}

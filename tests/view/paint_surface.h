@@ -50,9 +50,6 @@ int countColor(const PaintSurface& surface, const PixelRect& rect, COLORREF colo
 int countDark(const PaintSurface& surface, const PixelRect& rect);
 int area(const PixelRect& rect);
 
-// The label font of the main window: height 20 in the board's units.
-HFONT createLabelFont();
-
 constexpr COLORREF WHITE = RGB(255, 255, 255);
 constexpr COLORREF LIGHT_GREY = RGB(192, 192, 192);  // LTGRAY_BRUSH
 constexpr COLORREF WINDOW_BACKGROUND = RGB(255, 0, 255);  // no colour the board uses
