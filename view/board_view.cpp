@@ -13,7 +13,7 @@ constexpr int BOARD_CENTRE = 112;    // the board's centre, in both directions
 constexpr int LABEL_X = 16;          // label anchor inside its cell: centred ...
 constexpr int LABEL_Y = 22;          // ... and the baseline 22 units below the top
 constexpr int LABEL_BUFFER = 8;      // a label has at most 7 characters
-constexpr int LABEL_FONT_HEIGHT = 20;
+constexpr int LABEL_FONT_HEIGHT = 20;  // in the board's units while it is painted
 constexpr WORD DAY_LABEL_MONTH = 12;  // every day 1-31 is a date in December
 
 constexpr RECT cellRect(int column, int row) {
@@ -76,15 +76,20 @@ void drawLabels(HDC dc, const SYSTEMTIME& today, HFONT labelFont) {
     SetTextAlign(dc, TA_BASELINE | TA_CENTER);
     const HGDIOBJ previousFont = SelectObject(dc, labelFont);
 
-    date.wDay = 1;
-    for (int month = 1; month <= MONTH_COUNT; ++month) {
-        date.wMonth = static_cast<WORD>(month);
-        drawLabel(dc, monthColumn(month), monthRow(month), date, L"MMM");
-    }
-    date.wMonth = DAY_LABEL_MONTH;
-    for (int day = 1; day <= DAY_COUNT; ++day) {
-        date.wDay = static_cast<WORD>(day);
-        drawLabel(dc, dayColumn(day), dayRow(day), date, L"d");
+    // Row by row: the months in their order, then the days.
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int column = 0; column < BOARD_SIZE; ++column) {
+            const CellLabel label = labelAt(row, column);
+            if (label.kind == LabelKind::MONTH) {
+                date.wMonth = static_cast<WORD>(label.number);
+                date.wDay = 1;
+                drawLabel(dc, column, row, date, L"MMM");
+            } else if (label.kind == LabelKind::DAY) {
+                date.wMonth = DAY_LABEL_MONTH;
+                date.wDay = static_cast<WORD>(label.number);
+                drawLabel(dc, column, row, date, L"d");
+            }
+        }
     }
 
     SelectObject(dc, previousFont);
@@ -97,16 +102,16 @@ void drawPieces(HDC dc, const PuzzleState& puzzle) {
         if (placement.orientation < 0 || placement.orientation >= ORIENTATION_COUNT) {
             continue;
         }
-        drawPieceCells(dc, puzzle.orientations[piece][placement.orientation].cells, placement,
-                       piece);
+        const Orientation& entry = puzzle.orientations[piece][placement.orientation];
+        fillCells(dc, cellsAt(entry, placement.row, placement.column), piece);
     }
 }
 
-void drawPieceCells(HDC dc, Bitboard cells, Placement placement, int colorIndex) {
+void fillCells(HDC dc, Bitboard cells, int colorIndex) {
     for (int row = 0; row < GRID_SIZE; ++row) {
         for (int column = 0; column < GRID_SIZE; ++column) {
             if ((cells & cellAt(row, column)) != 0) {
-                fillCell(dc, placement.column + column, placement.row + row, colorIndex);
+                fillCell(dc, column, row, colorIndex);
             }
         }
     }

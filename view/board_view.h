@@ -31,8 +31,8 @@ void drawLabels(HDC dc, const SYSTEMTIME& today, HFONT labelFont);
 // entry (what a search that found no cover leaves behind) is skipped.
 void drawPieces(HDC dc, const PuzzleState& puzzle);
 
-// The cells of one orientation, moved to the placement, in the colour of colorIndex.
-void drawPieceCells(HDC dc, Bitboard cells, Placement placement, int colorIndex);
+// Fills every cell of the set in the colour of colorIndex.
+void fillCells(HDC dc, Bitboard cells, int colorIndex);
 
 // Fills one board cell with the colour of colorIndex, with a brush of its own.
 void fillCell(HDC dc, int column, int row, int colorIndex);
