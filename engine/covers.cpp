@@ -1,6 +1,6 @@
 #include "engine/covers.h"
 
-#include "engine/pair_table.h"
+#include "engine/cover_walk.h"
 
 #include <bit>
 
@@ -40,6 +40,8 @@ bool isPieceLeft(const PlacementTable& table, Bitboard cells, std::uint32_t piec
     return false;
 }
 
+}  // namespace
+
 bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
     // A free cell without a free neighbour first: it costs no flood fill.
     if ((freeCells & ~neighbours(freeCells)) != 0) {
@@ -64,6 +66,8 @@ bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t p
     return true;
 }
 
+namespace {
+
 // The free cells with exactly one free neighbour: the four steps of neighbours(), each
 // on its own, so no edge mask is needed either.
 constexpr Bitboard deadEndCells(Bitboard freeCells) {
@@ -79,24 +83,6 @@ constexpr Bitboard deadEndCells(Bitboard freeCells) {
 constexpr std::uint32_t piecesIn(Bitboard open) {
     return static_cast<std::uint32_t>(open >> PIECE_BIT_SHIFT);
 }
-
-enum class WalkGoal { FIND_ONE, COUNT, KEEP_FIRST };
-
-struct CoverWalk {
-    const PlacementTable* table;
-    const PairTable* pairs;
-    WalkGoal goal;
-    bool done;                                   // FIND_ONE met a cover
-    std::uint32_t count;                         // covers met so far
-    Placement chosen[PIECE_COUNT];               // where each piece lies now
-    Cover* covers;                               // KEEP_FIRST: sorted, the first ones met
-    std::uint32_t capacity;
-    std::uint32_t kept;
-    // KEEP_FIRST with a full buffer: only covers before its last one still matter, and
-    // boundRank holds the ranks of that cover's placements.
-    bool bounded;
-    int boundRank[PIECE_COUNT];
-};
 
 // Puts the cover just completed into the sorted buffer, unless it is full and the
 // cover comes after all of it.
@@ -152,7 +138,8 @@ bool lookUpLastTwo(CoverWalk& w, Bitboard open) {
     return true;
 }
 
-// open: the free cells and the bits of the pieces left.
+}  // namespace
+
 void walkCovers(CoverWalk& w, Bitboard open) {
     const Bitboard freeCells = open & FULL_BOARD;
     if (freeCells == 0) {
@@ -250,8 +237,6 @@ CoverWalk startWalk(const PlacementTable& table, WalkGoal goal) {
     return w;
 }
 
-}  // namespace
-
 bool coverPrecedes(const Cover& a, const Cover& b) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         const int rankA = placementRank(a.placements[piece]);
@@ -261,10 +246,6 @@ bool coverPrecedes(const Cover& a, const Cover& b) {
         }
     }
     return false;
-}
-
-bool regionsCanBeFilled(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
-    return regionsFit(table, freeCells, pieces);
 }
 
 bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {

@@ -1,26 +1,18 @@
-// Every cover of a date: counting them, listing them in the order of the plain
-// search, and the test whether the rest of a board can still be covered.
+// Every cover of a date: counting them and listing them in the order of the plain
+// search.
 //
 // Two covers are distinct when some piece lies on other cells. The order of covers
 // is the order in which the plain search would meet them: compare piece 0's
 // (orientation, row, column), then piece 1's, and so on. Because no two usable
 // orientations of a piece cover the same cells, that order is strict.
 //
-// Covers are found by an exact-cover walk, not by the plain search: it always covers
-// the lowest free cell next, with any piece still left, and gives up on a board as
-// soon as one of its regions of connected free cells cannot be made of the pieces
-// left. Counting and the test whether a board can be covered look the last two
-// pieces up in a table instead of walking them (engine/pair_table.h). Nothing here
-// allocates; the placement tables are built at compile time, the table of the last
-// two pieces once at start-up.
+// Covers are found by the exact-cover walk of engine/cover_walk.h, not by the plain
+// search. Nothing here allocates.
 #pragma once
 
-#include "engine/placement_table.h"
+#include "engine/pieces.h"
 
 #include <cstdint>
-
-// All eight pieces, one bit per piece index.
-constexpr std::uint32_t ALL_PIECES = (1u << PIECE_COUNT) - 1;
 
 // One cover: placements[i] is where piece i lies, as in PuzzleState.
 struct Cover {
@@ -29,21 +21,6 @@ struct Cover {
 
 // True when a comes before b in the order of the plain search.
 bool coverPrecedes(const Cover& a, const Cover& b);
-
-// False when the free cells fall into a region of connected cells that the pieces
-// left (one bit per piece index) cannot fill: a region of up to six cells that is no
-// placement of a piece left, or a larger one whose size is neither a multiple of 5
-// nor, while the six-cell rectangle (piece 0) is left, a multiple of 5 plus 6. True
-// says only that no region is ruled out this way.
-bool regionsCanBeFilled(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
-
-// True when the pieces (one bit per piece index) can cover exactly the free cells.
-bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
-
-// Like coverExists, and on a cover writes where those pieces lie into the cover;
-// the placements of other pieces stay as they are.
-bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
-               Cover& cover);
 
 // The number of covers of the board for a month (1-12) and a day (1-31), with
 // turned-over pieces only when the option word allows them. False, with count

@@ -1,7 +1,8 @@
 #include "engine/fast_search.h"
 
-#include "engine/covers.h"
+#include "engine/cover_walk.h"
 #include "engine/placement_table.h"
+#include "engine/plain_search.h"
 
 #include <cassert>
 
@@ -70,7 +71,7 @@ bool searchFirstCover(PuzzleState& state) {
                 break;
             }
             const Bitboard rest = freeCells & ~e.cells;
-            if ((e.cells & ~freeCells) == 0 && regionsCanBeFilled(*table, rest, pieces) &&
+            if ((e.cells & ~freeCells) == 0 && regionsFit(*table, rest, pieces) &&
                 findCover(*table, rest, pieces, known)) {
                 known.placements[piece] = e.placement;
                 haveKnown = true;

@@ -2,7 +2,7 @@
 // walking its whole tree.
 #pragma once
 
-#include "engine/puzzle.h"
+#include "engine/puzzle_state.h"
 
 // Lays the pieces in the plain search's order and gives, for every date and option
 // word, exactly its answer and leaves the state exactly as it would: after a cover,

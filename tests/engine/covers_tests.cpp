@@ -1,5 +1,5 @@
 // Counting and listing every cover of a date.
-#include "engine/covers.h"
+#include "engine/cover_walk.h"
 #include "engine/orientations.h"
 #include "engine/pair_table.h"
 #include "engine/puzzle.h"
@@ -218,7 +218,7 @@ TEST(covers_tests, RegionsAreRuledOutBySizeAndShape) {
         {FULL_BOARD & ~monthCell(1) & ~dayCell(1), ALL_PIECES & ~1u, false},  // 41 cells, fives only
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(regionsCanBeFilled(table, c.freeCells, c.pieces), c.canBeFilled)
+        EXPECT_EQ(regionsFit(table, c.freeCells, c.pieces), c.canBeFilled)
             << std::hex << c.freeCells << " pieces " << c.pieces;
     }
 }

@@ -1,8 +1,4 @@
-#include "engine/fast_search.h"
-#include "engine/orientations.h"
-#include "engine/platform.h"
-#include "engine/puzzle.h"
-#include "engine/report.h"
+#include "engine/plain_search.h"
 
 bool setupBoard(PuzzleState& state, std::int32_t month, std::int32_t day) {
     if (!isBoardDate(month, day)) {
@@ -40,24 +36,4 @@ bool searchPlacements(PuzzleState& state) {
         }
     }
     return false;
-}
-
-bool solveDateUsing(PuzzleState& state, std::int32_t month, std::int32_t day,
-                    std::uint16_t options, SearchFunction search) {
-    if (!setupBoard(state, month, day)) {
-        return false;
-    }
-    const std::uint32_t start = platformTickCount();
-    buildOrientationTable(state.orientations, options);
-    state.depth = 0;
-    const bool found = search(state);
-    // Unsigned, so the difference stays right across a wrap of the counter.
-    const std::uint32_t elapsed = platformTickCount() - start;
-    debugReport(found ? "Fertig nach %d ms\n" : "Keine L\xF6sung nach %d ms\n",
-                static_cast<int>(elapsed));
-    return found;
-}
-
-bool solveDate(PuzzleState& state, std::int32_t month, std::int32_t day, std::uint16_t options) {
-    return solveDateUsing(state, month, day, options, searchFirstCover);
 }

@@ -1,0 +1,66 @@
+// The exact-cover walk under counting and listing, and under the engine's search:
+// the engine's own interface, not the programs'.
+//
+// The walk always covers the lowest free cell next (or a free cell with a single free
+// neighbour, which leaves fewer ways), with any piece still left, and gives up on a
+// board as soon as one of its regions of connected free cells cannot be made of the
+// pieces left. Where it may stop at any cover of the last two pieces, it looks them
+// up in the table of two-piece covers (engine/pair_table.h) instead of walking them.
+// The placement tables are built at compile time, the two-piece table at its first
+// look-up; nothing is allocated.
+//
+// Sets of pieces are one bit per piece index. The walk's own word, open, holds the
+// free cells and, in row 7, the bits of the pieces left (pieceBits).
+#pragma once
+
+#include "engine/covers.h"
+#include "engine/pair_table.h"
+#include "engine/placement_table.h"
+
+#include <cstdint>
+
+// All eight pieces, one bit per piece index.
+constexpr std::uint32_t ALL_PIECES = (1u << PIECE_COUNT) - 1;
+
+// False when the free cells fall into a region of connected cells that the pieces
+// left cannot fill: a region of up to six cells that is no placement of a piece left,
+// or a larger one whose size is neither a multiple of 5 nor, while the six-cell
+// rectangle (piece 0) is left, a multiple of 5 plus 6. True says only that no region
+// is ruled out this way.
+bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
+
+// True when the pieces can cover exactly the free cells.
+bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
+
+// Like coverExists, and on a cover writes where those pieces lie into the cover;
+// the placements of other pieces stay as they are.
+bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+               Cover& cover);
+
+// What a walk is after: the first cover it meets, the number of all covers, or the
+// first covers in the order of the plain search.
+enum class WalkGoal { FIND_ONE, COUNT, KEEP_FIRST };
+
+struct CoverWalk {
+    const PlacementTable* table;
+    const PairTable* pairs;
+    WalkGoal goal;
+    bool done;                      // FIND_ONE met a cover
+    std::uint32_t count;            // covers met so far
+    Placement chosen[PIECE_COUNT];  // where each piece lies now
+    Cover* covers;                  // KEEP_FIRST: sorted, the first ones met
+    std::uint32_t capacity;
+    std::uint32_t kept;
+    // KEEP_FIRST with a full buffer: only covers before its last one still matter, and
+    // boundRank holds the ranks of that cover's placements.
+    bool bounded;
+    int boundRank[PIECE_COUNT];
+};
+
+// A walk over the placement table (and its two-piece table) with nothing met yet.
+// KEEP_FIRST also needs covers and capacity set, with a capacity above 0.
+CoverWalk startWalk(const PlacementTable& table, WalkGoal goal);
+
+// Walks every way of laying the pieces left on the free cells (both in open), for the
+// walk's goal; FIND_ONE stops at the first cover, with done set and chosen holding it.
+void walkCovers(CoverWalk& w, Bitboard open);
