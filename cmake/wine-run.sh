@@ -1,26 +1,32 @@
-#!/bin/sh
-# Runs one Windows program under Wine, in a Wine prefix of its own that is made anew
-# for every run: DATUMSTAFEL_WINE_PREFIXES (default: wine-prefixes beside the program)
-# holds one prefix per program name. German locale, debugger output on stderr.
-set -eu
+#!/usr/bin/env bash
+# Runs one Windows program under Wine (the tests' emulator), in a Wine prefix of its own
+# that is made anew for every run: DATUMSTAFEL_WINE_PREFIXES (default: wine-prefixes
+# beside the program) holds one prefix per program name. The prefixes are copies of one
+# prepared prefix, wine-template in the build folder. Debugger output goes to stderr
+# when WINEDEBUG asks for it.
+set -euo pipefail
 program=$1
 shift
-name=$(basename "$program" .exe)
+
+fail() {
+    echo "wine-run: $*" >&2
+    exit 1
+}
+
+source "$(dirname "$0")/../tools/wine-session.sh"
+
+# The build folder: the nearest folder above the program with a CMake cache.
+build=$(cd "$(dirname "$program")" && pwd)
+while [[ ! -f $build/CMakeCache.txt && $build != / ]]; do
+    build=$(dirname "$build")
+done
+[[ -f $build/CMakeCache.txt ]] || build=$(cd "$(dirname "$program")" && pwd)
+
 root=${DATUMSTAFEL_WINE_PREFIXES:-$(dirname "$program")/wine-prefixes}
 mkdir -p "$root"
-WINEPREFIX=$(cd "$root" && pwd)/$name
-export WINEPREFIX
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEDEBUG="${WINEDEBUG:--all}"
-export LC_ALL="${DATUMSTAFEL_LOCALE:-de_DE.UTF-8}"
+freshWinePrefix "$(cd "$root" && pwd)/$(basename "$program" .exe)" "$build/wine-template"
 
-# Stop only the Wine server of this prefix, and only if it is ours.
-stop_server() { wineserver -k >/dev/null 2>&1 || true; }
-
-stop_server
-rm -rf "$WINEPREFIX"
-WINEDEBUG=-all wineboot -i >/dev/null 2>&1
 status=0
 wine "$program" "$@" || status=$?
-wineserver -w >/dev/null 2>&1 || true
+stopWineServer
 exit "$status"

@@ -4,8 +4,8 @@
 # and fails.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev
-          g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick locales)
+packages=(cmake ninja-build g++ googletest libgtest-dev g++-mingw-w64-x86-64-posix
+          wine wine64 xvfb xdotool imagemagick locales)
 
 missing=()
 for p in "${packages[@]}"; do

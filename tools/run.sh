@@ -19,18 +19,17 @@ cmake --build --preset windows --target datumstafel >/dev/null
 
 program=$PWD/build/windows/app/datumstafel.exe
 screenshot=$(realpath -m "${DATUMSTAFEL_SCREENSHOT:-build/windows/screenshot.png}")
-export WINEPREFIX=$PWD/build/windows/wine-run
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEDEBUG=${WINEDEBUG:--all}
 
 fail() {
     echo "run: $*" >&2
     exit 1
 }
 
+source tools/wine-session.sh
+useWinePrefix "$PWD/build/windows/wine-run"
 if [[ ! -d $WINEPREFIX ]]; then
     echo "Preparing the Wine prefix $WINEPREFIX"
-    timeout 120 wineboot -i >/dev/null 2>&1 || fail "wineboot did not prepare the prefix within 120 s"
+    bootWinePrefix
 fi
 
 if [[ -n ${DISPLAY:-} ]] && xdotool getdisplaygeometry >/dev/null 2>&1; then
@@ -39,7 +38,6 @@ fi
 
 # --- No display: a virtual one, one screenshot, and close -----------------------
 
-source tools/xvfb.sh
 trap stopProgramAndDisplay EXIT
 
 startVirtualDisplay
@@ -49,15 +47,10 @@ echo "No display: running on the virtual display $DISPLAY"
 wine explorer /desktop=datumstafel,800x600 "$program" >/dev/null 2>&1 &
 programPid=$!
 
-windowId() {
-    xid=$(xdotool search --name '^Datumstafel$' 2>/dev/null | head -n1)
-    [[ -n $xid ]]
-}
-
 # The window's rectangle on the screen as WxH+X+Y.
 windowGeometry() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$xid")"
+    eval "$(xdotool getwindowgeometry --shell "$programWindow")"
     echo "${WIDTH}x$HEIGHT+$X+$Y"
 }
 
@@ -70,7 +63,7 @@ painted() {
     [[ $grey != 0 ]]
 }
 
-waitUntil 60 "the window Datumstafel appears" windowId
+waitUntil 60 "the window Datumstafel appears" findProgramWindow
 waitUntil 30 "the window is painted" painted
 sleep 0.5  # the last cells of the same paint
 import -window root "$screenshot.tmp.png"
@@ -78,14 +71,5 @@ mkdir -p "$(dirname "$screenshot")"
 convert "$screenshot.tmp.png" -crop "$(windowGeometry)" +repage "$screenshot"
 rm -f "$screenshot.tmp.png"
 
-xdotool windowfocus --sync "$xid"
-xdotool key alt+d
-sleep 0.5
-xdotool key b
-ended() { ! kill -0 "$programPid" 2>/dev/null; }
-waitUntil 30 "the program closes after Datei, Beenden" ended
-status=0
-wait "$programPid" || status=$?
-programPid=
-((status == 0)) || fail "Wine ended with status $status"
+closeThroughMenu
 echo "Screenshot of the window: $screenshot"

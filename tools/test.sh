@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native tests, once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the Windows build's tests
-# under Wine on a virtual display of our own.
+# (the end-to-end run in a real window among them) under Wine on a virtual display
+# of our own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,18 +25,13 @@ runPreset() {
     fi
 }
 
-source tools/xvfb.sh
+source tools/wine-session.sh
 trap stopVirtualDisplay EXIT
 
 runPreset native
 runPreset sanitize
 startVirtualDisplay
 runPreset windows
-for script in tests/e2e/*.sh; do
-    [[ -e $script ]] || continue
-    echo "== end to end: $script"
-    if bash "$script"; then passed+=("$script"); else failed+=("$script"); fi
-done
 stopVirtualDisplay
 
 echo

@@ -3,19 +3,18 @@
 # its own, in a fresh Wine prefix with the German locale, driven through its menu keys
 # as a user would drive it, and read back from screenshots.
 #
-# Needs the windows preset's build (the program and window_probe.exe) and the native
-# preset's command-line solver, which says what the board of each date must show.
+# Needs the windows preset's build: the program, window_probe.exe, and the command-line
+# solver datumstafel-cli.exe, which says what the board of each date must show.
 #   DATUMSTAFEL_WINDOWS_BUILD  default build/windows
-#   DATUMSTAFEL_NATIVE_BUILD   default build/native
 # Screenshots, the debugger output and the Wine prefix stay in <windows build>/e2e-window.
+# CTest runs it as e2e_window in the windows preset.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 windowsBuild=$(realpath -m "${DATUMSTAFEL_WINDOWS_BUILD:-build/windows}")
-nativeBuild=$(realpath -m "${DATUMSTAFEL_NATIVE_BUILD:-build/native}")
 program=$windowsBuild/app/datumstafel.exe
 probe=$windowsBuild/tests/e2e/window_probe.exe
-cli=$nativeBuild/tools/datumstafel-cli
+cli=$windowsBuild/tools/datumstafel-cli.exe
 decoder=$PWD/tests/e2e/board_decode.awk
 work=$windowsBuild/e2e-window
 
@@ -30,25 +29,23 @@ fail() {
 pass() { echo "ok   $* (${SECONDS} s)"; }
 
 for file in "$program" "$probe" "$cli"; do
-    [[ -f $file ]] || fail "$file is missing: build the windows and native presets first"
+    [[ -f $file ]] || fail "$file is missing: build the windows preset first"
 done
 
 rm -rf "$work"
 mkdir -p "$work"
-export WINEPREFIX=$work/prefix
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEDEBUG=-all
-export LC_ALL=de_DE.UTF-8
 
-source tools/xvfb.sh
+source tools/wine-session.sh
 trap stopProgramAndDisplay EXIT
 
+# On a virtual display of its own: the script reads the screen and types into the
+# window, which no window of another test may cover or take the keyboard from.
 startVirtualDisplay
+freshWinePrefix "$work/prefix" "$windowsBuild/wine-template"
 # A Wine desktop of its own: windows get Wine's title bar and frame, as on Windows.
-timeout 120 wineboot -i >/dev/null 2>&1 || fail "wineboot did not prepare the prefix within 120 s"
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$DESKTOP_SIZE" /f >/dev/null 2>&1
-timeout 60 wineserver -w || fail "the Wine server did not settle within 60 s"
+waitForWineServer
 pass "fresh Wine prefix, German locale"
 
 # --- Talking to the program ---------------------------------------------------
@@ -71,19 +68,13 @@ solveCount() { grep -c 'OutputDebugStringA "\(Fertig\|Keine L\)' "$debugLog" || 
 
 searchesDone() { (($(solveCount) >= $1)); }
 
-focusWindow() {
-    local xid
-    xid=$(xdotool search --name '^Datumstafel$' 2>/dev/null | head -n1) || return 1
-    [[ -n $xid ]] && xdotool windowfocus --sync "$xid" 2>/dev/null
-}
-
 startProgram() {
     debugLog=$work/debug-$1.log
     WINEDEBUG=-all,+debugstr wine "$program" >/dev/null 2>"$debugLog" &
     programPid=$!
     waitUntil 60 "the window Datumstafel appears" probeWindow
     waitUntil 30 "the first search reports" searchesDone 1
-    waitUntil 10 "the window takes the keyboard" focusWindow
+    waitUntil 10 "the window takes the keyboard" focusProgramWindow
 }
 
 # Presses keys and waits until the program has run `searches` more searches.
@@ -92,7 +83,7 @@ press() {
     shift
     local before
     before=$(solveCount)
-    focusWindow
+    focusProgramWindow
     xdotool key --delay 60 "$@"
     waitUntil "$STEP_TIMEOUT" "the search after $*" searchesDone $((before + searches))
 }
@@ -102,25 +93,12 @@ fileMenu() {
     local item=$1 searches=$2
     local before
     before=$(solveCount)
-    focusWindow
+    focusProgramWindow
     xdotool key alt+d
     waitUntil 10 "the menu Datei opens" popupShown
     xdotool key "$item"
     waitUntil 10 "the menu Datei closes" popupGone
     waitUntil "$STEP_TIMEOUT" "the search after Datei/$item" searchesDone $((before + searches))
-}
-
-endProgram() {  # how: keys; waits for the process and checks its status
-    local what=$1
-    shift
-    focusWindow
-    xdotool key --delay 100 "$@"
-    waitUntil 30 "the program ends after $what" eval '! kill -0 "$programPid" 2>/dev/null'
-    local status=0
-    wait "$programPid" || status=$?
-    programPid=
-    ((status == 0)) || fail "$what: exit status $status"
-    pass "$what ends the program with status 0"
 }
 
 storedOptions() {  # the option word of "Config" as 4 hex digits, low byte first
@@ -147,11 +125,20 @@ decodeBoard() {  # screenshot file: prints "square ..." and the 7 lines of cells
     pixels "$1" "$l" "$t" "$r" "$b" | awk -v width=$((r - l)) -f "$decoder"
 }
 
-# What the board of a date shows, in the decoder's terms, from the command-line solver.
-expectedBoard() {  # month day flip
+# What the board of a date shows, in the decoder's terms, from the command-line solver,
+# asked once per date and option.
+declare -A solverBoards
+expectedBoard() {  # month day flip; sets expected
+    local key="$1 $2 $3"
+    [[ -n ${solverBoards[$key]:-} ]] || solverBoards[$key]=$(solverBoard "$@")
+    expected=${solverBoards[$key]}
+}
+
+solverBoard() {  # month day flip
     local out
-    out=$("$cli" "$1" "$2" $( (($3)) && echo --flip)) || (($? == 1)) || fail "datumstafel-cli $1 $2 failed"
-    tail -n 7 <<<"$out" | awk '{
+    out=$(wine "$cli" "$1" "$2" $( (($3)) && echo --flip) 2>/dev/null) || (($? == 1)) ||
+        fail "datumstafel-cli $1 $2 failed"
+    tr -d '\r' <<<"$out" | tail -n 7 | awk '{
         line = ""
         for (i = 1; i <= 7; i++) {
             if (i > NF) t = "-"
@@ -170,7 +157,7 @@ expectedBoard() {  # month day flip
 expectBoard() {  # what month day flip
     local what=$1 month=$2 day=$3 flip=$4
     local expected decoded
-    expected=$(expectedBoard "$month" "$day" "$flip")
+    expectedBoard "$month" "$day" "$flip"
     local deadline=$((SECONDS + STEP_TIMEOUT))
     while :; do
         probeWindow || fail "$what: the window is gone"
@@ -206,7 +193,7 @@ expectBoard() {  # what month day flip
 # the gutter's own colour (plain or highlighted).
 expectCheckMarks() {  # what flip all31
     local what=$1
-    focusWindow
+    focusProgramWindow
     xdotool key alt+d
     waitUntil 10 "the menu Datei opens" popupShown
     sleep 0.3
@@ -313,7 +300,8 @@ for size in "360 560" "780 330"; do
 done
 closedClient=$client
 
-endProgram "Datei/Beenden" alt+d b
+closeThroughMenu
+pass "Datei/Beenden ends the program with status 0"
 [[ $(storedOptions) == 0300 ]] || fail "after Beenden the registry holds the options $(storedOptions), not 0300"
 pass "the registry holds both options"
 
@@ -326,6 +314,7 @@ pass "second start: the window has its stored size"
 expectCheckMarks "second start" 1 1
 expectBoard "second start shows today with the stored option" "$(monthOf "$today")" "$(dayOf "$today")" 1
 endProgram "Alt+F4" alt+F4
+pass "Alt+F4 ends the program with status 0"
 [[ $(storedOptions) == 0300 ]] || fail "after Alt+F4 the registry holds the options $(storedOptions), not 0300"
 pass "the registry still holds both options"
 

@@ -1,0 +1,151 @@
+# Sourced by every script that runs the Windows build under Wine: the one place that
+# says how Wine runs here, starts a virtual display of our own, finds and closes the
+# program's window, and waits for things without ever waiting for ever.
+#
+#   useWinePrefix DIR        exports WINEPREFIX=DIR and the settings every run shares
+#   bootWinePrefix           prepares the prefix with wineboot, bounded
+#   waitForWineServer        waits for the Wine server of our prefix to end, bounded
+#   freshWinePrefix DIR TEMPLATE
+#                            DIR anew as a copy of the prepared prefix TEMPLATE, which
+#                            is booted the first time (and again for another Wine)
+#   stopWineServer           ends the Wine server of our own prefix and what runs in it
+#   startVirtualDisplay      an Xvfb of our own; sets DISPLAY and XVFB_PID
+#   stopVirtualDisplay       stops that Xvfb (by its pid) and nothing else
+#   findProgramWindow        sets programWindow to the X window titled Datumstafel
+#   focusProgramWindow       gives that window the keyboard
+#   endProgram WHAT KEYS...  presses the keys, waits for programPid to end, status 0
+#   closeThroughMenu         endProgram through Datei, Beenden
+#   stopProgramAndDisplay    for a trap: the program, our Wine server, our display
+#   waitUntil SECONDS WHAT COMMAND...
+#                            polls the command until it succeeds, fails after SECONDS
+#
+# The caller defines fail (message, then exit). programPid is the process of the program
+# once the caller has started it.
+
+WINE_BOOT_SECONDS=120    # a prefix made from nothing
+WINE_SETTLE_SECONDS=60   # the Wine server ends once its last process has
+PROGRAM_END_SECONDS=30   # the program ends after it was told to
+
+programPid=
+programWindow=
+
+# Every run of ours: the German locale (the program's dates and labels are German),
+# no Mono or Gecko installer, no debug channels unless the caller asks for some.
+useWinePrefix() {
+    export WINEPREFIX=$1
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEDEBUG=${WINEDEBUG:--all}
+    export LC_ALL=de_DE.UTF-8
+}
+
+bootWinePrefix() {
+    WINEDEBUG=-all timeout "$WINE_BOOT_SECONDS" wineboot -i >/dev/null 2>&1 ||
+        fail "wineboot did not prepare $WINEPREFIX within $WINE_BOOT_SECONDS s"
+    waitForWineServer
+}
+
+waitForWineServer() {
+    timeout "$WINE_SETTLE_SECONDS" wineserver -w >/dev/null 2>&1 ||
+        fail "the Wine server of $WINEPREFIX did not end within $WINE_SETTLE_SECONDS s"
+}
+
+# A fresh prefix costs a wineboot of ten seconds and more; a copy of one made before
+# costs well under one. The template is made once per Wine version, under a lock that
+# runs started at the same time share; it is only ever read after that.
+freshWinePrefix() {
+    local prefix=$1 template=$2
+    local version
+    version=$(wine --version)
+    mkdir -p "$(dirname "$template")"
+    (
+        flock -x 9
+        if [[ $(cat "$template/wine-version" 2>/dev/null) != "$version" ]]; then
+            rm -rf "$template" "$template.new"
+            useWinePrefix "$template.new"
+            bootWinePrefix
+            # The temporary folder of the template's own Wine server; each copy makes
+            # its own.
+            rm -f "$template.new/wineserver"
+            echo "$version" >"$template.new/wine-version"
+            mv "$template.new" "$template"
+        fi
+    ) 9>"$template.lock" || exit 1
+    useWinePrefix "$prefix"
+    stopWineServer
+    rm -rf "$prefix"
+    flock -s "$template.lock" cp -a "$template" "$prefix" || fail "cannot copy $template to $prefix"
+    rm -f "$prefix/wine-version"
+}
+
+# Only the server of our own prefix; other prefixes on this machine are not ours.
+stopWineServer() { timeout "$WINE_SETTLE_SECONDS" wineserver -k >/dev/null 2>&1 || true; }
+
+startVirtualDisplay() {
+    local displayFile
+    displayFile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayFile" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local waited=0
+    until [[ -s $displayFile ]]; do
+        if ((waited >= 100)) || ! kill -0 "$XVFB_PID" 2>/dev/null; then
+            echo "Xvfb did not start within 10 seconds" >&2
+            rm -f "$displayFile"
+            return 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    export DISPLAY=":$(head -n1 "$displayFile")"
+    rm -f "$displayFile"
+}
+
+stopVirtualDisplay() {
+    if [[ -n ${XVFB_PID:-} ]]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=
+    fi
+}
+
+findProgramWindow() {
+    programWindow=$(xdotool search --name '^Datumstafel$' 2>/dev/null | head -n1) || return 1
+    [[ -n $programWindow ]]
+}
+
+focusProgramWindow() {
+    findProgramWindow && xdotool windowfocus --sync "$programWindow" 2>/dev/null
+}
+
+programEnded() { ! kill -0 "$programPid" 2>/dev/null; }
+
+endProgram() {
+    local what=$1
+    shift
+    focusProgramWindow
+    xdotool key --delay 100 "$@"
+    waitUntil "$PROGRAM_END_SECONDS" "the program ends after $what" programEnded
+    local status=0
+    wait "$programPid" || status=$?
+    programPid=
+    ((status == 0)) || fail "$what: exit status $status"
+}
+
+closeThroughMenu() { endProgram "Datei/Beenden" alt+d b; }
+
+stopProgramAndDisplay() {
+    if [[ -n $programPid ]] && kill -0 "$programPid" 2>/dev/null; then
+        kill "$programPid" 2>/dev/null || true
+    fi
+    stopWineServer
+    stopVirtualDisplay
+}
+
+waitUntil() {
+    local limit=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what: not within $limit s"
+        sleep 0.2
+    done
+}
