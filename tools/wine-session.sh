@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by every script that runs the Windows build under Wine: the one place that
 # says how Wine runs here, starts a virtual display of our own, finds and closes the
 # program's window, and waits for things without ever waiting for ever.
@@ -95,7 +96,8 @@ startVirtualDisplay() {
         sleep 0.1
         waited=$((waited + 1))
     done
-    export DISPLAY=":$(head -n1 "$displayFile")"
+    DISPLAY=":$(head -n1 "$displayFile")"
+    export DISPLAY
     rm -f "$displayFile"
 }
 
