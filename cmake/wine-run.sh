@@ -8,11 +8,13 @@ set -euo pipefail
 program=$1
 shift
 
+# shellcheck disable=SC2317  # called by the session's functions
 fail() {
     echo "wine-run: $*" >&2
     exit 1
 }
 
+# shellcheck source=SCRIPTDIR/../tools/wine-session.sh
 source "$(dirname "$0")/../tools/wine-session.sh"
 
 # The build folder: the nearest folder above the program with a CMake cache.

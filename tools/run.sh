@@ -49,6 +49,7 @@ programPid=$!
 
 # The window's rectangle on the screen as WxH+X+Y.
 windowGeometry() {
+    # shellcheck disable=SC2034  # all that the eval sets, kept local
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$programWindow")"
     echo "${WIDTH}x$HEIGHT+$X+$Y"

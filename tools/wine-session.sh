@@ -10,6 +10,7 @@
 #                            DIR anew as a copy of the prepared prefix TEMPLATE, which
 #                            is booted the first time (and again for another Wine)
 #   stopWineServer           ends the Wine server of our own prefix and what runs in it
+#   wineCommand ARGS...      wine ARGS for a command that ends by itself, bounded
 #   startVirtualDisplay      an Xvfb of our own; sets DISPLAY and XVFB_PID
 #   stopVirtualDisplay       stops that Xvfb (by its pid) and nothing else
 #   findProgramWindow        sets programWindow to the X window titled Datumstafel
@@ -26,6 +27,9 @@
 WINE_BOOT_SECONDS=120    # a prefix made from nothing
 WINE_SETTLE_SECONDS=60   # the Wine server ends once its last process has
 PROGRAM_END_SECONDS=30   # the program ends after it was told to
+WINE_COMMAND_SECONDS=30  # one short command (reg, a probe, the command-line solver)
+# A template being made: its boot and the end of its Wine server.
+TEMPLATE_WAIT_SECONDS=$((WINE_BOOT_SECONDS + WINE_SETTLE_SECONDS + 30))
 
 programPid=
 programWindow=
@@ -59,7 +63,8 @@ freshWinePrefix() {
     version=$(wine --version)
     mkdir -p "$(dirname "$template")"
     (
-        flock -x 9
+        flock -w "$TEMPLATE_WAIT_SECONDS" -x 9 ||
+            fail "the prepared prefix $template stayed locked for $TEMPLATE_WAIT_SECONDS s"
         if [[ $(cat "$template/wine-version" 2>/dev/null) != "$version" ]]; then
             rm -rf "$template" "$template.new"
             useWinePrefix "$template.new"
@@ -74,12 +79,16 @@ freshWinePrefix() {
     useWinePrefix "$prefix"
     stopWineServer
     rm -rf "$prefix"
-    flock -s "$template.lock" cp -a "$template" "$prefix" || fail "cannot copy $template to $prefix"
+    flock -w "$TEMPLATE_WAIT_SECONDS" -s "$template.lock" cp -a "$template" "$prefix" ||
+        fail "cannot copy $template to $prefix"
     rm -f "$prefix/wine-version"
 }
 
 # Only the server of our own prefix; other prefixes on this machine are not ours.
 stopWineServer() { timeout "$WINE_SETTLE_SECONDS" wineserver -k >/dev/null 2>&1 || true; }
+
+# Its status is the command's, or 124 when it did not end in time.
+wineCommand() { timeout "$WINE_COMMAND_SECONDS" wine "$@"; }
 
 startVirtualDisplay() {
     local displayFile

@@ -43,8 +43,8 @@ trap stopProgramAndDisplay EXIT
 startVirtualDisplay
 freshWinePrefix "$work/prefix" "$windowsBuild/wine-template"
 # A Wine desktop of its own: windows get Wine's title bar and frame, as on Windows.
-wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$DESKTOP_SIZE" /f >/dev/null 2>&1
+wineCommand reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+wineCommand reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$DESKTOP_SIZE" /f >/dev/null 2>&1
 waitForWineServer
 pass "fresh Wine prefix, German locale"
 
@@ -52,17 +52,21 @@ pass "fresh Wine prefix, German locale"
 
 probeWindow() {  # sets client to "left top right bottom" in screen pixels
     local out
-    out=$(wine "$probe" client 2>/dev/null) || return 1
+    out=$(wineCommand "$probe" client 2>/dev/null) || return 1
     client=${out//$'\r'/}
 }
 
 popupShown() {
     local out
-    out=$(wine "$probe" popup 2>/dev/null) || return 1
+    out=$(wineCommand "$probe" popup 2>/dev/null) || return 1
     popup=${out//$'\r'/}
 }
 
-popupGone() { ! wine "$probe" popup >/dev/null 2>&1; }
+popupGone() {  # the probe's status 1: no pop-up menu open
+    local status=0
+    wineCommand "$probe" popup >/dev/null 2>&1 || status=$?
+    ((status == 1))
+}
 
 solveCount() { grep -c 'OutputDebugStringA "\(Fertig\|Keine L\)' "$debugLog" || true; }
 
@@ -103,7 +107,7 @@ fileMenu() {
 
 storedOptions() {  # the option word of "Config" as 4 hex digits, low byte first
     local line
-    line=$(wine reg query 'HKCU\Software\Lindqvar\tafo' /v Config 2>/dev/null | tr -d '\r' | grep Config) ||
+    line=$(wineCommand reg query 'HKCU\Software\Lindqvar\tafo' /v Config 2>/dev/null | tr -d '\r' | grep Config) ||
         fail "no value Config in the registry"
     local bytes=${line##* }
     ((${#bytes} == 24)) || fail "Config is not 12 bytes: $bytes"
@@ -136,7 +140,9 @@ expectedBoard() {  # month day flip; sets expected
 
 solverBoard() {  # month day flip
     local out
-    out=$(wine "$cli" "$1" "$2" $( (($3)) && echo --flip) 2>/dev/null) || (($? == 1)) ||
+    local args=("$1" "$2")
+    (($3)) && args+=(--flip)
+    out=$(wineCommand "$cli" "${args[@]}" 2>/dev/null) || (($? == 1)) ||
         fail "datumstafel-cli $1 $2 failed"
     tr -d '\r' <<<"$out" | tail -n 7 | awk '{
         line = ""
@@ -295,7 +301,8 @@ expectBoard "Morgen in the 31-day mode" "$month" "$day" 1
 
 # Resizing repaints the whole board, centred: tall, then wide.
 for size in "360 560" "780 330"; do
-    wine "$probe" resize $size >/dev/null 2>&1 || fail "the window cannot be resized"
+    # shellcheck disable=SC2086  # width and height, two arguments
+    wineCommand "$probe" resize $size >/dev/null 2>&1 || fail "the window cannot be resized"
     expectBoard "resized to ${size/ /x}" "$month" "$day" 1
 done
 closedClient=$client
