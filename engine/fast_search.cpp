@@ -21,13 +21,15 @@ bool sameOrientations(const OrientationTable& a, const OrientationTable& b) {
     return true;
 }
 
-// The placement table made from the same orientations as the state's, if any.
+// The placement table made from the same orientations as the state's, if any. Only
+// that one is filled.
 const PlacementTable* tableFor(const PuzzleState& state) {
     constexpr std::uint16_t OPTION_WORDS[] = {0, OPTION_ALLOW_FLIP};
     for (const std::uint16_t options : OPTION_WORDS) {
-        const PlacementTable& table = placementTableFor(options);
-        if (sameOrientations(table.orientations, state.orientations)) {
-            return &table;
+        OrientationTable orientations{};
+        buildOrientationTable(orientations, options);
+        if (sameOrientations(orientations, state.orientations)) {
+            return &placementTableFor(options);
         }
     }
     return nullptr;
@@ -63,23 +65,24 @@ bool searchFirstCover(PuzzleState& state) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         pieces &= ~(1u << piece);
         const int knownRank = haveKnown ? placementRank(known.placements[piece]) : -1;
-        const BoardPlacement* chosen = nullptr;
+        int chosen = -1;
         for (int i = table->pieceStart[piece]; i < table->pieceStart[piece + 1]; ++i) {
-            const BoardPlacement& e = table->byPiece[i];
-            if (placementRank(e.placement) == knownRank) {
-                chosen = &e;
+            const Placement& p = table->byPiece[i].placement;
+            if (placementRank(p) == knownRank) {
+                chosen = i;
                 break;
             }
-            const Bitboard rest = freeCells & ~e.cells;
-            if ((e.cells & ~freeCells) == 0 && regionsFit(*table, rest, pieces) &&
+            const Bitboard cells = table->byPieceCells[i];
+            const Bitboard rest = freeCells & ~cells;
+            if ((cells & ~freeCells) == 0 && regionsFit(*table, rest, pieces) &&
                 findCover(*table, rest, pieces, known)) {
-                known.placements[piece] = e.placement;
+                known.placements[piece] = p;
                 haveKnown = true;
-                chosen = &e;
+                chosen = i;
                 break;
             }
         }
-        if (chosen == nullptr) {
+        if (chosen < 0) {
             // Only piece 0 can get here: every later piece has its place in known.
             assert(piece == 0);
             for (int p = 0; p < PIECE_COUNT; ++p) {
@@ -87,8 +90,8 @@ bool searchFirstCover(PuzzleState& state) {
             }
             return false;
         }
-        state.placements[piece] = chosen->placement;
-        freeCells &= ~chosen->cells;
+        state.placements[piece] = table->byPiece[chosen].placement;
+        freeCells &= ~table->byPieceCells[chosen];
     }
     state.board = freeCells;
     state.depth = PIECE_COUNT;

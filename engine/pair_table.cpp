@@ -3,9 +3,9 @@
 namespace {
 
 PairCover& slotFor(PairTable& table, Bitboard key) {
-    std::uint32_t slot = pairSlot(key);
+    std::uint32_t slot = pairSlot(key, table.slotBits);
     while (table.slots[slot].key != 0 && table.slots[slot].key != key) {
-        slot = (slot + 1) & (PAIR_SLOT_COUNT - 1);
+        slot = (slot + 1) & table.slotMask;
     }
     return table.slots[slot];
 }
@@ -68,21 +68,30 @@ void fill(PairTable& table, const PlacementTable& placements) {
     }
 }
 
+PairCover withFlipSlots[1u << PAIR_SLOT_BITS_WITH_FLIP];
+PairCover withoutFlipSlots[1u << PAIR_SLOT_BITS_WITHOUT_FLIP];
+
+// Empty (no slots) until filled, in this one place. Not before main: the Windows
+// program starts without the C runtime's start-up code, so no static initialiser of
+// ours ever runs there. The program has one thread.
 PairTable withFlip;
 PairTable withoutFlip;
 
-// Filled at the first look-up, in this one place. Not before main: the Windows
-// program starts without the C runtime's start-up code, so no static initialiser of
-// ours ever runs there. The program has one thread.
-bool filled = false;
+const PairTable& filled(PairTable& table, const PlacementTable& placements, PairCover* slots, int slotBits) {
+    if (table.slots == nullptr) {
+        table.slots = slots;
+        table.slotBits = slotBits;
+        table.slotMask = (1u << slotBits) - 1;
+        fill(table, placements);
+    }
+    return table;
+}
 
 }  // namespace
 
 const PairTable& pairTableFor(const PlacementTable& table) {
-    if (!filled) {
-        fill(withFlip, placementTableFor(OPTION_ALLOW_FLIP));
-        fill(withoutFlip, placementTableFor(0));
-        filled = true;
+    if ((table.options & OPTION_ALLOW_FLIP) != 0) {
+        return filled(withFlip, table, withFlipSlots, PAIR_SLOT_BITS_WITH_FLIP);
     }
-    return &table == &placementTableFor(OPTION_ALLOW_FLIP) ? withFlip : withoutFlip;
+    return filled(withoutFlip, table, withoutFlipSlots, PAIR_SLOT_BITS_WITHOUT_FLIP);
 }

@@ -4,8 +4,9 @@
 // Once only two pieces are left, the free cells (10 or 11 of them, all in one region)
 // are decided by one look-up instead of a walk. Sets of cells are kept moved to the
 // top left of the grid (lowest row and lowest column 0), so one entry stands for all
-// of its places on the board. The tables are filled once, at the first look-up,
-// in open-addressing arrays of fixed size; nothing is allocated.
+// of its places on the board. There is one table for each placement table, filled
+// when it is first asked for, in an open-addressing array of fixed size; nothing is
+// allocated.
 #pragma once
 
 #include "engine/placement_table.h"
@@ -24,13 +25,16 @@ struct PairCover {
 
 static_assert(sizeof(PairCover) == 16);
 
-// 2^PAIR_SLOT_BITS slots a table, at most half of them used.
-constexpr int PAIR_SLOT_BITS = 15;
-constexpr std::uint32_t PAIR_SLOT_COUNT = 1u << PAIR_SLOT_BITS;
+// 2^slotBits slots a table, at most half of them used: 5,458 entries in 2^14 slots
+// without turned-over pieces, 14,256 in 2^15 with them.
+constexpr int PAIR_SLOT_BITS_WITHOUT_FLIP = 14;
+constexpr int PAIR_SLOT_BITS_WITH_FLIP = 15;
 
 struct PairTable {
     std::uint32_t used;  // filled slots
-    PairCover slots[PAIR_SLOT_COUNT];
+    int slotBits;
+    std::uint32_t slotMask;  // the number of slots less one
+    PairCover* slots;
 };
 
 // The table made from the same orientations as the placement table.
@@ -49,14 +53,14 @@ constexpr Bitboard movedToCorner(Bitboard cells, int& row, int& column) {
 }
 
 // The slot where the search for a key starts: the top bits of a multiplicative hash.
-constexpr std::uint32_t pairSlot(Bitboard key) {
-    return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - PAIR_SLOT_BITS));
+constexpr std::uint32_t pairSlot(Bitboard key, int slotBits) {
+    return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - slotBits));
 }
 
 // The entry for the cells (at the top left) and two pieces (their bits in row 7),
 // or null when those pieces cannot cover those cells while touching.
 inline const PairCover* findPairCover(const PairTable& table, Bitboard key) {
-    std::uint32_t slot = pairSlot(key);
+    std::uint32_t slot = pairSlot(key, table.slotBits);
     for (;;) {
         const PairCover& entry = table.slots[slot];
         if (entry.key == key) {
@@ -65,6 +69,6 @@ inline const PairCover* findPairCover(const PairTable& table, Bitboard key) {
         if (entry.key == 0) {
             return nullptr;
         }
-        slot = (slot + 1) & (PAIR_SLOT_COUNT - 1);
+        slot = (slot + 1) & table.slotMask;
     }
 }

@@ -1,41 +1,169 @@
 #include "engine/placement_table.h"
 
+#include <cstddef>
+
 namespace {
 
-constexpr PlacementTable WITH_FLIP = buildPlacementTable(OPTION_ALLOW_FLIP);
-constexpr PlacementTable WITHOUT_FLIP = buildPlacementTable(0);
-
-// Every entry lands in exactly one group of the cell index.
-static_assert(WITH_FLIP.cellStart[GRID_CELL_COUNT * PIECE_COUNT] == WITH_FLIP.count);
-static_assert(WITHOUT_FLIP.cellStart[GRID_CELL_COUNT * PIECE_COUNT] == WITHOUT_FLIP.count);
-static_assert(WITH_FLIP.pieceStart[PIECE_COUNT] == WITH_FLIP.count);
-static_assert(WITH_FLIP.onSideStart[GRID_CELL_COUNT * SIDE_COUNT * PIECE_COUNT] == COVERED_SIDE_CAPACITY);
-static_assert(WITHOUT_FLIP.onSideStart[GRID_CELL_COUNT * SIDE_COUNT * PIECE_COUNT] == countCoveredSides(0));
-// 961 and 595 ways of laying the pieces; the indices fit their 16 bits.
-static_assert(WITH_FLIP.count == 961 && WITHOUT_FLIP.count == 595);
-static_assert(COVERED_SIDE_CAPACITY < 0x10000);
-
-constexpr bool groupsFit(const PlacementTable& t) {
-    for (int cell = 0; cell < GRID_CELL_COUNT; ++cell) {
-        const int from = cell * PIECE_COUNT;
-        const int to = from + PIECE_COUNT;
-        if (t.cellStart[to] - t.cellStart[from] > CELL_GROUP_CAPACITY) {
-            return false;
-        }
-        for (int side = 0; side < SIDE_COUNT; ++side) {
-            const int first = (cell * SIDE_COUNT + side) * PIECE_COUNT;
-            if (t.onSideStart[first + PIECE_COUNT] - t.onSideStart[first] > CELL_GROUP_CAPACITY) {
-                return false;
+// Calls visit(piece, orientation index, row, column, cells) for every entry, in the
+// order of the plain search, piece 0 first.
+template <typename Visit>
+constexpr void forEachBoardPlacement(const OrientationTable& table, Visit visit) {
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        for (int o = 0; o < ORIENTATION_COUNT; ++o) {
+            const Orientation& entry = table[piece][o];
+            if (!isUsable(entry)) {
+                continue;
+            }
+            for (int row = 0; row + entry.height <= BOARD_SIZE; ++row) {
+                for (int column = 0; column + entry.width <= BOARD_SIZE; ++column) {
+                    const Bitboard cells = cellsAt(entry, row, column);
+                    if ((cells & ~FULL_BOARD) == 0) {
+                        visit(piece, o, row, column, cells);
+                    }
+                }
             }
         }
     }
-    return true;
 }
 
-static_assert(groupsFit(WITH_FLIP) && groupsFit(WITHOUT_FLIP));
+// Calls visit(group) for every (cell, side, piece) group of an entry: each of its
+// cells with each side on which the entry also covers the neighbour.
+template <typename Visit>
+constexpr void forEachSideGroup(Bitboard cells, int piece, Visit visit) {
+    for (Bitboard left = cells; left != 0; left &= left - 1) {
+        const int cell = lowestCell(left);
+        for (int side = 0; side < SIDE_COUNT; ++side) {
+            if ((cells & neighbourOn(cell, side)) != 0) {
+                visit((cell * SIDE_COUNT + side) * PIECE_COUNT + piece);
+            }
+        }
+    }
+}
+
+// The sizes of a table, worked out at compile time: its entries, its entries by
+// covered side, and its largest group of one cell or of one cell and side.
+struct TableSize {
+    int entries;
+    int sideEntries;
+    int largestGroup;
+};
+
+constexpr TableSize tableSize(std::uint16_t options) {
+    OrientationTable orientations{};
+    buildOrientationTable(orientations, options);
+    TableSize size{};
+    int byCell[GRID_CELL_COUNT]{};
+    int bySide[GRID_CELL_COUNT * SIDE_COUNT]{};
+    forEachBoardPlacement(orientations, [&](int piece, int, int, int, Bitboard cells) {
+        ++size.entries;
+        ++byCell[lowestCell(cells)];
+        forEachSideGroup(cells, piece, [&](int group) {
+            ++size.sideEntries;
+            ++bySide[group / PIECE_COUNT];
+        });
+    });
+    for (const int n : byCell) {
+        size.largestGroup = n > size.largestGroup ? n : size.largestGroup;
+    }
+    for (const int n : bySide) {
+        size.largestGroup = n > size.largestGroup ? n : size.largestGroup;
+    }
+    return size;
+}
+
+constexpr TableSize WITH_FLIP_SIZE = tableSize(OPTION_ALLOW_FLIP);
+constexpr TableSize WITHOUT_FLIP_SIZE = tableSize(0);
+
+// 961 and 595 ways of laying the pieces; the indices fit their 16 bits; the walk's
+// buffer for one group holds the largest.
+static_assert(WITH_FLIP_SIZE.entries == 961 && WITHOUT_FLIP_SIZE.entries == 595);
+static_assert(WITH_FLIP_SIZE.sideEntries == 8368 && WITHOUT_FLIP_SIZE.sideEntries == 5244);
+static_assert(WITH_FLIP_SIZE.sideEntries < 0x10000);
+static_assert(WITH_FLIP_SIZE.largestGroup == CELL_GROUP_CAPACITY &&
+              WITHOUT_FLIP_SIZE.largestGroup <= CELL_GROUP_CAPACITY);
+
+// A table and its arrays, of exactly the size of its option word's entries.
+template <std::size_t ENTRIES, std::size_t SIDE_ENTRIES>
+struct PlacementStore {
+    bool filled;
+    PlacementTable table;
+    BoardPlacement byPiece[ENTRIES];
+    Bitboard byPieceCells[ENTRIES];
+    BoardPlacement byCell[ENTRIES];
+    Bitboard byCellMask[ENTRIES];
+    BoardPlacement onSide[SIDE_ENTRIES];
+    Bitboard onSideMask[SIDE_ENTRIES];
+};
+
+// Turns counts per group (at start[g + 1]) into the start of each group.
+void addUp(std::uint16_t* start, int groups) {
+    for (int group = 0; group < groups; ++group) {
+        start[group + 1] = static_cast<std::uint16_t>(start[group + 1] + start[group]);
+    }
+}
+
+template <typename Store>
+const PlacementTable& filledTable(Store& s, std::uint16_t options) {
+    if (s.filled) {
+        return s.table;
+    }
+    PlacementTable& t = s.table;
+    t.options = options;
+    buildOrientationTable(t.orientations, options);
+    forEachBoardPlacement(t.orientations, [&s, &t](int piece, int o, int row, int column, Bitboard cells) {
+        s.byPiece[t.count] = BoardPlacement{
+            Placement{static_cast<std::int8_t>(column), static_cast<std::int8_t>(row), static_cast<std::int8_t>(o)},
+            static_cast<std::uint8_t>(piece)};
+        s.byPieceCells[t.count++] = cells;
+        ++t.pieceStart[piece + 1];
+    });
+    addUp(t.pieceStart, PIECE_COUNT);
+    // Stable distributions by (lowest cell, piece) and by (cell, side, piece): first
+    // the size of each group, then each entry into its groups in the order of the
+    // plain search, which so stays the order within every group.
+    for (int i = 0; i < t.count; ++i) {
+        ++t.cellStart[lowestCell(s.byPieceCells[i]) * PIECE_COUNT + s.byPiece[i].piece + 1];
+        forEachSideGroup(s.byPieceCells[i], s.byPiece[i].piece, [&t](int group) { ++t.onSideStart[group + 1]; });
+    }
+    addUp(t.cellStart, CELL_GROUP_COUNT);
+    addUp(t.onSideStart, SIDE_GROUP_COUNT);
+    std::uint16_t cellFilled[CELL_GROUP_COUNT]{};
+    std::uint16_t sideFilled[SIDE_GROUP_COUNT]{};
+    for (int i = 0; i < t.count; ++i) {
+        const BoardPlacement e = s.byPiece[i];
+        const Bitboard mask = s.byPieceCells[i] | pieceBits(1u << e.piece);
+        const int group = lowestCell(s.byPieceCells[i]) * PIECE_COUNT + e.piece;
+        const int at = t.cellStart[group] + cellFilled[group]++;
+        s.byCell[at] = e;
+        s.byCellMask[at] = mask;
+        forEachSideGroup(s.byPieceCells[i], e.piece, [&s, &t, &sideFilled, e, mask](int side) {
+            const int onSideAt = t.onSideStart[side] + sideFilled[side]++;
+            s.onSide[onSideAt] = e;
+            s.onSideMask[onSideAt] = mask;
+        });
+    }
+    t.sideCount = t.onSideStart[SIDE_GROUP_COUNT];
+    t.byPiece = s.byPiece;
+    t.byPieceCells = s.byPieceCells;
+    t.byCell = s.byCell;
+    t.byCellMask = s.byCellMask;
+    t.onSide = s.onSide;
+    t.onSideMask = s.onSideMask;
+    s.filled = true;
+    return t;
+}
+
+// Zero until filled, in this one place. Not before main: the Windows program starts
+// without the C runtime's start-up code, so no static initialiser of ours ever runs
+// there. The program has one thread.
+PlacementStore<static_cast<std::size_t>(WITH_FLIP_SIZE.entries), static_cast<std::size_t>(WITH_FLIP_SIZE.sideEntries)>
+    withFlip;
+PlacementStore<static_cast<std::size_t>(WITHOUT_FLIP_SIZE.entries),
+               static_cast<std::size_t>(WITHOUT_FLIP_SIZE.sideEntries)>
+    withoutFlip;
 
 }  // namespace
 
 const PlacementTable& placementTableFor(std::uint16_t options) {
-    return (options & OPTION_ALLOW_FLIP) != 0 ? WITH_FLIP : WITHOUT_FLIP;
+    return (options & OPTION_ALLOW_FLIP) != 0 ? filledTable(withFlip, OPTION_ALLOW_FLIP) : filledTable(withoutFlip, 0);
 }

@@ -225,7 +225,8 @@ TEST(covers_tests, RegionsAreRuledOutBySizeAndShape) {
 
 // The table of the last two pieces against every pair of touching placements on the
 // board: each set of cells two pieces can cover there is in it, with as many ways as
-// there are such pairs, and its example lies on exactly those cells.
+// there are such pairs, and its example lies on exactly those cells; the table stays
+// at most half full.
 TEST(covers_tests, LastTwoPiecesTableHasEveryPairOnTheBoard) {
     for (const std::uint16_t options : {std::uint16_t{0}, OPTION_ALLOW_FLIP}) {
         const PlacementTable& table = placementTableFor(options);
@@ -234,10 +235,10 @@ TEST(covers_tests, LastTwoPiecesTableHasEveryPairOnTheBoard) {
         for (int a = 0; a < PIECE_COUNT; ++a) {
             for (int b = a + 1; b < PIECE_COUNT; ++b) {
                 for (int i = table.pieceStart[a]; i < table.pieceStart[a + 1]; ++i) {
-                    const Bitboard cellsA = table.byPiece[i].cells;
+                    const Bitboard cellsA = table.byPieceCells[i];
                     const Bitboard around = neighbours(cellsA);
                     for (int j = table.pieceStart[b]; j < table.pieceStart[b + 1]; ++j) {
-                        const Bitboard cellsB = table.byPiece[j].cells;
+                        const Bitboard cellsB = table.byPieceCells[j];
                         if ((cellsA & cellsB) == 0 && (around & cellsB) != 0) {
                             keys.push_back(cellsA | cellsB | pieceBits((1u << a) | (1u << b)));
                         }
@@ -273,6 +274,9 @@ TEST(covers_tests, LastTwoPiecesTableHasEveryPairOnTheBoard) {
             start = end;
         }
         EXPECT_GT(checked, 1000);
+        // At most half the slots used, so that every search for a missing key soon
+        // meets an empty slot.
+        EXPECT_LE(2 * pairs.used, pairs.slotMask + 1);
     }
 }
 

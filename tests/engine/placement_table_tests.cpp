@@ -1,0 +1,100 @@
+// The placement tables, filled at their first use: their sizes, and every group of
+// the two cell indices against the entries by piece.
+#include "engine/placement_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct Sizes {
+    std::uint16_t options;
+    int entries;
+    int sideEntries;
+};
+
+constexpr Sizes SIZES[] = {{0, 595, 5244}, {OPTION_ALLOW_FLIP, 961, 8368}};
+
+// The entry's cells worked out again from its orientation, row and column.
+Bitboard cellsOf(const PlacementTable& t, const BoardPlacement& e) {
+    return cellsAt(t.orientations[e.piece][e.placement.orientation], e.placement.row, e.placement.column);
+}
+
+}  // namespace
+
+// Every entry lands in exactly one group by piece and one by lowest cell, and in one
+// group by side for each pair of neighbouring cells it covers.
+TEST(placement_table_tests, IndicesHoldEveryEntry) {
+    for (const Sizes& size : SIZES) {
+        const PlacementTable& t = placementTableFor(size.options);
+        EXPECT_EQ(t.options, size.options);
+        EXPECT_EQ(t.count, size.entries);
+        EXPECT_EQ(t.sideCount, size.sideEntries);
+        EXPECT_EQ(t.pieceStart[0], 0);
+        EXPECT_EQ(t.pieceStart[PIECE_COUNT], size.entries);
+        EXPECT_EQ(t.cellStart[0], 0);
+        EXPECT_EQ(t.cellStart[CELL_GROUP_COUNT], size.entries);
+        EXPECT_EQ(t.onSideStart[0], 0);
+        EXPECT_EQ(t.onSideStart[SIDE_GROUP_COUNT], size.sideEntries);
+        int sides = 0;
+        for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+            for (int i = t.pieceStart[piece]; i < t.pieceStart[piece + 1]; ++i) {
+                const BoardPlacement& e = t.byPiece[i];
+                EXPECT_EQ(e.piece, piece);
+                EXPECT_EQ(t.byPieceCells[i], cellsOf(t, e));
+                EXPECT_EQ(t.byPieceCells[i] & ~FULL_BOARD, 0u);
+                const Bitboard cells = t.byPieceCells[i];
+                sides += 2 * (std::popcount(cells & (cells >> 1)) + std::popcount(cells & (cells >> GRID_SIZE)));
+                if (i > t.pieceStart[piece]) {
+                    EXPECT_LT(placementRank(t.byPiece[i - 1].placement), placementRank(e.placement));
+                }
+            }
+        }
+        EXPECT_EQ(sides, size.sideEntries);
+    }
+}
+
+// Each group holds entries of its piece that start at (or cover) its cell, in the
+// order of the plain search, each beside its mask; the walk's buffer holds the
+// largest group, and with turned-over pieces one group fills it.
+TEST(placement_table_tests, GroupsAreInSearchOrderAndFitTheBuffer) {
+    int largest = 0;
+    for (const Sizes& size : SIZES) {
+        const PlacementTable& t = placementTableFor(size.options);
+        for (int cell = 0; cell < GRID_CELL_COUNT; ++cell) {
+            const std::uint16_t* byCell = &t.cellStart[cell * PIECE_COUNT];
+            largest = std::max(largest, byCell[PIECE_COUNT] - byCell[0]);
+            for (int side = 0; side < SIDE_COUNT; ++side) {
+                const std::uint16_t* bySide = &t.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
+                largest = std::max(largest, bySide[PIECE_COUNT] - bySide[0]);
+            }
+            for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+                const Bitboard piecesBit = pieceBits(1u << piece);
+                for (int i = byCell[piece]; i < byCell[piece + 1]; ++i) {
+                    const BoardPlacement& e = t.byCell[i];
+                    ASSERT_EQ(e.piece, piece);
+                    EXPECT_EQ(t.byCellMask[i], cellsOf(t, e) | piecesBit);
+                    EXPECT_EQ(lowestCell(cellsOf(t, e)), cell);
+                    if (i > byCell[piece]) {
+                        EXPECT_LT(placementRank(t.byCell[i - 1].placement), placementRank(e.placement));
+                    }
+                }
+                for (int side = 0; side < SIDE_COUNT; ++side) {
+                    const std::uint16_t* bySide = &t.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
+                    const Bitboard both = (Bitboard{1} << cell) | neighbourOn(cell, side);
+                    for (int i = bySide[piece]; i < bySide[piece + 1]; ++i) {
+                        const BoardPlacement& e = t.onSide[i];
+                        ASSERT_EQ(e.piece, piece);
+                        EXPECT_EQ(t.onSideMask[i], cellsOf(t, e) | piecesBit);
+                        EXPECT_EQ(cellsOf(t, e) & both, both);
+                        if (i > bySide[piece]) {
+                            EXPECT_LT(placementRank(t.onSide[i - 1].placement), placementRank(e.placement));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(largest, CELL_GROUP_CAPACITY);
+}
