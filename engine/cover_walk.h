@@ -6,8 +6,8 @@
 // board as soon as one of its regions of connected free cells cannot be made of the
 // pieces left. Where it may stop at any cover of the last two pieces, it looks them
 // up in the table of two-piece covers (engine/pair_table.h) instead of walking them.
-// The placement tables are built at compile time, the two-piece table at its first
-// look-up; nothing is allocated.
+// The placement tables and the two-piece table of an option word are filled at their
+// first use; nothing is allocated.
 //
 // Sets of pieces are one bit per piece index. The walk's own word, open, holds the
 // free cells and, in row 7, the bits of the pieces left (pieceBits).

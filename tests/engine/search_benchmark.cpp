@@ -1,7 +1,9 @@
 // How long the searches take: every month with every day, without and with turned-over
 // pieces, each solved by the plain search and by the engine's search, then every cover
-// counted. Prints the total, the median and the worst single solve of each. Timing
-// belongs here, not in the tests: the machines they run on are shared and noisy.
+// counted. Prints the total, the median and the worst single solve of each, the cost
+// of the first solve of each option word (which fills its tables), the size of the
+// Windows program, and each against its goal. Timing belongs here, not in the tests:
+// the machines they run on are shared and noisy.
 //
 //   search_benchmark          all 744 combinations
 //   search_benchmark --quick  month 1 with days 1-3 only, to see that it runs
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 // The debugger messages of 1,488 solves would drown the table.
@@ -77,12 +80,15 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The engine fills its table of two-piece covers at its first look-up; that is
-    // timed on its own, once, as a program's first solve pays it.
+    // The engine fills the tables of an option word at its first solve with it; that
+    // is timed on its own, once for each, as a program's first solve pays it.
     Clock::time_point warmUp = Clock::now();
     PuzzleState first{};
     solveDate(first, 1, 1, 0);
     const double firstSolveMs = since(warmUp);
+    warmUp = Clock::now();
+    solveDate(first, 1, 1, OPTION_ALLOW_FLIP);
+    const double firstFlipSolveMs = since(warmUp);
 
     Timing plain{};
     Timing fast{};
@@ -121,10 +127,28 @@ int main(int argc, char** argv) {
     printRow("plain search", plain, dates);
     printRow("engine search", fast, dates);
     printRow("counting covers", counting, dates);
-    std::printf("\nplain / engine: %.0f times over the whole sweep, %.0f times at the median\n",
-                plain.total / fast.total, plain.median / fast.median);
-    std::printf("covers counted: %llu\n", static_cast<unsigned long long>(covers));
-    std::printf("first solve of the run, with the two-piece table filled: %.3f ms\n", firstSolveMs);
+    const double ratio = plain.total / fast.total;
+    std::printf("\nplain / engine: %.0f times over the whole sweep, %.0f times at the median\n", ratio,
+                plain.median / fast.median);
+    std::printf("covers counted: %llu\n\n", static_cast<unsigned long long>(covers));
+
+    std::error_code noSize;
+    const std::uintmax_t programBytes = std::filesystem::file_size(WINDOWS_PROGRAM, noSize);
+    std::printf("%-40s %12s   %s\n", "goals", "measured", "goal");
+    if (noSize) {
+        std::printf("%-40s %12s   <= 65536 bytes (cmake --build --preset windows)\n", "datumstafel.exe",
+                    "not built");
+    } else {
+        std::printf("%-40s %12ju   <= 65536 bytes%s\n", "datumstafel.exe", programBytes,
+                    programBytes <= 65536 ? "" : "  MISSED");
+    }
+    std::printf("%-40s %12.3f   <= 5 ms%s\n", "first solve without flip, tables filled", firstSolveMs,
+                firstSolveMs <= 5 ? "" : "  MISSED");
+    std::printf("%-40s %12.3f   (not a goal)\n", "first solve with flip, tables filled", firstFlipSolveMs);
+    std::printf("%-40s %12.3f   <= 100 ms%s\n", "counting every cover, ms", counting.total,
+                counting.total <= 100 || quick ? "" : "  MISSED");
+    std::printf("%-40s %12.0f   >= 500 times%s\n", "plain / engine over the sweep", ratio,
+                ratio >= 500 || quick ? "" : "  MISSED");
     if (differences != 0) {
         std::printf("%d combinations with different answers\n", differences);
         return 1;
