@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ googletest libgtest-dev g++-mingw-w64-x86-64-posix
           wine wine64 xvfb xdotool imagemagick locales)
+packages+=(libstb-dev fonts-liberation)  # pictures: PNG writing and the labels' font
 
 missing=()
 for p in "${packages[@]}"; do

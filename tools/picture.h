@@ -1,0 +1,132 @@
+// Pictures of what the command-line solver shows: a board, a sheet of boards, the year
+// as a heat map. Each is laid out once into a Picture, a list of filled rectangles and
+// texts in pixels, which is then written as PNG or as SVG; both show the same picture.
+//
+// A board is drawn as the window draws it: a light-grey square base with a margin of
+// 1/16 of its side, cells of 1/8 of the side, white label cells with their label, and
+// each piece as one solid area of its colour. Pieces the user laid carry a dark frame
+// along their outline, inside their own cells.
+#pragma once
+
+#include "engine/puzzle.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int PICTURE_DEFAULT_SIDE = 512;
+constexpr int PICTURE_MIN_SIDE = 32;  // a board cell of 4 pixels
+constexpr int PICTURE_MAX_SIDE = 4096;
+
+struct PictureColor {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+    bool operator==(const PictureColor&) const = default;
+};
+
+constexpr PictureColor PICTURE_WHITE{255, 255, 255};
+constexpr PictureColor PICTURE_BLACK{0, 0, 0};
+constexpr PictureColor BOARD_BASE_COLOR{192, 192, 192};  // the window's light grey
+constexpr PictureColor LAID_FRAME_COLOR{32, 32, 32};
+constexpr PictureColor NO_COVER_COLOR{96, 96, 96};  // calendar: a day without a cover
+
+// Pixels from left to right and top to bottom; the right and bottom edges are not part
+// of the rectangle, so rectangles that share an edge neither overlap nor leave a gap.
+struct PictureRect {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    bool operator==(const PictureRect&) const = default;
+};
+
+// Rectangles of one colour that form one area: a piece is one area of its cells.
+// The title, if any, travels with the area into an SVG (a tooltip).
+struct PictureArea {
+    PictureColor color;
+    std::vector<PictureRect> rects;
+    std::string title;
+};
+
+enum class TextAnchor { START, MIDDLE, END };
+
+// One line of text in UTF-8. x is where the anchor lies, y the baseline; size is the
+// em size in pixels (the font-size of SVG).
+struct PictureText {
+    double x;
+    double y;
+    double size;
+    TextAnchor anchor;
+    PictureColor color;
+    std::string text;
+};
+
+// Areas are painted in their order over the background, texts over all areas.
+struct Picture {
+    int width;
+    int height;
+    PictureColor background;
+    std::vector<PictureArea> areas;
+    std::vector<PictureText> texts;
+};
+
+// One board to draw: the cells each piece covers (0 for a piece not on the board) and
+// which pieces the user laid. Cells off the board are ignored. Without any piece the
+// board shows all 43 labels, as after a search that found no cover.
+struct BoardPicture {
+    Bitboard pieceCells[PIECE_COUNT];
+    std::uint8_t laidPieces;  // bit i: piece i
+};
+
+// The board of a state: the cells of every piece whose placement names an entry of
+// its orientation table. After a search that found no cover that is none of them.
+BoardPicture boardOfState(const PuzzleState& state, std::uint8_t laidPieces);
+
+// One board, side x side pixels.
+Picture drawBoard(const BoardPicture& board, int side);
+
+// Several boards on white, in rows about as many as columns, side pixels wide. With
+// no boards it is one board of labels alone.
+Picture drawSheet(const std::vector<BoardPicture>& boards, int side);
+
+// counts[month - 1][day - 1] for the heat map: the number of covers of that date, or
+// CALENDAR_NO_DATE for a pair that is no date of the year (30 February, ...).
+constexpr int CALENDAR_NO_DATE = -1;
+
+struct CalendarPicture {
+    int counts[MONTH_COUNT][DAY_COUNT];
+    int todayMonth;     // the date marked with a frame; 0 for none
+    int todayDay;
+    std::string title;  // a line above the map; empty for none
+};
+
+// The colour of a count on a scale from the fewest covers (red, hard) over yellow to
+// the most (green, easy); a day without a cover has a colour of its own.
+PictureColor heatColor(int count, int fewest, int most);
+
+// The year at a glance, side pixels wide: a row per month, a column per day, each date
+// in the colour of its count, today framed, a legend of the scale below.
+Picture drawCalendar(const CalendarPicture& calendar, int side);
+
+enum class PictureFormat { PNG, SVG };
+
+enum class PictureResult {
+    WRITTEN,
+    NO_FONT,      // PNG only: no font for the texts was found
+    NOT_WRITTEN,  // the file could not be opened or written
+};
+
+// The picture as an SVG document.
+std::string encodeSvg(const Picture& picture);
+
+// The picture as PNG bytes; false (and bytes empty) when no font was found.
+bool encodePng(const Picture& picture, std::string& bytes);
+
+// The picture in RGB, three bytes a pixel, rows from the top: what encodePng encodes.
+// False when no font was found.
+bool rasterize(const Picture& picture, std::vector<std::uint8_t>& pixels);
+
+// Encodes the picture and writes it to the file at path, or to standard output when
+// path is "-".
+PictureResult writePicture(const Picture& picture, PictureFormat format, const char* path);

@@ -1,0 +1,18 @@
+// The font the pictures' texts are rasterised in: a TrueType file as bytes.
+//
+// Natively it is Liberation Sans (Debian's fonts-liberation; DejaVu Sans if that is
+// missing), the font Wine gives the window's labels. On Windows it is whatever font the
+// system chooses for the window's label font request, read back through GDI: Arial on
+// Windows itself, Liberation Sans under Wine.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct FontFile {
+    std::vector<unsigned char> bytes;  // a TrueType font or a collection of them
+    std::string face;                  // the face to take from a collection
+};
+
+// Loads the font; false when none was found.
+bool loadPictureFont(FontFile& font);
