@@ -129,14 +129,12 @@ void addBoard(Picture& picture, const BoardPicture& board, const BoardFrame& fra
         covered |= cells & FULL_BOARD;
     }
     // Labels under a piece would be painted over; they are left out.
-    for (int month = 1; month <= MONTH_COUNT; ++month) {
-        if ((covered & monthCell(month)) == 0) {
-            addLabel(picture, frame, monthRow(month), monthColumn(month), MONTH_LABELS[month - 1]);
-        }
-    }
-    for (int day = 1; day <= DAY_COUNT; ++day) {
-        if ((covered & dayCell(day)) == 0) {
-            addLabel(picture, frame, dayRow(day), dayColumn(day), std::to_string(day));
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int column = 0; column < BOARD_SIZE; ++column) {
+            const CellLabel label = labelAt(row, column);
+            if (label.kind != LabelKind::NONE && (covered & cellAt(row, column)) == 0) {
+                addLabel(picture, frame, row, column, labelText(label));
+            }
         }
     }
 
@@ -213,8 +211,8 @@ BoardPicture boardOfState(const PuzzleState& state, std::uint8_t laidPieces) {
         if (placement.orientation < 0 || placement.orientation >= ORIENTATION_COUNT) {
             continue;
         }
-        board.pieceCells[piece] = state.orientations[piece][placement.orientation].cells
-                                  << (GRID_SIZE * placement.row + placement.column);
+        board.pieceCells[piece] = cellsAt(state.orientations[piece][placement.orientation],
+                                          placement.row, placement.column);
     }
     return board;
 }

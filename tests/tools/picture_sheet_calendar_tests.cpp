@@ -1,4 +1,5 @@
 // Sheets of boards and the calendar's heat map, read back from PNG and SVG.
+#include "date/calendar.h"
 #include "engine/puzzle.h"
 #include "tests/support/fake_platform.h"
 #include "tests/tools/picture_decode.h"
@@ -144,15 +145,15 @@ TEST(Sheet, WithoutBoardsShowsAllLabels) {
               BOARD_CELL_COUNT);
 }
 
-// The year in a leap year: 29 February is a date, 30 and 31 February, 31 April, ... are not.
-constexpr int DAYS_OF_MONTH[MONTH_COUNT] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// A leap year: 29 February is a date, 30 and 31 February, 31 April, ... are not.
+constexpr int LEAP_YEAR = 2024;
 
 CalendarPicture sampleCalendar() {
     CalendarPicture calendar{};
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         for (int day = 1; day <= DAY_COUNT; ++day) {
             calendar.counts[month - 1][day - 1] =
-                day > DAYS_OF_MONTH[month - 1] ? CALENDAR_NO_DATE : (month * 37 + day * 11) % 60;
+                day > daysInMonth(LEAP_YEAR, month) ? CALENDAR_NO_DATE : (month * 37 + day * 11) % 60;
         }
     }
     calendar.todayMonth = 3;
@@ -206,7 +207,7 @@ TEST(Calendar, ShowsEachDateOfTheYearOnceInRowsOfMonths) {
     EXPECT_EQ(squares.size(), 366u);
     for (const auto& [date, square] : squares) {
         const auto [month, day] = date;
-        EXPECT_LE(day, DAYS_OF_MONTH[month - 1]);
+        EXPECT_LE(day, daysInMonth(LEAP_YEAR, month));
         const XmlRect& first = squares.at({1, 1}).rect;
         EXPECT_EQ(square.rect.right - square.rect.left, first.right - first.left);
         // Same column for the same day, same row for the same month, in order.
