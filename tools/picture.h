@@ -8,7 +8,7 @@
 // along their outline, inside their own cells.
 #pragma once
 
-#include "engine/puzzle.h"
+#include "engine/puzzle_state.h"
 
 #include <cstdint>
 #include <string>
