@@ -1,5 +1,7 @@
 #include "tools/picture.h"
 
+#include "engine/options.h"
+#include "engine/orientations.h"
 #include "tools/board_labels.h"
 #include "view/piece_colors.h"
 
@@ -201,20 +203,33 @@ PictureColor scaleColor(double t) {
     return t < 0.5 ? mix(HARD_COLOR, MIDDLE_COLOR, 2 * t) : mix(MIDDLE_COLOR, EASY_COLOR, 2 * t - 1);
 }
 
-}  // namespace
-
-BoardPicture boardOfState(const PuzzleState& state, std::uint8_t laidPieces) {
+// The cells of every piece whose placement names an entry of its orientation table.
+BoardPicture boardOfPlacements(const OrientationTable& orientations,
+                               const Placement (&placements)[PIECE_COUNT], std::uint8_t laidPieces) {
     BoardPicture board{};
     board.laidPieces = laidPieces;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        const Placement placement = state.placements[piece];
+        const Placement placement = placements[piece];
         if (placement.orientation < 0 || placement.orientation >= ORIENTATION_COUNT) {
             continue;
         }
-        board.pieceCells[piece] = cellsAt(state.orientations[piece][placement.orientation],
-                                          placement.row, placement.column);
+        board.pieceCells[piece] =
+            cellsAt(orientations[piece][placement.orientation], placement.row, placement.column);
     }
     return board;
+}
+
+}  // namespace
+
+BoardPicture boardOfState(const PuzzleState& state, std::uint8_t laidPieces) {
+    return boardOfPlacements(state.orientations, state.placements, laidPieces);
+}
+
+BoardPicture boardOfCover(const Cover& cover, std::uint8_t laidPieces) {
+    // The option word only disables entries; the cells of every entry are the same.
+    OrientationTable orientations{};
+    buildOrientationTable(orientations, OPTION_ALLOW_FLIP);
+    return boardOfPlacements(orientations, cover.placements, laidPieces);
 }
 
 Picture drawBoard(const BoardPicture& board, int side) {

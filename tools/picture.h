@@ -6,8 +6,24 @@
 // 1/16 of its side, cells of 1/8 of the side, white label cells with their label, and
 // each piece as one solid area of its colour. Pieces the user laid carry a dark frame
 // along their outline, inside their own cells.
+//
+// Writing a picture of what a command shows takes two steps, a drawing and writePicture:
+//
+//   solve, hint, laid pieces   drawBoard(boardOfState(state, laid), side)
+//                              or drawBoard(boardOfCover(cover, laid), side);
+//                              for a hint, zero the pieceCells of the pieces not shown
+//   a failed search            drawBoard(BoardPicture{}, side): the labels alone
+//   the covers of a list       drawSheet(boards, side), one boardOfCover each
+//   the year                   drawCalendar(calendar, side)
+//
+//   const PictureResult result = writePicture(picture, PictureFormat::PNG, path);
+//
+// path "-" is standard output. Anything but PictureResult::WRITTEN means that no
+// picture was written (the command's exit 3). side is the caller's to check against
+// PICTURE_MIN_SIDE and PICTURE_MAX_SIDE; PICTURE_DEFAULT_SIDE is the usual one.
 #pragma once
 
+#include "engine/covers.h"
 #include "engine/puzzle_state.h"
 
 #include <cstdint>
@@ -82,6 +98,9 @@ struct BoardPicture {
 // The board of a state: the cells of every piece whose placement names an entry of
 // its orientation table. After a search that found no cover that is none of them.
 BoardPicture boardOfState(const PuzzleState& state, std::uint8_t laidPieces);
+
+// The board of a cover, as listCovers gives it, with or without turning over.
+BoardPicture boardOfCover(const Cover& cover, std::uint8_t laidPieces);
 
 // One board, side x side pixels.
 Picture drawBoard(const BoardPicture& board, int side);

@@ -1,5 +1,6 @@
 // A board's picture, read back: every pixel of the PNG against the board's geometry
 // (base, cells of an eighth, margin of a sixteenth), and the SVG's shapes and labels.
+#include "engine/covers.h"
 #include "engine/puzzle.h"
 #include "tests/support/fake_platform.h"
 #include "tests/tools/picture_decode.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 
@@ -363,6 +365,58 @@ TEST(BoardOfState, ASearchWithoutCoverLeavesNoPiece) {
     const BoardPicture board = boardOfState(state, 0);
     for (const Bitboard cells : board.pieceCells) {
         EXPECT_EQ(cells, 0u);
+    }
+}
+
+struct CoverCase {
+    int month;
+    int day;
+    std::uint16_t options;
+};
+
+// clang-format off
+const CoverCase COVER_CASES[] = {
+    {12, 22, OPTION_ALLOW_FLIP},
+    { 2,  4, 0},                  // without turning over
+    { 7, 31, 0},
+};
+// clang-format on
+
+// The listed covers drawn as boards: the first is the board the solver finds, each
+// lays the eight pieces on the date's free cells without overlap, and no two agree.
+TEST(BoardOfCover, DrawsEachListedCoverOnTheDatesFreeCells) {
+    for (const CoverCase& c : COVER_CASES) {
+        SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month));
+        resetFakePlatform();
+        PuzzleState state{};
+        ASSERT_TRUE(solveDate(state, c.month, c.day, c.options));
+        Cover covers[16];
+        std::uint32_t listed = 0;
+        ASSERT_TRUE(listCovers(c.month, c.day, c.options, covers, 16, listed));
+        ASSERT_GE(listed, 2u);
+
+        std::vector<BoardPicture> boards;
+        for (std::uint32_t i = 0; i < listed; ++i) {
+            boards.push_back(boardOfCover(covers[i], 0x03));
+            const BoardPicture& board = boards.back();
+            EXPECT_EQ(board.laidPieces, 0x03);
+            Bitboard all = 0;
+            for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+                const Bitboard cells = board.pieceCells[piece];
+                EXPECT_EQ(cellCount(cells), std::popcount(PIECE_SHAPES[piece])) << "piece " << piece;
+                EXPECT_EQ(all & cells, 0u) << "cover " << i << ": pieces overlap";
+                all |= cells;
+            }
+            EXPECT_EQ(all, FULL_BOARD & ~monthCell(c.month) & ~dayCell(c.day)) << "cover " << i;
+            for (std::size_t j = 0; j + 1 < boards.size(); ++j) {
+                EXPECT_FALSE(std::equal(std::begin(board.pieceCells), std::end(board.pieceCells),
+                                        std::begin(boards[j].pieceCells)))
+                    << "covers " << j << " and " << i;
+            }
+        }
+        const BoardPicture solved = boardOfState(state, 0x03);
+        EXPECT_TRUE(std::equal(std::begin(solved.pieceCells), std::end(solved.pieceCells),
+                               std::begin(boards.front().pieceCells)));
     }
 }
 
