@@ -1,10 +1,8 @@
 #include "engine/bitboard.h"
-#include "engine/orientations.h"
-#include "engine/pieces.h"
 
 #include <gtest/gtest.h>
 
-TEST(bitboard_tests, FullBoardHasTheFortyThreeCellsAndNothingElse) {
+TEST(BitboardTests, FullBoardHasTheFortyThreeCellsAndNothingElse) {
     EXPECT_EQ(cellCount(FULL_BOARD), 43);
     const std::uint8_t rows[8] = {0x3F, 0x3F, 0x7F, 0x7F, 0x7F, 0x7F, 0x07, 0x00};
     for (int r = 0; r < GRID_SIZE; ++r) {
@@ -20,7 +18,7 @@ TEST(bitboard_tests, FullBoardHasTheFortyThreeCellsAndNothingElse) {
     }
 }
 
-TEST(bitboard_tests, MonthAndDayCellsLieWhereTheBoardShowsThem) {
+TEST(BitboardTests, MonthAndDayCellsLieWhereTheBoardShowsThem) {
     struct Case {
         Bitboard cell;
         int bit;
@@ -43,29 +41,8 @@ TEST(bitboard_tests, MonthAndDayCellsLieWhereTheBoardShowsThem) {
     EXPECT_EQ(all, FULL_BOARD) << "every month and day has a cell of its own";
 }
 
-TEST(bitboard_tests, PieceShapesHaveTheirCellsAndSizes) {
-    struct Case {
-        int cells;
-        int width;
-        int height;
-    };
-    const Case cases[PIECE_COUNT] = {{6, 3, 2}, {5, 3, 2}, {5, 4, 2}, {5, 2, 3},
-                                     {5, 3, 3}, {5, 3, 3}, {5, 2, 4}, {5, 2, 4}};
-    int total = 0;
-    for (int i = 0; i < PIECE_COUNT; ++i) {
-        Orientation o{};
-        makeOrientation(o, PIECE_SHAPES[i]);
-        EXPECT_EQ(cellCount(PIECE_SHAPES[i]), cases[i].cells) << "piece " << i;
-        EXPECT_EQ(o.width, cases[i].width) << "piece " << i;
-        EXPECT_EQ(o.height, cases[i].height) << "piece " << i;
-        EXPECT_NE(rowBits(PIECE_SHAPES[i], 0), 0) << "piece " << i << " touches row 0";
-        total += cellCount(PIECE_SHAPES[i]);
-    }
-    EXPECT_EQ(total, BOARD_CELL_COUNT - 2);
-}
-
 // Each month and day names its own cell, and the cells off the board show nothing.
-TEST(bitboard_tests, LabelAtNamesTheMonthOrDayOfEachCell) {
+TEST(BitboardTests, LabelAtNamesTheMonthOrDayOfEachCell) {
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         const CellLabel label = labelAt(monthRow(month), monthColumn(month));
         EXPECT_EQ(label.kind, LabelKind::MONTH) << "month " << month;
@@ -91,7 +68,7 @@ TEST(bitboard_tests, LabelAtNamesTheMonthOrDayOfEachCell) {
     EXPECT_EQ(unlabelled, 10 * 10 - BOARD_CELL_COUNT);
 }
 
-TEST(bitboard_tests, NeighboursOfBoardCellsAreExactOnTheBoard) {
+TEST(BitboardTests, NeighboursOfBoardCellsAreExactOnTheBoard) {
     EXPECT_EQ(neighbours(cellAt(0, 0)) & FULL_BOARD, cellAt(0, 1) | cellAt(1, 0));
     EXPECT_EQ(neighbours(cellAt(2, 6)) & FULL_BOARD, cellAt(3, 6) | cellAt(2, 5)) << "column 6 of row 2";
     EXPECT_EQ(neighbours(cellAt(3, 0)) & FULL_BOARD, cellAt(2, 0) | cellAt(4, 0) | cellAt(3, 1));

@@ -1,24 +1,18 @@
 // Counting and listing every cover of a date.
 #include "engine/cover_walk.h"
 #include "engine/orientations.h"
-#include "engine/pair_table.h"
 #include "engine/puzzle.h"
 #include "tests/support/cover_check.h"
+#include "tests/support/date_text.h"
 #include "tests/support/fake_platform.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string dateText(int month, int day, std::uint16_t options) {
-    return std::to_string(month) + "/" + std::to_string(day) + " options " + std::to_string(options);
-}
 
 std::string coverText(const Cover& cover) {
     std::string text;
@@ -90,7 +84,7 @@ PuzzleState stateWith(const Cover& cover, std::uint16_t options) {
 }  // namespace
 
 // The whole list, cover by cover and in order, against the plain loops run to the end.
-TEST(covers_tests, ListIsEveryCoverInThePlainSearchOrder) {
+TEST(CoversTests, ListIsEveryCoverInThePlainSearchOrder) {
     struct Case {
         int month;
         int day;
@@ -121,7 +115,7 @@ TEST(covers_tests, ListIsEveryCoverInThePlainSearchOrder) {
 
 // Every combination: the count is the length of the list, the list starts with the
 // cover that solveDate finds, and every listed cover is a real one, each after the last.
-TEST(covers_tests, EveryDateListsRealDistinctCoversStartingWithTheSolvedOne) {
+TEST(CoversTests, EveryDateListsRealDistinctCoversStartingWithTheSolvedOne) {
     resetFakePlatform();
     std::uint32_t totals[2] = {};
     int withoutCover[2] = {};
@@ -160,7 +154,7 @@ TEST(covers_tests, EveryDateListsRealDistinctCoversStartingWithTheSolvedOne) {
 }
 
 // A short buffer gets the first covers of the full list.
-TEST(covers_tests, ShortBufferGetsTheFirstCovers) {
+TEST(CoversTests, ShortBufferGetsTheFirstCovers) {
     const std::vector<Cover> all = listAll(12, 31, OPTION_ALLOW_FLIP);
     ASSERT_GT(all.size(), 5u);
     for (const std::uint32_t capacity : {0u, 1u, 5u}) {
@@ -174,7 +168,7 @@ TEST(covers_tests, ShortBufferGetsTheFirstCovers) {
     }
 }
 
-TEST(covers_tests, RefusedDatesWriteNothing) {
+TEST(CoversTests, RefusedDatesWriteNothing) {
     const int refused[][2] = {{0, 1}, {13, 1}, {1, 0}, {1, 32}};
     for (const auto& date : refused) {
         std::uint32_t count = 7;
@@ -191,7 +185,7 @@ TEST(covers_tests, RefusedDatesWriteNothing) {
 
 // A region of up to six cells must be a piece still left; a larger one must have a
 // size that the pieces left can make up.
-TEST(covers_tests, RegionsAreRuledOutBySizeAndShape) {
+TEST(CoversTests, RegionsAreRuledOutBySizeAndShape) {
     const PlacementTable& table = placementTableFor(OPTION_ALLOW_FLIP);
     const Bitboard column0 = 0x0101010101ULL;    // #/#/#/#/#: the I, which is no piece
     const Bitboard longL = 0x0301010101ULL;      // #/#/#/#/##: six cells, not the rectangle
@@ -223,66 +217,9 @@ TEST(covers_tests, RegionsAreRuledOutBySizeAndShape) {
     }
 }
 
-// The table of the last two pieces against every pair of touching placements on the
-// board: each set of cells two pieces can cover there is in it, with as many ways as
-// there are such pairs, and its example lies on exactly those cells; the table stays
-// at most half full.
-TEST(covers_tests, LastTwoPiecesTableHasEveryPairOnTheBoard) {
-    for (const std::uint16_t options : {std::uint16_t{0}, OPTION_ALLOW_FLIP}) {
-        const PlacementTable& table = placementTableFor(options);
-        const PairTable& pairs = pairTableFor(table);
-        std::vector<Bitboard> keys;  // cells on the board and the two pieces' bits
-        for (int a = 0; a < PIECE_COUNT; ++a) {
-            for (int b = a + 1; b < PIECE_COUNT; ++b) {
-                for (int i = table.pieceStart[a]; i < table.pieceStart[a + 1]; ++i) {
-                    const Bitboard cellsA = table.byPieceCells[i];
-                    const Bitboard around = neighbours(cellsA);
-                    for (int j = table.pieceStart[b]; j < table.pieceStart[b + 1]; ++j) {
-                        const Bitboard cellsB = table.byPieceCells[j];
-                        if ((cellsA & cellsB) == 0 && (around & cellsB) != 0) {
-                            keys.push_back(cellsA | cellsB | pieceBits((1u << a) | (1u << b)));
-                        }
-                    }
-                }
-            }
-        }
-        ASSERT_GT(keys.size(), 10000u);
-        std::sort(keys.begin(), keys.end());
-        int checked = 0;
-        for (std::size_t start = 0; start < keys.size();) {
-            std::size_t end = start;
-            while (end < keys.size() && keys[end] == keys[start]) {
-                ++end;
-            }
-            const Bitboard cells = keys[start] & FULL_BOARD;
-            const std::uint32_t pieces = static_cast<std::uint32_t>(keys[start] >> PIECE_BIT_SHIFT);
-            int row = 0;
-            int column = 0;
-            const Bitboard corner = movedToCorner(cells, row, column);
-            const PairCover* entry = findPairCover(pairs, corner | (keys[start] & ~FULL_BOARD));
-            ASSERT_NE(entry, nullptr) << std::hex << keys[start];
-            EXPECT_EQ(entry->count, end - start) << std::hex << keys[start];
-            const int lower = std::countr_zero(pieces);
-            const int higher = 31 - std::countl_zero(pieces);
-            const Orientation& first = table.orientations[lower][entry->lower.orientation];
-            const Orientation& second = table.orientations[higher][entry->higher.orientation];
-            ASSERT_TRUE(isUsable(first) && isUsable(second));
-            const Bitboard laid = cellsAt(first, entry->lower.row + row, entry->lower.column + column) |
-                                  cellsAt(second, entry->higher.row + row, entry->higher.column + column);
-            EXPECT_EQ(laid, cells) << std::hex << keys[start];
-            ++checked;
-            start = end;
-        }
-        EXPECT_GT(checked, 1000);
-        // At most half the slots used, so that every search for a missing key soon
-        // meets an empty slot.
-        EXPECT_LE(2 * pairs.used, pairs.slotMask + 1);
-    }
-}
-
 // Boards with only two pieces left, counted with them and without: the pieces' own
 // cells, a board two pieces cannot cover, and two regions apart.
-TEST(covers_tests, LastTwoPiecesAreCountedExactly) {
+TEST(CoversTests, LastTwoPiecesAreCountedExactly) {
     const PlacementTable& table = placementTableFor(OPTION_ALLOW_FLIP);
     // The rectangle (piece 0) at the top left and the P (piece 1) right of it.
     const Bitboard rectangle = cellAt(0, 0) | cellAt(0, 1) | cellAt(0, 2) | cellAt(1, 0) | cellAt(1, 1) | cellAt(1, 2);

@@ -4,28 +4,17 @@
 #include "engine/orientations.h"
 #include "engine/puzzle.h"
 #include "tests/support/cover_check.h"
+#include "tests/support/date_text.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/same_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <string>
-
-namespace {
-
-bool sameBytes(const PuzzleState& a, const PuzzleState& b) {
-    return std::memcmp(&a, &b, sizeof(PuzzleState)) == 0;
-}
-
-std::string dateText(int month, int day, std::uint16_t options) {
-    return std::to_string(month) + "/" + std::to_string(day) + " options " + std::to_string(options);
-}
-
-}  // namespace
 
 // One sweep of the plain search over all 744 combinations; each state carries on
 // from the one before, as in the program, so leftovers of an earlier solve count too.
-TEST(fast_search_tests, EveryDateEndsInTheSameStateAsThePlainSearch) {
+TEST(FastSearchTests, EveryDateEndsInTheSameStateAsThePlainSearch) {
     resetFakePlatform();
     PuzzleState fast;
     PuzzleState plain;
@@ -52,7 +41,7 @@ TEST(fast_search_tests, EveryDateEndsInTheSameStateAsThePlainSearch) {
 
 // A state whose table was not made by buildOrientationTable, or whose search does not
 // start at piece 0, goes to the plain search unchanged.
-TEST(fast_search_tests, OtherStatesGoToThePlainSearch) {
+TEST(FastSearchTests, OtherStatesGoToThePlainSearch) {
     resetFakePlatform();
     PuzzleState fast{};
     ASSERT_TRUE(setupBoard(fast, 11, 3));

@@ -73,13 +73,13 @@ void expectTableAsDrawn(const Table& t, bool flipAllowed) {
 
 }  // namespace
 
-TEST(orientations_tests, TableWithFlipIsAsDrawn) { expectTableAsDrawn(built(OPTION_ALLOW_FLIP), true); }
+TEST(OrientationsTests, TableWithFlipIsAsDrawn) { expectTableAsDrawn(built(OPTION_ALLOW_FLIP), true); }
 
-TEST(orientations_tests, TableWithoutFlipHasEntriesFourToSevenDisabled) {
+TEST(OrientationsTests, TableWithoutFlipHasEntriesFourToSevenDisabled) {
     expectTableAsDrawn(built(0), false);
 }
 
-TEST(orientations_tests, OtherOptionBitsChangeNothing) {
+TEST(OrientationsTests, OtherOptionBitsChangeNothing) {
     const Table plain = built(0);
     const Table flipped = built(OPTION_ALLOW_FLIP);
     for (const std::uint16_t extra : {std::uint16_t{0x0002}, std::uint16_t{0x8000}, std::uint16_t{0xFFFE}}) {
@@ -98,7 +98,7 @@ TEST(orientations_tests, OtherOptionBitsChangeNothing) {
     }
 }
 
-TEST(orientations_tests, EveryFieldIsWrittenAnew) {
+TEST(OrientationsTests, EveryFieldIsWrittenAnew) {
     Orientation row[ORIENTATION_COUNT];
     for (Orientation& o : row) {
         o = Orientation{~Bitboard{0}, 99, 99};
@@ -113,7 +113,7 @@ TEST(orientations_tests, EveryFieldIsWrittenAnew) {
     }
 }
 
-TEST(orientations_tests, ReverseLowBitsReversesAndDropsTheRest) {
+TEST(OrientationsTests, ReverseLowBitsReversesAndDropsTheRest) {
     struct Case {
         std::uint8_t value;
         std::int32_t count;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(placement_count_tests, CountsOfTheReferenceSearch) {
+TEST(PlacementCountTests, CountsOfTheReferenceSearch) {
     struct Case {
         int month;
         int day;

@@ -25,7 +25,7 @@ Bitboard cellsOf(const PlacementTable& t, const BoardPlacement& e) {
 
 // Every entry lands in exactly one group by piece and one by lowest cell, and in one
 // group by side for each pair of neighbouring cells it covers.
-TEST(placement_table_tests, IndicesHoldEveryEntry) {
+TEST(PlacementTableTests, IndicesHoldEveryEntry) {
     for (const Sizes& size : SIZES) {
         const PlacementTable& t = placementTableFor(size.options);
         EXPECT_EQ(t.options, size.options);
@@ -58,7 +58,7 @@ TEST(placement_table_tests, IndicesHoldEveryEntry) {
 // Each group holds entries of its piece that start at (or cover) its cell, in the
 // order of the plain search, each beside its mask; the walk's buffer holds the
 // largest group, and with turned-over pieces one group fills it.
-TEST(placement_table_tests, GroupsAreInSearchOrderAndFitTheBuffer) {
+TEST(PlacementTableTests, GroupsAreInSearchOrderAndFitTheBuffer) {
     int largest = 0;
     for (const Sizes& size : SIZES) {
         const PlacementTable& t = placementTableFor(size.options);

@@ -5,14 +5,14 @@
 
 #include <string>
 
-TEST(report_tests, FormatsAndHandsTheTextOn) {
+TEST(ReportTests, FormatsAndHandsTheTextOn) {
     resetFakePlatform();
     debugReport("Fertig nach %d ms\n", 1234);
     ASSERT_EQ(fakePlatform.messages.size(), 1u);
     EXPECT_EQ(fakePlatform.messages[0], "Fertig nach 1234 ms\n");
 }
 
-TEST(report_tests, CutsALongTextToTwoHundredFiftyFiveCharacters) {
+TEST(ReportTests, CutsALongTextToTwoHundredFiftyFiveCharacters) {
     resetFakePlatform();
     const std::string longText(300, 'x');
     debugReport("%s|%d", longText.c_str(), 7);

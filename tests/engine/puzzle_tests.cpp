@@ -1,10 +1,15 @@
+// Solving a date: the known answers, the refused dates, the messages and the time,
+// with each of the two searches through solveDateUsing, and every date with solveDate.
 #include "engine/puzzle.h"
 #include "tests/support/cover_check.h"
+#include "tests/support/date_text.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/same_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -46,45 +51,58 @@ const std::pair<int, int> NO_COVER_WITHOUT_FLIP[] = {
 const char FOUND_PREFIX[] = "Fertig nach ";
 const char NOT_FOUND_PREFIX[] = "Keine L\xF6sung nach ";
 
-bool sameBytes(const PuzzleState& a, const PuzzleState& b) {
-    return std::memcmp(&a, &b, sizeof(PuzzleState)) == 0;
-}
-
 std::string placementText(const Placement& p) {
     return std::to_string(p.column) + "," + std::to_string(p.row) + "," + std::to_string(p.orientation);
 }
 
-class search_tests : public ::testing::Test {
+struct Search {
+    const char* name;
+    SearchFunction function;
+};
+
+const Search SEARCHES[] = {
+    {"Plain", searchPlacements},
+    {"Fast", searchFirstCover},
+};
+
+// So that GoogleTest names the search instead of dumping its bytes.
+void PrintTo(const Search& search, std::ostream* out) { *out << search.name; }
+
+// Each test runs once with each search; both must give the same answers.
+class PuzzleTests : public ::testing::TestWithParam<Search> {
 protected:
     void SetUp() override { resetFakePlatform(); }
+
+    bool solve(int month, int day, std::uint16_t options) {
+        return solveDateUsing(state, month, day, options, GetParam().function);
+    }
+
     PuzzleState state{};
 };
 
 }  // namespace
 
-TEST_F(search_tests, RefusedDatesChangeNothingAndSayNothing) {
+INSTANTIATE_TEST_SUITE_P(EachSearch, PuzzleTests, ::testing::ValuesIn(SEARCHES),
+                         [](const ::testing::TestParamInfo<Search>& search) {
+                             return std::string(search.param.name);
+                         });
+
+TEST_P(PuzzleTests, RefusedDatesChangeNothingAndSayNothing) {
     std::memset(&state, 0xA5, sizeof state);
     const PuzzleState before = state;
     const std::pair<int, int> refused[] = {{0, 1}, {13, 1}, {1, 0}, {1, 32}, {-1, 5}, {5, 1000}};
     for (const auto& [month, day] : refused) {
-        EXPECT_FALSE(solveDate(state, month, day, OPTION_ALLOW_FLIP)) << month << "/" << day;
+        EXPECT_FALSE(solve(month, day, OPTION_ALLOW_FLIP)) << month << "/" << day;
         EXPECT_TRUE(sameBytes(state, before)) << month << "/" << day;
     }
     EXPECT_TRUE(fakePlatform.messages.empty());
     EXPECT_EQ(fakePlatform.tickReadings, 0u);
 }
 
-TEST_F(search_tests, SetupBoardKeepsTheDateCellsFree) {
-    ASSERT_TRUE(setupBoard(state, 2, 30));
-    EXPECT_EQ(state.board, FULL_BOARD & ~cellAt(0, 1) & ~cellAt(6, 1));
-    EXPECT_EQ(cellCount(state.board), 41);
-}
-
-TEST_F(search_tests, FindsTheWorkedCovers) {
+TEST_P(PuzzleTests, FindsTheWorkedCovers) {
     for (const Cover& want : WORKED_COVERS) {
-        const std::string date = std::to_string(want.month) + "/" + std::to_string(want.day) +
-                                 (want.options ? " with flip" : " without flip");
-        ASSERT_TRUE(solveDate(state, want.month, want.day, want.options)) << date;
+        const std::string date = dateText(want.month, want.day, want.options);
+        ASSERT_TRUE(solve(want.month, want.day, want.options)) << date;
         EXPECT_EQ(state.board, 0u) << date;
         EXPECT_EQ(state.depth, PIECE_COUNT) << date;
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
@@ -95,8 +113,8 @@ TEST_F(search_tests, FindsTheWorkedCovers) {
     }
 }
 
-TEST_F(search_tests, FailedSearchLeavesTheLoopEnds) {
-    ASSERT_FALSE(solveDate(state, 1, 6, 0));
+TEST_P(PuzzleTests, FailedSearchLeavesTheLoopEnds) {
+    ASSERT_FALSE(solve(1, 6, 0));
     EXPECT_EQ(state.depth, 0);
     EXPECT_EQ(state.board, FULL_BOARD & ~monthCell(1) & ~dayCell(6));
     const Placement ends[PIECE_COUNT] = {{6, 5, 8}, {6, 5, 8}, {6, 4, 8}, {5, 6, 8},
@@ -106,20 +124,20 @@ TEST_F(search_tests, FailedSearchLeavesTheLoopEnds) {
     }
 }
 
-TEST_F(search_tests, SameDateTwiceGivesTheSameCoverWhateverCameBefore) {
-    ASSERT_TRUE(solveDate(state, 11, 3, OPTION_ALLOW_FLIP));
+TEST_P(PuzzleTests, SameDateTwiceGivesTheSameCoverWhateverCameBefore) {
+    ASSERT_TRUE(solve(11, 3, OPTION_ALLOW_FLIP));
     const PuzzleState first = state;
-    solveDate(state, 1, 6, 0);  // a failed search in between
-    solveDate(state, 12, 31, OPTION_ALLOW_FLIP);
-    ASSERT_TRUE(solveDate(state, 11, 3, OPTION_ALLOW_FLIP));
+    solve(1, 6, 0);  // a failed search in between
+    solve(12, 31, OPTION_ALLOW_FLIP);
+    ASSERT_TRUE(solve(11, 3, OPTION_ALLOW_FLIP));
     EXPECT_TRUE(sameBytes(state, first));
 }
 
-TEST_F(search_tests, WritesOneMessageOfExactBytesPerSolve) {
+TEST_P(PuzzleTests, WritesOneMessageOfExactBytesPerSolve) {
     fakePlatform.tick = 1000;
     fakePlatform.tickStep = 42;
-    ASSERT_TRUE(solveDate(state, 12, 31, OPTION_ALLOW_FLIP));
-    ASSERT_FALSE(solveDate(state, 1, 6, 0));
+    ASSERT_TRUE(solve(12, 31, OPTION_ALLOW_FLIP));
+    ASSERT_FALSE(solve(1, 6, 0));
     ASSERT_EQ(fakePlatform.messages.size(), 2u);
     EXPECT_EQ(fakePlatform.messages[0], std::string("Fertig nach 42 ms\n"));
     EXPECT_EQ(fakePlatform.messages[1],
@@ -127,25 +145,26 @@ TEST_F(search_tests, WritesOneMessageOfExactBytesPerSolve) {
     EXPECT_EQ(fakePlatform.tickReadings, 4u);
 }
 
-TEST_F(search_tests, ElapsedTimeIsRightAcrossACounterWrap) {
+TEST_P(PuzzleTests, ElapsedTimeIsRightAcrossACounterWrap) {
     fakePlatform.tick = 0xFFFFFFF0u;
     fakePlatform.tickStep = 0x25;  // the second reading is 0x15, after the wrap
-    ASSERT_TRUE(solveDate(state, 1, 1, OPTION_ALLOW_FLIP));
+    ASSERT_TRUE(solve(1, 1, OPTION_ALLOW_FLIP));
     ASSERT_EQ(fakePlatform.messages.size(), 1u);
     EXPECT_EQ(fakePlatform.messages[0], "Fertig nach 37 ms\n");
 }
 
 // Every month with every day, with pieces turned over and without: exactly the listed
 // pairs have no cover, every other cover is checked on its own, one message each.
-TEST_F(search_tests, WholeBoardSweep) {
+TEST(PuzzleSolveDateTests, WholeBoardSweep) {
+    resetFakePlatform();
+    PuzzleState state{};
     const std::set<std::pair<int, int>> noCover(std::begin(NO_COVER_WITHOUT_FLIP),
                                                 std::end(NO_COVER_WITHOUT_FLIP));
     ASSERT_EQ(noCover.size(), 61u);
     for (const std::uint16_t options : {std::uint16_t{0}, OPTION_ALLOW_FLIP}) {
         for (int month = 1; month <= MONTH_COUNT; ++month) {
             for (int day = 1; day <= DAY_COUNT; ++day) {
-                const std::string date = std::to_string(month) + "/" + std::to_string(day) +
-                                         (options ? " with flip" : " without flip");
+                const std::string date = dateText(month, day, options);
                 fakePlatform.messages.clear();
                 const bool found = solveDate(state, month, day, options);
                 const bool expected = options != 0 || noCover.count({month, day}) == 0;

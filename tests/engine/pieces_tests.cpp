@@ -1,4 +1,7 @@
+// The pieces' shapes and what laying and lifting a piece does to the free cells.
 #include "engine/pieces.h"
+
+#include "engine/orientations.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +11,34 @@ constexpr Orientation RECTANGLE{0x0707, 3, 2};  // ###/###
 
 }  // namespace
 
-TEST(cell_operations_tests, TryPlaceRemovesTheCellsWhenAllAreFree) {
+TEST(PiecesTests, PieceShapesHaveTheirCellsAndSizes) {
+    struct Case {
+        int cells;
+        int width;
+        int height;
+    };
+    const Case cases[PIECE_COUNT] = {{6, 3, 2}, {5, 3, 2}, {5, 4, 2}, {5, 2, 3},
+                                     {5, 3, 3}, {5, 3, 3}, {5, 2, 4}, {5, 2, 4}};
+    int total = 0;
+    for (int i = 0; i < PIECE_COUNT; ++i) {
+        Orientation o{};
+        makeOrientation(o, PIECE_SHAPES[i]);
+        EXPECT_EQ(cellCount(PIECE_SHAPES[i]), cases[i].cells) << "piece " << i;
+        EXPECT_EQ(o.width, cases[i].width) << "piece " << i;
+        EXPECT_EQ(o.height, cases[i].height) << "piece " << i;
+        EXPECT_NE(rowBits(PIECE_SHAPES[i], 0), 0) << "piece " << i << " touches row 0";
+        total += cellCount(PIECE_SHAPES[i]);
+    }
+    EXPECT_EQ(total, BOARD_CELL_COUNT - 2);
+}
+
+TEST(PiecesTests, TryPlaceRemovesTheCellsWhenAllAreFree) {
     Bitboard board = FULL_BOARD;
     ASSERT_TRUE(tryPlace(board, RECTANGLE));
     EXPECT_EQ(board, FULL_BOARD & ~Bitboard{0x0707});
 }
 
-TEST(cell_operations_tests, FailedTryPlaceLeavesTheFreeCellsBitForBit) {
+TEST(PiecesTests, FailedTryPlaceLeavesTheFreeCellsBitForBit) {
     const Bitboard dateFree = FULL_BOARD & ~monthCell(2) & ~dayCell(4);
     struct Case {
         const char* what;
@@ -37,7 +61,7 @@ TEST(cell_operations_tests, FailedTryPlaceLeavesTheFreeCellsBitForBit) {
     }
 }
 
-TEST(cell_operations_tests, PlaceThenLiftRestoresTheFreeCells) {
+TEST(PiecesTests, PlaceThenLiftRestoresTheFreeCells) {
     const Bitboard start = FULL_BOARD & ~monthCell(12) & ~dayCell(31);
     for (int shift = 0; shift < 40; ++shift) {
         Bitboard board = start;
@@ -51,7 +75,7 @@ TEST(cell_operations_tests, PlaceThenLiftRestoresTheFreeCells) {
     }
 }
 
-TEST(cell_operations_tests, ShiftCellsMovesByColumnsAndRowsAndKeepsTheSize) {
+TEST(PiecesTests, ShiftCellsMovesByColumnsAndRowsAndKeepsTheSize) {
     Orientation moving = RECTANGLE;
     shiftCells(moving, 1);
     EXPECT_EQ(moving.cells, Bitboard{0x0E0E});
@@ -61,7 +85,7 @@ TEST(cell_operations_tests, ShiftCellsMovesByColumnsAndRowsAndKeepsTheSize) {
     EXPECT_EQ(moving.height, 2);
 }
 
-TEST(cell_operations_tests, UsableNeedsWidthAndHeight) {
+TEST(PiecesTests, UsableNeedsWidthAndHeight) {
     EXPECT_TRUE(isUsable(RECTANGLE));
     EXPECT_FALSE(isUsable(Orientation{0x0707, 0, 2})) << "a disabled entry keeps cells and height";
     EXPECT_FALSE(isUsable(Orientation{0x0707, 3, 0}));
