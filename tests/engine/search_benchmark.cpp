@@ -11,6 +11,7 @@
 #include "engine/fast_search.h"
 #include "engine/platform.h"
 #include "engine/puzzle.h"
+#include "tests/support/same_bytes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
         counting.ms.push_back(since(start));
         covers += count;
 
-        if (foundPlain != foundFast || std::memcmp(&a, &b, sizeof a) != 0 || foundFast != (count > 0)) {
+        if (foundPlain != foundFast || !sameBytes(a, b) || foundFast != (count > 0)) {
             std::printf("different answers for %d/%d options %u\n", c.month, c.day, c.options);
             ++differences;
         }

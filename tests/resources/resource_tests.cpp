@@ -1,4 +1,5 @@
 #include "resources/resource_ids.h"
+#include "tests/support/cover_check.h"
 #include "tools/date_icon.h"
 
 #include <windows.h>
@@ -35,7 +36,7 @@ std::wstring menuText(HMENU menu, int position) {
     return text;
 }
 
-TEST(resource_tests, menu_100_is_german_with_the_commands_of_the_program) {
+TEST(ResourceTests, Menu100IsGermanWithTheCommandsOfTheProgram) {
     const Resource resource = findResource(RT_MENU, MAIN_MENU_ID, GERMAN);
     ASSERT_NE(resource.data, nullptr);
     const HMENU bar = LoadMenuIndirectW(resource.data);
@@ -76,7 +77,7 @@ TEST(resource_tests, menu_100_is_german_with_the_commands_of_the_program) {
     DestroyMenu(bar);
 }
 
-TEST(resource_tests, strings_0_and_1_are_german) {
+TEST(ResourceTests, Strings0And1AreGerman) {
     // Strings 0 to 15 are block 1 of the string table: 16 texts, each a length and
     // that many UTF-16 characters.
     const Resource block = findResource(RT_STRING, 1, GERMAN);
@@ -99,7 +100,7 @@ TEST(resource_tests, strings_0_and_1_are_german) {
     EXPECT_STREQ(title, L"Datumstafel");
 }
 
-TEST(resource_tests, version_block_gives_1_1_2023_2203_in_german) {
+TEST(ResourceTests, VersionBlockGivesVersion1Point1Point2023Point2203InGerman) {
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     DWORD ignored = 0;
@@ -128,7 +129,7 @@ TEST(resource_tests, version_block_gives_1_1_2023_2203_in_german) {
     EXPECT_STREQ(text, L"1.1.2023.2203");
 }
 
-TEST(resource_tests, manifest_declares_dpi_awareness_and_common_controls_6_only) {
+TEST(ResourceTests, ManifestDeclaresDpiAwarenessAndCommonControls6Only) {
     const Resource resource =
         findResource(RT_MANIFEST, 1, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
     ASSERT_NE(resource.data, nullptr);
@@ -176,7 +177,7 @@ DrawnIcon& drawnIcon() {
     return icon;
 }
 
-TEST(resource_tests, icon_100_is_the_drawing_of_the_engines_cover) {
+TEST(ResourceTests, Icon100IsTheDrawingOfTheEnginesCover) {
     ASSERT_TRUE(drawnIcon().drawn);
     const Resource group =
         findResource(RT_GROUP_ICON, MAIN_ICON_ID, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
@@ -206,8 +207,12 @@ TEST(resource_tests, icon_100_is_the_drawing_of_the_engines_cover) {
     EXPECT_NE(loaded, nullptr);
 }
 
-TEST(resource_tests, the_icon_shows_a_solved_board_with_february_and_day_4_left_free) {
+TEST(ResourceTests, TheIconShowsASolvedBoardWithFebruaryAndDay4LeftFree) {
     ASSERT_TRUE(drawnIcon().drawn);
+    // The colours expected below come from the placements, read by the tests' own
+    // checker; first it must find them a cover of the date.
+    const PuzzleState& solved = drawnIcon().state;
+    ASSERT_EQ(coverProblem(solved, ICON_MONTH, ICON_DAY), "");
     const std::uint8_t* header = drawnIcon().file.bytes + ICON_DIRECTORY_BYTES;
     const std::uint8_t* palette = header + ICON_BITMAP_HEADER_BYTES;
     const std::uint8_t* colors = palette + 4 * ICON_PALETTE_COLORS;
@@ -237,7 +242,7 @@ TEST(resource_tests, the_icon_shows_a_solved_board_with_february_and_day_4_left_
             // The pixel's colour is that of the piece lying on its cell.
             int expected = -1;
             for (int p = 0; p < PIECE_COUNT; ++p) {
-                if ((coveredCells(drawnIcon().state, p) & cell) != 0) {
+                if ((placedCells(solved, p) & cell) != 0) {
                     expected = ICON_PIECE_COLORS[p];
                 }
             }

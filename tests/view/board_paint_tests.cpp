@@ -21,7 +21,7 @@ std::string where(int column, int row) {
     return "cell column " + std::to_string(column) + ", row " + std::to_string(row);
 }
 
-class BoardPaint : public testing::Test {
+class BoardPaintTests : public testing::Test {
 protected:
     void SetUp() override {
         labelFont = createLabelFont();
@@ -87,9 +87,9 @@ struct ClientSize {
     int height;
 };
 
-class BoardGeometry : public BoardPaint, public testing::WithParamInterface<ClientSize> {};
+class BoardPaintGeometryTests : public BoardPaintTests, public testing::WithParamInterface<ClientSize> {};
 
-TEST_P(BoardGeometry, GreySquareSpansTheShorterSideCentredWithCellsOfAnEighth) {
+TEST_P(BoardPaintGeometryTests, GreySquareSpansTheShorterSideCentredWithCellsOfAnEighth) {
     const ClientSize size = GetParam();
     solve(12, 22, 0);  // no cover: every label shows
     ASSERT_FALSE(solved);
@@ -125,7 +125,7 @@ TEST_P(BoardGeometry, GreySquareSpansTheShorterSideCentredWithCellsOfAnEighth) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ClientAreas, BoardGeometry,
+INSTANTIATE_TEST_SUITE_P(ClientAreas, BoardPaintGeometryTests,
                          testing::Values(ClientSize{256, 256}, ClientSize{512, 512},
                                          ClientSize{512, 256}, ClientSize{256, 512},
                                          ClientSize{768, 512}, ClientSize{512, 1024}),
@@ -141,9 +141,9 @@ struct CoverCase {
     ClientSize size;
 };
 
-class CoverPaint : public BoardPaint, public testing::WithParamInterface<CoverCase> {};
+class BoardPaintCoverTests : public BoardPaintTests, public testing::WithParamInterface<CoverCase> {};
 
-TEST_P(CoverPaint, OnlyTheDateCellsShowLabelsAndEveryOtherCellHasItsPiecesColour) {
+TEST_P(BoardPaintCoverTests, OnlyTheDateCellsShowLabelsAndEveryOtherCellHasItsPiecesColour) {
     const CoverCase cover = GetParam();
     solve(cover.month, cover.day, cover.options);
     ASSERT_TRUE(solved);
@@ -177,13 +177,13 @@ TEST_P(CoverPaint, OnlyTheDateCellsShowLabelsAndEveryOtherCellHasItsPiecesColour
 }
 
 // The pieces lie differently in each: every orientation index and offset is exercised.
-INSTANTIATE_TEST_SUITE_P(Covers, CoverPaint,
+INSTANTIATE_TEST_SUITE_P(Covers, BoardPaintCoverTests,
                          testing::Values(CoverCase{1, 1, 0, {256, 256}},
                                          CoverCase{11, 3, OPTION_ALLOW_FLIP, {512, 256}},
                                          CoverCase{12, 31, OPTION_ALLOW_FLIP, {256, 512}},
                                          CoverCase{12, 22, OPTION_ALLOW_FLIP, {512, 512}}));
 
-TEST_F(BoardPaint, AfterASearchWithoutCoverAllLabelsShowAndNoPieceColourAppears) {
+TEST_F(BoardPaintTests, AfterASearchWithoutCoverAllLabelsShowAndNoPieceColourAppears) {
     solve(12, 22, 0);
     ASSERT_FALSE(solved);
     paint(512, 512);
@@ -203,7 +203,7 @@ TEST_F(BoardPaint, AfterASearchWithoutCoverAllLabelsShowAndNoPieceColourAppears)
 
 // What a search without cover leaves behind is orientation 8 for every piece, one past
 // the table: drawPieces reads no entry through it and draws nothing.
-TEST_F(BoardPaint, DrawPiecesSkipsPlacementsThatNameNoOrientation) {
+TEST_F(BoardPaintTests, DrawPiecesSkipsPlacementsThatNameNoOrientation) {
     solve(12, 22, 0);
     ASSERT_FALSE(solved);
     for (const Placement& placement : puzzle.placements) {
@@ -219,7 +219,7 @@ TEST_F(BoardPaint, DrawPiecesSkipsPlacementsThatNameNoOrientation) {
 
 // A placement may hold a cover even though the last search found none (a stale
 // record): the labels alone are drawn, whatever the placements say.
-TEST_F(BoardPaint, AFailedSearchHidesPlacementsLeftFromAnEarlierCover) {
+TEST_F(BoardPaintTests, AFailedSearchHidesPlacementsLeftFromAnEarlierCover) {
     solve(1, 1, 0);
     ASSERT_TRUE(solved);
     solved = false;

@@ -41,7 +41,7 @@ struct Today {
     WORD day;
 };
 
-class Labels : public testing::TestWithParam<Today> {
+class LabelTests : public testing::TestWithParam<Today> {
 protected:
     void SetUp() override {
         labelFont = createLabelFont();
@@ -75,7 +75,7 @@ protected:
 
 // The day labels are 1 to 31 in every month of the clock, February of a common year
 // too, and the month labels are the locale's names in every year.
-TEST_P(Labels, MonthsAreTheLocalesNamesAndDaysRunFrom1To31) {
+TEST_P(LabelTests, MonthsAreTheLocalesNamesAndDaysRunFrom1To31) {
     const Today today = GetParam();
     SYSTEMTIME now{};
     now.wYear = today.year;
@@ -93,13 +93,14 @@ TEST_P(Labels, MonthsAreTheLocalesNamesAndDaysRunFrom1To31) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Clock, Labels,
+INSTANTIATE_TEST_SUITE_P(Clock, LabelTests,
                          testing::Values(Today{2025, 2, 28}, Today{2024, 2, 29},
                                          Today{2026, 4, 30}, Today{2026, 12, 22}),
                          [](const testing::TestParamInfo<Today>& todayInfo) {
-                             return std::to_string(todayInfo.param.year) + "_" +
-                                    std::to_string(todayInfo.param.month) + "_" +
-                                    std::to_string(todayInfo.param.day);
+                             // Only letters and digits: 20250228 for 28 February 2025.
+                             return std::to_string(todayInfo.param.year * 10000 +
+                                                   todayInfo.param.month * 100 +
+                                                   todayInfo.param.day);
                          });
 
 }  // namespace

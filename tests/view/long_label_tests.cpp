@@ -32,7 +32,7 @@ int formatLabel(const SYSTEMTIME& date, const wchar_t* picture, wchar_t* buffer,
 
 namespace {
 
-TEST(LongLabel, AMonthNameThatDoesNotFitLeavesItsCellWhiteAndEmpty) {
+TEST(LongLabelTests, AMonthNameThatDoesNotFitLeavesItsCellWhiteAndEmpty) {
     const HFONT labelFont = createLabelFont();
     PaintSurface surface = createSurface(256, 256, WINDOW_BACKGROUND);
     paintContent(surface.dc, RECT{0, 0, 256, 256}, PuzzleState{}, false, labelFont);
