@@ -52,7 +52,8 @@ const char FOUND_PREFIX[] = "Fertig nach ";
 const char NOT_FOUND_PREFIX[] = "Keine L\xF6sung nach ";
 
 std::string placementText(const Placement& p) {
-    return std::to_string(p.column) + "," + std::to_string(p.row) + "," + std::to_string(p.orientation);
+    return std::to_string(p.column) + "," + std::to_string(p.row) + "," +
+           std::to_string(p.orientation);
 }
 
 struct Search {
@@ -120,7 +121,8 @@ TEST_P(PuzzleTests, FailedSearchLeavesTheLoopEnds) {
     const Placement ends[PIECE_COUNT] = {{6, 5, 8}, {6, 5, 8}, {6, 4, 8}, {5, 6, 8},
                                          {5, 5, 8}, {5, 5, 8}, {4, 6, 8}, {4, 6, 8}};
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        EXPECT_EQ(placementText(state.placements[piece]), placementText(ends[piece])) << "piece " << piece;
+        EXPECT_EQ(placementText(state.placements[piece]), placementText(ends[piece]))
+            << "piece " << piece;
     }
 }
 
@@ -170,7 +172,8 @@ TEST(PuzzleSolveDateTests, WholeBoardSweep) {
                 const bool expected = options != 0 || noCover.count({month, day}) == 0;
                 ASSERT_EQ(found, expected) << date;
                 ASSERT_EQ(fakePlatform.messages.size(), 1u) << date;
-                EXPECT_EQ(fakePlatform.messages[0].rfind(found ? FOUND_PREFIX : NOT_FOUND_PREFIX, 0), 0u)
+                EXPECT_EQ(
+                    fakePlatform.messages[0].rfind(found ? FOUND_PREFIX : NOT_FOUND_PREFIX, 0), 0u)
                     << date;
                 if (found) {
                     EXPECT_EQ(coverProblem(state, month, day), "") << date;
