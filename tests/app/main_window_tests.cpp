@@ -71,9 +71,18 @@ int drainQueue() {
 }
 
 // A real main window in the test process, created hidden as the program creates it.
-class MainWindowTest : public testing::Test {
+class MainWindowTests : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(); }
+    void TearDown() override { finish(); }
+
+    // A fresh start for the next of several cases in one test.
+    void startOver() {
+        finish();
+        start();
+    }
+
+    void start() {
         removeSettingsKey();
         resetFakePlatform();
         appState = AppState{};
@@ -82,7 +91,7 @@ protected:
         observed = Observed{};
     }
 
-    void TearDown() override {
+    void finish() {
         if (window != nullptr && IsWindow(window)) {
             DestroyWindow(window);
         }
@@ -100,7 +109,7 @@ protected:
     HWND window = nullptr;
 };
 
-TEST_F(MainWindowTest, creation_sets_title_font_and_check_marks_and_solves_today) {
+TEST_F(MainWindowTests, CreationSetsTitleFontAndCheckMarksAndSolvesToday) {
     window = createMainWindow(appState.instance);
     ASSERT_NE(window, nullptr);
     SYSTEMTIME today;
@@ -112,7 +121,8 @@ TEST_F(MainWindowTest, creation_sets_title_font_and_check_marks_and_solves_today
     wchar_t className[16] = {};
     GetClassNameW(window, className, 16);
     EXPECT_STREQ(className, L"tafo");
-    EXPECT_EQ(GetWindowLongPtrW(window, GWL_EXSTYLE) & 0x310, 0x310);
+    const LONG_PTR edgesAndDrops = WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE | WS_EX_ACCEPTFILES;
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_EXSTYLE) & edgesAndDrops, edgesAndDrops);
     EXPECT_EQ(GetClassLongPtrW(window, GCL_STYLE), static_cast<ULONG_PTR>(CS_HREDRAW | CS_VREDRAW));
 
     ASSERT_EQ(GetObjectType(appState.labelFont), static_cast<DWORD>(OBJ_FONT));
@@ -136,11 +146,10 @@ TEST_F(MainWindowTest, creation_sets_title_font_and_check_marks_and_solves_today
     EXPECT_EQ(usableOrientations(1), 4);  // rotations only
 }
 
-TEST_F(MainWindowTest, stored_options_show_their_check_marks_and_govern_the_first_solve) {
+TEST_F(MainWindowTests, StoredOptionsShowTheirCheckMarksAndGovernTheFirstSolve) {
     for (const int options : {0x0001, 0x0002, 0x0003, 0x00FC}) {
         SCOPED_TRACE(options);
-        TearDown();
-        SetUp();
+        startOver();
         storeConfig({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(options), 0});
         create();
 
@@ -151,7 +160,7 @@ TEST_F(MainWindowTest, stored_options_show_their_check_marks_and_govern_the_firs
     }
 }
 
-TEST_F(MainWindowTest, a_stored_placement_is_applied_while_the_window_is_created) {
+TEST_F(MainWindowTests, AStoredPlacementIsAppliedWhileTheWindowIsCreated) {
     storeConfig({0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x01, 0x00, 0x00, 0x00});
     create();
 
@@ -166,7 +175,7 @@ TEST_F(MainWindowTest, a_stored_placement_is_applied_while_the_window_is_created
 
 // Commands are decoded by masking wParam with 0xFFF0, for WM_COMMAND and WM_SYSCOMMAND
 // alike; whatever masks to no command of ours changes nothing.
-TEST_F(MainWindowTest, commands_are_decoded_through_the_mask) {
+TEST_F(MainWindowTests, CommandsAreDecodedThroughTheMask) {
     struct Case {
         UINT message;
         WPARAM wParam;
@@ -207,7 +216,7 @@ TEST_F(MainWindowTest, commands_are_decoded_through_the_mask) {
     EXPECT_TRUE(IsZoomed(window));
 }
 
-TEST_F(MainWindowTest, all_months_31_twice_restores_flags_and_check_mark_without_solving) {
+TEST_F(MainWindowTests, AllMonths31TwiceRestoresFlagsAndCheckMarkWithoutSolving) {
     create();
     appState.settings.options = 0x0100;  // a bit of no meaning, kept as it is
     const std::uint8_t month = appState.month;
@@ -225,7 +234,7 @@ TEST_F(MainWindowTest, all_months_31_twice_restores_flags_and_check_mark_without
     EXPECT_TRUE(fakePlatform.messages.empty());
 }
 
-TEST_F(MainWindowTest, allow_flip_solves_the_same_date_again_each_time) {
+TEST_F(MainWindowTests, AllowFlipSolvesTheSameDateAgainEachTime) {
     create();
     appState.month = 1;
     appState.day = 6;  // a cover only with turned-over pieces
@@ -248,7 +257,7 @@ TEST_F(MainWindowTest, allow_flip_solves_the_same_date_again_each_time) {
               (std::vector<std::string>{"Fertig nach 0 ms\n", "Keine L\xF6sung nach 0 ms\n"}));
 }
 
-TEST_F(MainWindowTest, next_and_previous_day_step_and_solve) {
+TEST_F(MainWindowTests, NextAndPreviousDayStepAndSolve) {
     create();
     appState.settings.options = OPTION_ALL_MONTHS_31;
     appState.month = 2;
@@ -266,7 +275,7 @@ TEST_F(MainWindowTest, next_and_previous_day_step_and_solve) {
 
 // Every way of closing writes the settings once, before the window is destroyed,
 // deletes the font and posts the quit code 0.
-TEST_F(MainWindowTest, closing_writes_the_settings_once_and_quits_with_0) {
+TEST_F(MainWindowTests, ClosingWritesTheSettingsOnceAndQuitsWith0) {
     struct Case {
         const char* name;
         UINT message;
@@ -279,8 +288,7 @@ TEST_F(MainWindowTest, closing_writes_the_settings_once_and_quits_with_0) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        startOver();
         create();
         appState.settings.options = OPTION_ALLOW_FLIP | OPTION_ALL_MONTHS_31;
         const HFONT font = appState.labelFont;
@@ -301,7 +309,7 @@ TEST_F(MainWindowTest, closing_writes_the_settings_once_and_quits_with_0) {
     }
 }
 
-TEST_F(MainWindowTest, end_of_session_writes_the_settings_only_when_it_ends) {
+TEST_F(MainWindowTests, EndOfSessionWritesTheSettingsOnlyWhenItEnds) {
     create();
     SendMessageW(window, WM_ENDSESSION, FALSE, 0);
     EXPECT_FALSE(readSettingsValue(L"Config"));
@@ -311,7 +319,7 @@ TEST_F(MainWindowTest, end_of_session_writes_the_settings_only_when_it_ends) {
     EXPECT_TRUE(IsWindow(window));  // the system ends the process, not the window
 }
 
-TEST_F(MainWindowTest, restoring_sets_the_title_again) {
+TEST_F(MainWindowTests, RestoringSetsTheTitleAgain) {
     create();
     SetWindowTextW(window, L"anders");
     EXPECT_EQ(SendMessageW(window, WM_QUERYOPEN, 0, 0), TRUE);
@@ -320,7 +328,7 @@ TEST_F(MainWindowTest, restoring_sets_the_title_again) {
 
 // Enter and Escape become IDOK and IDCANCEL through IsDialogMessageW and change
 // nothing; other messages are dispatched; the loop ends with the quit code.
-TEST_F(MainWindowTest, the_message_loop_offers_keys_to_the_dialog_manager) {
+TEST_F(MainWindowTests, TheMessageLoopOffersKeysToTheDialogManager) {
     create();
     PostMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
     PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);

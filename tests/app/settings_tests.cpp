@@ -48,7 +48,7 @@ void expectRect(const RECT& actual, RECT expected) {
     EXPECT_EQ(actual.bottom, expected.bottom);
 }
 
-TEST(settings_tests, rectangles_keep_the_low_16_bits_and_come_back_sign_extended) {
+TEST(SettingsRecordTests, RectanglesKeepTheLow16BitsAndComeBackSignExtended) {
     struct Case {
         RECT rect;
         ShortRect packed;
@@ -73,9 +73,18 @@ TEST(settings_tests, rectangles_keep_the_low_16_bits_and_come_back_sign_extended
 }
 
 // Against the real registry of the test's own Wine prefix, with a window of its own.
-class SettingsTest : public testing::Test {
+class SettingsTests : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(); }
+    void TearDown() override { finish(); }
+
+    // A fresh start, with no key and a new window, for the next case in one test.
+    void startOver() {
+        finish();
+        start();
+    }
+
+    void start() {
         removeSettingsKey();
         appState = AppState{};
         appState.instance = GetModuleHandleW(nullptr);
@@ -83,7 +92,7 @@ protected:
                                               300, nullptr, nullptr, appState.instance, nullptr);
         ASSERT_NE(appState.mainWindow, nullptr);
     }
-    void TearDown() override { DestroyWindow(appState.mainWindow); }
+    void finish() { DestroyWindow(appState.mainWindow); }
 
     HWND window() const { return appState.mainWindow; }
 
@@ -103,7 +112,7 @@ protected:
     }
 };
 
-TEST_F(SettingsTest, saving_stores_the_record_byte_for_byte) {
+TEST_F(SettingsTests, SavingStoresTheRecordByteForByte) {
     placeNormally(window(), {100, 50, 740, 650});
     appState.settings.options = 3;
 
@@ -116,7 +125,7 @@ TEST_F(SettingsTest, saving_stores_the_record_byte_for_byte) {
     EXPECT_EQ(recordBytes(appState.settings), FIRST_EXAMPLE);
 }
 
-TEST(settings_tests, a_record_left_of_the_primary_screen_keeps_its_negative_coordinates) {
+TEST(SettingsRecordTests, ARecordLeftOfThePrimaryScreenKeepsItsNegativeCoordinates) {
     SettingsRecord record = {};
     packRect(record.normalRect, {-800, 80, -160, 700});
     record.showState = SW_SHOWMAXIMIZED;
@@ -129,7 +138,7 @@ TEST(settings_tests, a_record_left_of_the_primary_screen_keeps_its_negative_coor
 
 // The test display has a single screen, so the system moves a rectangle left of it
 // onto it; the record itself is read as stored and the show state is applied.
-TEST_F(SettingsTest, loading_takes_the_record_as_stored_and_applies_the_show_state) {
+TEST_F(SettingsTests, LoadingTakesTheRecordAsStoredAndAppliesTheShowState) {
     storeConfig(SECOND_EXAMPLE);
 
     loadSettings();
@@ -143,7 +152,7 @@ TEST_F(SettingsTest, loading_takes_the_record_as_stored_and_applies_the_show_sta
               Bytes(SECOND_EXAMPLE.begin() + 8, SECOND_EXAMPLE.end()));
 }
 
-TEST_F(SettingsTest, first_run_applies_nothing_and_the_first_save_creates_the_key) {
+TEST_F(SettingsTests, FirstRunAppliesNothingAndTheFirstSaveCreatesTheKey) {
     expectLoadAppliesNothing();
     EXPECT_EQ(recordBytes(appState.settings), Bytes(12, 0));
     EXPECT_FALSE(readSettingsValue(L"Config"));
@@ -164,13 +173,13 @@ TEST_F(SettingsTest, first_run_applies_nothing_and_the_first_save_creates_the_ke
     expectRect(placement.rcNormalPosition, {30, 40, 430, 340});
 }
 
-TEST_F(SettingsTest, a_key_without_config_applies_nothing) {
+TEST_F(SettingsTests, AKeyWithoutConfigAppliesNothing) {
     createEmptySettingsKey();
     expectLoadAppliesNothing();
     EXPECT_EQ(recordBytes(appState.settings), Bytes(12, 0));
 }
 
-TEST_F(SettingsTest, a_short_config_replaces_only_the_leading_bytes) {
+TEST_F(SettingsTests, AShortConfigReplacesOnlyTheLeadingBytes) {
     struct Case {
         Bytes stored;
         bool placementApplied;
@@ -184,8 +193,7 @@ TEST_F(SettingsTest, a_short_config_replaces_only_the_leading_bytes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.size());
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(startOver());
         storeConfig(c.stored);
         appState.settings.options = OPTION_ALL_MONTHS_31;
         Bytes expected = recordBytes(appState.settings);
@@ -202,7 +210,7 @@ TEST_F(SettingsTest, a_short_config_replaces_only_the_leading_bytes) {
     }
 }
 
-TEST_F(SettingsTest, a_long_config_gives_its_first_12_bytes) {
+TEST_F(SettingsTests, ALongConfigGivesItsFirst12Bytes) {
     Bytes stored = FIRST_EXAMPLE;
     stored.insert(stored.end(), {0xAA, 0xBB, 0xCC, 0xDD});
     storeConfig(stored);
@@ -214,7 +222,7 @@ TEST_F(SettingsTest, a_long_config_gives_its_first_12_bytes) {
     EXPECT_TRUE(IsWindowVisible(window()));
 }
 
-TEST_F(SettingsTest, unknown_option_bits_and_the_reserved_byte_survive_loading_and_saving) {
+TEST_F(SettingsTests, UnknownOptionBitsAndTheReservedByteSurviveLoadingAndSaving) {
     storeConfig({0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x01, 0x5A, 0xF1, 0xA5});
 
     loadSettings();
@@ -227,7 +235,7 @@ TEST_F(SettingsTest, unknown_option_bits_and_the_reserved_byte_survive_loading_a
               (Bytes{0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x01, 0x5A, 0xF0, 0xA5}));
 }
 
-TEST_F(SettingsTest, show_state_0_applies_no_placement_but_the_options) {
+TEST_F(SettingsTests, ShowState0AppliesNoPlacementButTheOptions) {
     storeConfig({0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x00, 0x00, 0x02, 0x00});
 
     expectLoadAppliesNothing();
@@ -236,15 +244,14 @@ TEST_F(SettingsTest, show_state_0_applies_no_placement_but_the_options) {
     EXPECT_EQ(appState.settings.showState, 0);
 }
 
-TEST_F(SettingsTest, a_window_closed_minimized_starts_minimized) {
+TEST_F(SettingsTests, AWindowClosedMinimizedStartsMinimized) {
     placeNormally(window(), {100, 50, 740, 650});
     ShowWindow(window(), SW_MINIMIZE);
     saveSettings();
     EXPECT_EQ(storedConfig(), (Bytes{0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x02, 0x00,
                                      0x00, 0x00}));
 
-    TearDown();
-    SetUp();
+    ASSERT_NO_FATAL_FAILURE(startOver());
     storeConfig({0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x02, 0x00, 0x00, 0x00});
     loadSettings();
     EXPECT_TRUE(IsIconic(window()));
