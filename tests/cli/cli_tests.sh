@@ -37,88 +37,223 @@ expect() {
     pass
 }
 
-tab=$'\t'
-worked="^1${tab}1${tab}1${tab}1${tab}3,0,0${tab}0,5,0${tab}2,4,2${tab}0,3,3${tab}3,2,1${tab}2,0,0${tab}0,0,4${tab}5,2,4${tab}[0-9]+$"
+# The text a person reads: no line ends in a space, none is wider than 80 columns
+# (counted in characters; the board's lines are narrower still).
+checkText() {
+    local what=$1 file=$2
+    if grep -q ' $' "$file"; then
+        fail "$what: a line ends in a space"
+    elif [[ $(wc -L <"$file") -gt 80 ]]; then
+        fail "$what: a line is wider than 80 columns: $(awk 'length > 80' "$file" | head -n 1)"
+    else
+        pass
+    fi
+}
 
-# Solving one pair.
+tab=$'\t'
+solveHeader="month${tab}day${tab}flip${tab}found${tab}A${tab}B${tab}C${tab}D${tab}E${tab}F${tab}G${tab}H${tab}ms${tab}calendar_day"
+countHeader="month${tab}day${tab}flip${tab}count${tab}calendar_day"
+worked="^1${tab}1${tab}1${tab}1${tab}3,0,0${tab}0,5,0${tab}2,4,2${tab}0,3,3${tab}3,2,1${tab}2,0,0${tab}0,0,4${tab}5,2,4${tab}[0-9]+${tab}1$"
+uncovered16="^1${tab}6${tab}0${tab}0${tab}${tab}${tab}${tab}${tab}${tab}${tab}${tab}${tab}[0-9]+${tab}1$"
+pointer16="^Mit --flip \(Teile umgedreht\) gibt es 24 Lösungen\.$"
+
+# Solving one date.
 expect 0 "$worked" "" 1 1 --flip --format=tsv
 expect 0 "$worked" "" --format=tsv --flip 1 1
-expect 1 "^1${tab}6${tab}0${tab}0${tab}6,5,8${tab}" "" 1 6 --format=tsv
-expect 0 "^3\. November, mit Rückseiten: gelöst" "" 11 3 --flip
-expect 1 "^6\. Januar, ohne Rückseiten: keine Lösung" "" 1 6
+expect 0 "^$solveHeader$" "" 1 1 --flip --format=tsv
+expect 1 "$uncovered16" "" 1 6 --format=tsv
+expect 0 "^3\. November, mit Rückseiten: gelöst$" "" 11 3 --flip
+expect 1 "^6\. Januar, ohne Rückseiten: keine Lösung$" "" 1 6
+expect 1 "$pointer16" "" 1 6
 expect 0 "^30\. Februar" "" 2 30 --flip
-expect 0 "Aufruf: datumstafel-cli" "" --help
 expect 0 "$worked" "^Fertig nach [0-9]+ ms$" 1 1 --flip --format=tsv --debug
+expect 1 "$uncovered16" "^Keine Lösung nach [0-9]+ ms$" 1 6 --format=tsv --debug
 
-# Bad usage: one line naming the fault, a usage hint, nothing solved, status 2.
-for args in "0 1" "13 1" "1 0" "1 32" "x 5" "5 1x" "--foo" "-x" "1 2 3" "7" "--all 1 2" "--format=xml" \
-    "--list --all" "--count --list 1 1" "--limit=3 1 1" "--list --limit=0 1 1" "--list --limit=x 1 1" \
-    "--reference --count 1 1" "--reference --list 1 1"; do
-    # shellcheck disable=SC2086
-    expect 2 "" "^datumstafel-cli: .+" $args
-    grep -q "^Aufruf: datumstafel-cli" "$work/err" || fail "datumstafel-cli $args: no usage hint"
-done
-
-# The board: the date's two labels and 41 piece letters, nothing else.
+# Without a cover: the one line on --flip and no board; with one, no time.
+run 12 22
+[[ $status -eq 1 && $(grep -c . "$work/out") -eq 2 ]] \
+    && grep -qx "Mit --flip (Teile umgedreht) gibt es 49 Lösungen." "$work/out" \
+    && pass || fail "12 22: status $status, $(cat "$work/out")"
 run 11 3 --flip
-board=$(tail -n 7 "$work/out")
+grep -qE '[0-9] ?ms|Millisekunden' "$work/out" && fail "11 3 --flip shows a time" || pass
+
+# Dates as people write them, end to end (the whole table is in cli_dates_tests).
+year=$(date +%Y)
+for form in "12 24" "Dez 24" "24 Dez" "dezember 24" "24.12." "24.12.$year" "$year-12-24"; do
+    # shellcheck disable=SC2086
+    expect 0 "^24\. Dezember, ohne Rückseiten: gelöst$" "" $form
+done
+expect 1 "^3\. März, ohne Rückseiten: keine Lösung$" "" mär 3
+expect 1 "^3\. März, ohne Rückseiten: keine Lösung$" "" MÄRZ 3
+run
+today=$(head -n 1 "$work/out")
+expect "$status" "^${today}$" "" heute
+expect 2 "" "^datumstafel-cli: Den 31\. Februar gibt es [0-9]+ nicht: '31\.02\.'\.$" 31.02.
+grep -qx "Das Feld der Tafel: datumstafel-cli 2 31" "$work/err" && pass || fail "31.02.: no pointer to 2 31"
+
+# Bad usage: one line naming the fault with the argument quoted, a usage hint,
+# nothing solved, status 2, and every line within 80 columns.
+while IFS='|' read -r args message; do
+    eval "set -- $args"
+    expect 2 "" "^datumstafel-cli: $message" "$@"
+    grep -q "^Aufruf: datumstafel-cli" "$work/err" || fail "datumstafel-cli $args: no usage hint"
+    head -n 1 "$work/err" | grep -q "'" || fail "datumstafel-cli $args: no quoted detail"
+    checkText "datumstafel-cli $args (stderr)" "$work/err"
+done <<'EOF'
+0 1|Der Monat muss eine Zahl von 1 bis 12 sein, nicht '0'\.$
+13 1|Der Monat muss eine Zahl von 1 bis 12 sein, nicht '13'\.$
+1 0|Der Tag muss eine Zahl von 1 bis 31 sein, nicht '0'\.$
+1 32|Der Tag muss eine Zahl von 1 bis 31 sein, nicht '32'\.$
+Dez 0|Der Tag muss eine Zahl von 1 bis 31 sein, nicht '0'\.$
+x 5|Das Datum 'x 5' ist nicht zu verstehen\.$
+5 1x|Das Datum '5 1x' ist nicht zu verstehen\.$
+''|Das Datum '' ist nicht zu verstehen\.$
+' '|Das Datum ' ' ist nicht zu verstehen\.$
+7|Zum Monat '7' fehlt der Tag\.$
+1 2 3|Ein Datum ist ein oder zwei Wörter, nicht '1 2 3'\.$
+-- --flip|Das Datum '--flip' ist nicht zu verstehen\.$
+29.02.2023|Den 29\. Februar gibt es 2023 nicht: '29\.02\.2023'\.$
+24.13.|'24\.13\.' ist kein Datum: Monate gehen von 1 bis 12\.$
+--foo|Die Option '--foo' gibt es nicht\.$
+-x|Die Option '-x' gibt es nicht\.$
+--all 1 2|'--all' löst jeden Tag; das Datum '1 2' passt nicht dazu\.$
+--format=xml|Das Format 'xml' gibt es nicht, nur text und tsv\.$
+--format|Zu '--format' fehlt der Wert, etwa --format=tsv\.$
+--color=bunt|Die Farbwahl 'bunt' gibt es nicht, nur auto, always und never\.$
+--list --all|'--list' geht nur mit einem Datum, nicht mit '--all'\.$
+--count --list 1 1|'--count' und '--list' gehen nicht zusammen\.$
+--limit=3 1 1|'--limit=3' gilt nur zusammen mit '--list'\.$
+--list --limit=0 1 1|'--limit' braucht eine Zahl von 1 bis 1000000, nicht '0'\.$
+--list --limit=x 1 1|'--limit' braucht eine Zahl von 1 bis 1000000, nicht 'x'\.$
+--reference --count 1 1|'--reference' gilt nur für das Lösen, nicht mit '--count'\.$
+--reference --list 1 1|'--reference' gilt nur für das Lösen, nicht mit '--list'\.$
+Dezember-der-vierundzwanzigste-im-Jahr-zweitausendvierundzwanzig-nach-Christus 24|Das Datum 'Dezember-der-vierundzwanzi…' ist nicht zu verstehen\.$
+EOF
+
+# Help, version and the end of the options.
+run --help
+[[ $status -eq 0 && ! -s $work/err ]] && grep -q "^Aufruf: datumstafel-cli" "$work/out" \
+    && grep -qE "^  -h, --help" "$work/out" && grep -qE "^  --version" "$work/out" \
+    && pass || fail "--help: status $status"
+checkText "--help" "$work/out"
+expect 0 "^Aufruf: datumstafel-cli" "" -h
+expect 0 "^datumstafel-cli [0-9]+\.[0-9]+" "" --version
+expect 0 "$worked" "" --flip --format=tsv -- 1 1
+
+# The board: every piece cell shows its letter, the date's two labels stay, and the
+# legend lists the pieces face up.
+run 11 3 --flip
+board=$(sed -n '/┌/,/^$/p' "$work/out")
 if [[ $(grep -o '[A-H]' <<<"$board" | grep -c .) -ne 41 ]]; then
-    fail "board of 11/3 does not show 41 piece cells"
-elif ! grep -q "Nov" <<<"$board" || ! grep -qE '(^| )3( |$)' <<<"$board"; then
+    fail "board of 11/3 does not show 41 piece letters"
+elif ! grep -q "Nov" <<<"$board" || ! grep -qE '│ +3│' <<<"$board"; then
     fail "board of 11/3 lacks its labels"
+elif ! grep -q "^Die Teile mit der Vorderseite oben" "$work/out" || ! grep -q "^AAAAAA  BBBB" "$work/out"; then
+    fail "11 3 --flip: no legend"
 else
     pass
 fi
+checkText "11 3 --flip" "$work/out"
+grep -q $'\x1b' "$work/out" && fail "11 3 --flip coloured a pipe" || pass
 
-# Every month with every day: 372 lines, the 61 pairs without a cover only without --flip.
+# Colours: never, always, and auto on a terminal, where TERM=dumb turns them off.
+expect 0 $'\x1b\\[' "" 11 3 --flip --color=always
+run 11 3 --flip --color=never
+grep -q $'\x1b' "$work/out" && fail "--color=never coloured" || pass
+NO_COLOR= TERM=xterm script -qfec "$cli 11 3 --flip" /dev/null >"$work/tty" 2>&1
+grep -q $'\x1b\\[' "$work/tty" && pass || fail "no colours on a terminal"
+NO_COLOR= TERM=dumb script -qfec "$cli 11 3 --flip" /dev/null >"$work/tty" 2>&1
+grep -q $'\x1b' "$work/tty" && fail "TERM=dumb: coloured" || pass
+NO_COLOR= TERM=dumb script -qfec "$cli 11 3 --flip --color=always" /dev/null >"$work/tty" 2>&1
+grep -q $'\x1b\\[' "$work/tty" && pass || fail "TERM=dumb --color=always: no colours"
+
+# Every month with every day: a header and 372 lines, the 61 dates without a cover
+# only without --flip, and 366 of the dates are days of the calendar.
 run --all --format=tsv
-lines=$(grep -c . "$work/out")
-uncovered=$(awk -F'\t' '$4 == 0' "$work/out" | wc -l)
-[[ $status -eq 1 && $lines -eq 372 && $uncovered -eq 61 ]] \
-    && pass || fail "--all without flip: status $status, $lines lines, $uncovered without cover"
+lines=$(tail -n +2 "$work/out" | grep -c .)
+uncovered=$(awk -F'\t' 'NR > 1 && $4 == 0' "$work/out" | wc -l)
+calendar=$(awk -F'\t' 'NR > 1 && $14 == 1' "$work/out" | wc -l)
+empty=$(awk -F'\t' 'NR > 1 && $4 == 0 && $5$6$7$8$9$10$11$12 == ""' "$work/out" | wc -l)
+[[ $status -eq 1 && $(head -n 1 "$work/out") == "$solveHeader" && $lines -eq 372 && $uncovered -eq 61 \
+    && $calendar -eq 366 && $empty -eq 61 ]] \
+    && pass || fail "--all without flip: status $status, $lines lines, $uncovered without cover, $calendar calendar days"
+awk -F'\t' '$1 == 2 && $2 == 30 && $14 == 0 { found = 1 } END { exit !found }' "$work/out" \
+    && pass || fail "--all: 30 February is marked a calendar day"
 run --all --format=tsv --flip
-lines=$(grep -c . "$work/out")
-uncovered=$(awk -F'\t' '$4 == 0' "$work/out" | wc -l)
+lines=$(tail -n +2 "$work/out" | grep -c .)
+uncovered=$(awk -F'\t' 'NR > 1 && $4 == 0' "$work/out" | wc -l)
 [[ $status -eq 0 && $lines -eq 372 && $uncovered -eq 0 ]] \
     && pass || fail "--all with flip: status $status, $lines lines, $uncovered without cover"
+run --all
+[[ $status -eq 1 && $(grep -c . "$work/out") -eq 374 ]] \
+    && grep -qx "22. Dezember  keine Lösung, mit --flip 49 Lösungen" "$work/out" \
+    && grep -qx "30. Februar   gelöst (kein Kalendertag)" "$work/out" \
+    && grep -qx "372 Tage der Tafel ohne Rückseiten: 311 gelöst, keine Lösung für 61 Tage" "$work/out" \
+    && grep -qx "366 Kalendertage ohne Rückseiten: 305 gelöst, keine Lösung für 61 Tage" "$work/out" \
+    && pass || fail "--all: status $status, last: $(tail -n 1 "$work/out")"
+checkText "--all" "$work/out"
 
 # The plain search gives the same cover.
 expect 0 "$worked" "" 1 1 --flip --format=tsv --reference
-expect 1 "^1${tab}6${tab}0${tab}0${tab}6,5,8${tab}" "" 1 6 --format=tsv --reference
+expect 1 "$uncovered16" "" 1 6 --format=tsv --reference
 
-# Counting the covers of one pair and of every pair.
-expect 0 "^1${tab}1${tab}1${tab}64$" "" 1 1 --flip --count --format=tsv
+# Counting the covers of one date and of every date.
+expect 0 "^1${tab}1${tab}1${tab}64${tab}1$" "" 1 1 --flip --count --format=tsv
+expect 0 "^$countHeader$" "" 1 1 --flip --count --format=tsv
 expect 0 "^1\. Januar, mit Rückseiten: 64 Lösungen$" "" 1 1 --flip --count
-expect 1 "^6\. Januar, ohne Rückseiten: 0 Lösungen$" "" 1 6 --count
+expect 0 "^1\. Januar, mit Rückseiten: 64 Lösungen$" "^Gezählt nach [0-9]+ ms$" 1 1 --flip --count --debug
+expect 1 "^6\. Januar, ohne Rückseiten: keine Lösung$" "" 1 6 --count
+expect 1 "$pointer16" "" 1 6 --count
 for flip in "" --flip; do
     run --all --count --format=tsv $flip
-    lines=$(grep -c . "$work/out")
-    total=$(awk -F'\t' '{ sum += $4 } END { print sum }' "$work/out")
-    zero=$(awk -F'\t' '$4 == 0' "$work/out" | wc -l)
-    if [[ -n $flip ]]; then covers=25061 want="0 372 25061 0"; else covers=1111 want="1 372 1111 61"; fi
+    lines=$(tail -n +2 "$work/out" | grep -c .)
+    total=$(awk -F'\t' 'NR > 1 { sum += $4 } END { print sum }' "$work/out")
+    zero=$(awk -F'\t' 'NR > 1 && $4 == 0' "$work/out" | wc -l)
+    if [[ -n $flip ]]; then
+        want="0 372 25061 0"
+        totals=("372 Tage der Tafel mit Rückseiten: 25061 Lösungen, für jeden Tag mindestens eine"
+            "366 Kalendertage mit Rückseiten: 24405 Lösungen, für jeden Tag mindestens eine")
+    else
+        want="1 372 1111 61"
+        totals=("372 Tage der Tafel ohne Rückseiten: 1111 Lösungen, keine Lösung für 61 Tage"
+            "366 Kalendertage ohne Rückseiten: 1059 Lösungen, keine Lösung für 61 Tage")
+    fi
     [[ "$status $lines $total $zero" == "$want" ]] \
         && pass || fail "--all --count --format=tsv $flip: $status $lines $total $zero, wanted $want"
     run --all --count $flip
-    lines=$(grep -c . "$work/out")
-    [[ $lines -eq 373 ]] && tail -n 1 "$work/out" | grep -qE "^372 Paare .*: $covers Lösungen" \
-        && pass || fail "--all --count $flip: $lines lines, last: $(tail -n 1 "$work/out")"
+    [[ $(grep -c . "$work/out") -eq 374 && $(tail -n 2 "$work/out" | head -n 1) == "${totals[0]}" \
+        && $(tail -n 1 "$work/out") == "${totals[1]}" ]] \
+        && pass || fail "--all --count $flip: last: $(tail -n 1 "$work/out")"
 done
 
 # Listing: in search order, so the first cover is the solved one; --limit cuts the list.
 run 1 1 --list --format=tsv
-lines=$(grep -c . "$work/out")
-first=$(head -n 1 "$work/out" | cut -f 1-12)
-solved=$("$cli" 1 1 --format=tsv | cut -f 1-12)
-[[ $status -eq 0 && $lines -eq 2 && $first == "$solved" && $(sort -u "$work/out" | grep -c .) -eq 2 ]] \
+lines=$(tail -n +2 "$work/out" | grep -c .)
+first=$(sed -n 2p "$work/out" | cut -f 1-12)
+solved=$("$cli" 1 1 --format=tsv | sed -n 2p | cut -f 1-12)
+[[ $status -eq 0 && $lines -eq 2 && $first == "$solved" && $(tail -n +2 "$work/out" | sort -u | grep -c .) -eq 2 ]] \
     && pass || fail "--list 1 1: status $status, $lines lines, first '$first'"
 run 1 1 --flip --list --limit=3 --format=tsv
-[[ $status -eq 0 && $(grep -c . "$work/out") -eq 3 ]] && grep -qE "$worked" <(head -n 1 "$work/out") \
+[[ $status -eq 0 && $(tail -n +2 "$work/out" | grep -c .) -eq 3 ]] && grep -qE "$worked" <(sed -n 2p "$work/out") \
     && pass || fail "--list --limit=3 1 1 --flip: status $status, $(grep -c . "$work/out") lines"
 expect 0 "^Lösung 64:$" "" 1 1 --flip --list
-expect 0 "^1\. Januar, mit Rückseiten: 64 Lösungen, die ersten 2 " "" 1 1 --flip --list --limit=2
-expect 1 "^6\. Januar, ohne Rückseiten: 0 Lösungen " "" 1 6 --list
+expect 0 "^1\. Januar, mit Rückseiten: 64 Lösungen, die ersten 2$" "^Aufgezählt nach [0-9]+ ms$" \
+    1 1 --flip --list --limit=2 --debug
+expect 1 "^6\. Januar, ohne Rückseiten: keine Lösung$" "" 1 6 --list
+expect 1 "$pointer16" "" 1 6 --list
 run 1 6 --list --format=tsv
-[[ $status -eq 1 && ! -s $work/out ]] && pass || fail "--list 1 6 --format=tsv: status $status, printed a line"
+[[ $status -eq 1 && $(cat "$work/out") == "$solveHeader" ]] && pass || fail "--list 1 6 --format=tsv: status $status"
+
+# Output that cannot be written: status 3 and one line on stderr.
+"$cli" 1 1 >/dev/full 2>"$work/err"
+status=$?
+[[ $status -eq 3 && $(grep -c . "$work/err") -eq 1 ]] \
+    && grep -q "^datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: '.*'\.$" "$work/err" \
+    && pass || fail "1 1 >/dev/full: status $status, $(cat "$work/err")"
+# The reader is gone before the first write.
+{ sleep 0.5; "$cli" --all --format=tsv 2>"$work/err"; echo $? >"$work/status"; } | true
+status=$(cat "$work/status")
+[[ $status -eq 3 && $(grep -c . "$work/err") -eq 1 ]] && pass || fail "--all into a closed pipe: status $status"
 
 echo "cli: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -138,22 +138,41 @@ expectedBoard() {  # month day flip; sets expected
     expected=${solverBoards[$key]}
 }
 
+# Every box character of the solver's board as one ASCII character, in any locale.
+boxToPlus=()
+for box in ─ │ ┌ ┬ ┐ ├ ┼ ┤ └ ┴ ┘ ╵ ╶ ╷ ╴; do boxToPlus+=(-e "s/$box/+/g"); done
+
 solverBoard() {  # month day flip
-    local out
-    local args=("$1" "$2")
+    local out status=0
+    local args=("$1" "$2" --color=never)
     (($3)) && args+=(--flip)
-    out=$(wineCommand "$cli" "${args[@]}" 2>/dev/null) || (($? == 1)) ||
-        fail "datumstafel-cli $1 $2 failed"
-    tr -d '\r' <<<"$out" | tail -n 7 | awk '{
-        line = ""
-        for (i = 1; i <= 7; i++) {
-            if (i > NF) t = "-"
-            else if ($i ~ /^[A-H]$/) t = index("ABCDEFGH", $i) - 1
-            else t = "L"
-            line = line (i > 1 ? " " : "") t
-        }
-        print line
-    }'
+    out=$(wineCommand "$cli" "${args[@]}" 2>/dev/null) || status=$?
+    ((status == 0 || status == 1)) || fail "datumstafel-cli $1 $2 failed"
+    # The solver's board: a cell of row r, column c is three characters of the board's
+    # line 2r + 2, from character 4c + 2 on, between lines drawn with box characters
+    # (each one column wide, so each becomes one ASCII character here). A date without
+    # a cover has no board: every cell shows its label.
+    tr -d '\r' <<<"$out" | sed "${boxToPlus[@]}" | awk -v covered=$((status == 0)) '
+        /^\+/ && !start { start = NR }
+        start && NR >= start && NR < start + 15 { board[NR - start + 1] = $0 }
+        END {
+            for (r = 0; r < 7; r++) {
+                line = ""
+                for (c = 0; c < 7; c++) {
+                    if (covered) {
+                        cell = substr(board[2 * r + 2], 4 * c + 2, 3)
+                        gsub(/ /, "", cell)
+                    } else {
+                        cell = (r < 2 && c < 6) || (r >= 2 && r < 6) || (r == 6 && c < 3) ? "L" : ""
+                    }
+                    if (cell == "") t = "-"
+                    else if (cell ~ /^[A-H]$/) t = index("ABCDEFGH", cell) - 1
+                    else t = "L"
+                    line = line (c > 0 ? " " : "") t
+                }
+                print line
+            }
+        }'
 }
 
 # The board must come to show the date: the cover the solver finds (exactly the two

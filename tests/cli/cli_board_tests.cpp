@@ -1,0 +1,176 @@
+#include "tools/cli_board.h"
+
+#include "engine/covers.h"
+#include "engine/options.h"
+#include "engine/puzzle.h"
+#include "view/piece_colors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The first cover of 25 January with turned-over pieces, as the engine finds it.
+constexpr char BOARD_OF_25_JANUARY[] =
+    "┌───┬───────────┬───────┐\n"
+    "│Jan│ A   A   A │ E   E │\n"
+    "├───┤           ├───┐   │\n"
+    "│ G │ A   A   A │ C │ E │\n"
+    "│   ├───────────┤   │   └───┐\n"
+    "│ G │ B   B   B │ C │ E   E │\n"
+    "│   └───┐       │   └───┬───┤\n"
+    "│ G   G │ B   B │ C   C │ F │\n"
+    "│   ┌───┴───────┴───┐   │   │\n"
+    "│ G │ H   H   H   H │ C │ F │\n"
+    "├───┤   ┌───┬───┬───┴───┘   │\n"
+    "│ D │ H │ D │ 25│ F   F   F │\n"
+    "│   └───┘   ├───┴───────────┘\n"
+    "│ D   D   D │\n"
+    "└───────────┘\n";
+
+// The pieces as they are defined: the rectangle, then the pentominoes P N U Z V Y L.
+constexpr char LEGEND[] =
+    "Die Teile mit der Vorderseite oben (ohne --flip nie umgedreht):\n"
+    "AAAAAA  BBBB      CCCCCC  DDDD  EEEE    FF      GG    HH\n"
+    "AAAAAA  BBBBBB  CCCC      DD      EE    FF      GGGG  HH\n"
+    "                          DDDD    EEEE  FFFFFF  GG    HH\n"
+    "                                                GG    HHHH\n";
+
+BoardCells solvedCells(int month, int day, std::uint16_t options) {
+    static PuzzleState state;
+    EXPECT_TRUE(solveDate(state, month, day, options));
+    return coveredCells(state.orientations, state.placements);
+}
+
+// The text as lines of characters, so that a column is one character.
+std::vector<std::u32string> linesOf(const std::string& text) {
+    std::vector<std::u32string> lines(1);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        auto code = static_cast<char32_t>(length == 1 ? byte : byte & (0xFF >> (length + 1)));
+        for (std::size_t k = 1; k < length; ++k) {
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        i += length;
+        if (code == U'\n') {
+            lines.emplace_back();
+        } else {
+            lines.back() += code;
+        }
+    }
+    lines.pop_back();  // after the last line feed
+    return lines;
+}
+
+std::string withoutEscapes(const std::string& text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\x1b') {
+            i = text.find('m', i);
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+int pieceAt(const BoardCells& cells, int row, int column) {
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if ((cells.pieces[piece] & cellAt(row, column)) != 0) {
+            return piece;
+        }
+    }
+    return -1;
+}
+
+TEST(CliBoardTests, KnownBoardAndLegend) {
+    EXPECT_EQ(boardText(solvedCells(1, 25, OPTION_ALLOW_FLIP), ColorDepth::NONE), BOARD_OF_25_JANUARY);
+    EXPECT_EQ(legendText(ColorDepth::NONE), LEGEND);
+}
+
+// Cell (r, c) is drawn at line 2r + 1, columns 4c + 1 to 4c + 3; the line above it
+// and the column left of it are its edges. Over every cover of a date: the edge
+// between two cells is open exactly when one piece covers both, each piece cell
+// shows its letter and each free cell its label, and no line ends in a space.
+TEST(CliBoardTests, PiecesJoinedLetteredAndLabelled) {
+    Cover covers[64];
+    std::uint32_t listed = 0;
+    ASSERT_TRUE(listCovers(1, 1, OPTION_ALLOW_FLIP, covers, 64, listed));
+    ASSERT_EQ(listed, 64u);
+    OrientationTable table;
+    buildOrientationTable(table, OPTION_ALLOW_FLIP);
+    for (const Cover& cover : covers) {
+        const BoardCells cells = coveredCells(table, cover.placements);
+        const std::vector<std::u32string> lines = linesOf(boardText(cells, ColorDepth::NONE));
+        ASSERT_EQ(lines.size(), 2u * BOARD_SIZE + 1);
+        for (const std::u32string& line : lines) {
+            EXPECT_NE(line.back(), U' ');
+        }
+        for (int row = 0; row < BOARD_SIZE; ++row) {
+            for (int column = 0; column < BOARD_SIZE; ++column) {
+                const CellLabel label = labelAt(row, column);
+                if (label.kind == LabelKind::NONE) {
+                    continue;
+                }
+                const auto textRow = static_cast<std::size_t>(2 * row + 1);
+                const auto at = static_cast<std::size_t>(4 * column + 2);
+                const std::u32string& line = lines[textRow];
+                const int piece = pieceAt(cells, row, column);
+                if (piece >= 0) {
+                    EXPECT_EQ(line.substr(at - 1, 3), std::u32string({U' ', static_cast<char32_t>('A' + piece), U' '}));
+                } else if (label.kind == LabelKind::MONTH) {
+                    EXPECT_EQ(line.substr(at - 1, 3), U"Jan");
+                } else {
+                    EXPECT_EQ(line.substr(at - 1, 3), U"  1");
+                }
+                if (column > 0 && labelAt(row, column - 1).kind != LabelKind::NONE) {
+                    const bool joined = piece >= 0 && pieceAt(cells, row, column - 1) == piece;
+                    EXPECT_EQ(line[at - 2], joined ? U' ' : U'│') << row << "," << column;
+                }
+                if (row > 0 && labelAt(row - 1, column).kind != LabelKind::NONE) {
+                    const bool joined = piece >= 0 && pieceAt(cells, row - 1, column) == piece;
+                    EXPECT_EQ(lines[textRow - 1].substr(at - 1, 3), joined ? U"   " : U"───") << row << "," << column;
+                }
+            }
+        }
+    }
+}
+
+// Colour changes only the look: without its escape sequences the text is the plain
+// board. Full colour uses the pieces' own colours, the basic depth only SGR codes a
+// console can show as attributes.
+TEST(CliBoardTests, ColoursAddOnlyEscapeSequences) {
+    const BoardCells cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
+    const std::string full = boardText(cells, ColorDepth::FULL);
+    const std::string basic = boardText(cells, ColorDepth::BASIC);
+    EXPECT_EQ(withoutEscapes(full), BOARD_OF_25_JANUARY);
+    EXPECT_EQ(withoutEscapes(basic), BOARD_OF_25_JANUARY);
+    EXPECT_EQ(withoutEscapes(legendText(ColorDepth::FULL)), LEGEND);
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        const std::uint32_t rgb = PIECE_COLORS[piece];
+        const std::string sequence = "48;2;" + std::to_string(colorRed(rgb)) + ";" +
+                                     std::to_string(colorGreen(rgb)) + ";" + std::to_string(colorBlue(rgb)) + "m";
+        EXPECT_NE(full.find(sequence), std::string::npos) << piece;
+    }
+    for (std::size_t at = basic.find('\x1b'); at != std::string::npos; at = basic.find('\x1b', at + 1)) {
+        const std::string parameters = basic.substr(at + 2, basic.find('m', at) - at - 2);
+        std::size_t start = 0;
+        while (start <= parameters.size()) {
+            const std::size_t end = parameters.find(';', start);
+            int value = 0;
+            for (std::size_t i = start; i < std::min(end, parameters.size()); ++i) {
+                value = value * 10 + (parameters[i] - '0');
+            }
+            EXPECT_TRUE(value == 0 || (value >= 30 && value <= 37) || (value >= 40 && value <= 47) ||
+                        (value >= 90 && value <= 97) || (value >= 100 && value <= 107))
+                << parameters;
+            start = end == std::string::npos ? parameters.size() + 1 : end + 1;
+        }
+    }
+}
+
+}  // namespace

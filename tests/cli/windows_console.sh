@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The Windows build on a terminal under Wine: a pseudo-terminal from script(1) makes
+# Wine give the program a console, so the text goes through WriteConsoleW. Umlauts,
+# box lines and colours must reach the terminal intact, and a pipe gets UTF-8 bytes.
+#   windows_console.sh PATH-TO-datumstafel-cli.exe
+# Its Wine prefix is a copy of the build's prepared one, and goes when it is done.
+set -uo pipefail
+exe=$(realpath "$1")
+passed=0
+failed=0
+work=$(mktemp -d)
+
+export TERM=xterm-256color
+unset NO_COLOR
+cleanup() {
+    stopWineServer
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
+pass() { passed=$((passed + 1)); }
+
+source "$(dirname "$0")/../../tools/wine-session.sh"
+build=$(dirname "$(dirname "$exe")")  # the windows build: tools/ is right below it
+freshWinePrefix "$work/prefix" "$build/wine-template"
+
+# onTerminal ARGS...: runs the program on a pseudo-terminal; sets status and
+# $work/tty (what the terminal got) and $work/text (the same without escape
+# sequences and carriage returns: what a person sees, as far as lines go).
+onTerminal() {
+    script -qfec "timeout --foreground $WINE_COMMAND_SECONDS wine '$exe' $*" /dev/null </dev/null >"$work/tty" 2>&1
+    status=$?
+    sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$work/tty" >"$work/text"
+}
+
+sgrColour=$'\x1b\\[[0-9;]*(4[0-7]|10[0-7])m'
+
+onTerminal 1 25 --flip
+if [[ $status -ne 0 ]]; then
+    fail "1 25 --flip on a terminal: exit $status"
+elif ! grep -qx "25. Januar, mit Rückseiten: gelöst" "$work/text"; then
+    fail "1 25 --flip on a terminal: heading garbled: $(head -n 1 "$work/text")"
+elif grep -q 'Ã' "$work/text"; then
+    fail "1 25 --flip on a terminal: UTF-8 read as another code page"
+elif grep -qE '\[[0-9]+(;[0-9]+)*m' "$work/text"; then
+    fail "1 25 --flip on a terminal: colour codes printed as text"
+elif ! grep -qE "$sgrColour" "$work/tty"; then
+    fail "1 25 --flip on a terminal: no colours"
+elif ! grep -q '^┌───┬' "$work/text" || ! grep -q '^Die Teile mit der Vorderseite oben' "$work/text"; then
+    fail "1 25 --flip on a terminal: no board or legend"
+else
+    pass
+fi
+
+# Standard error is the console too: the engine's message is converted from its
+# code page, the solver's own lines are UTF-8; a name with an umlaut comes in whole.
+onTerminal mär 3 --debug
+[[ $status -eq 1 ]] && grep -qx "3. März, ohne Rückseiten: keine Lösung" "$work/text" \
+    && grep -qx "Mit --flip (Teile umgedreht) gibt es 39 Lösungen." "$work/text" \
+    && grep -qE "^Keine Lösung nach [0-9]+ ms$" "$work/text" \
+    && pass || fail "mär 3 --debug on a terminal: exit $status, $(head -n 3 "$work/text")"
+
+onTerminal 31.02.
+[[ $status -eq 2 ]] && grep -q "^datumstafel-cli: Den 31. Februar gibt es [0-9]* nicht: '31.02.'.$" "$work/text" \
+    && pass || fail "31.02. on a terminal: exit $status, $(head -n 1 "$work/text")"
+
+onTerminal 1 25 --flip --color=never
+[[ $status -eq 0 ]] && ! grep -qE "$sgrColour" "$work/tty" && grep -qx "25. Januar, mit Rückseiten: gelöst" "$work/text" \
+    && pass || fail "--color=never on a terminal: exit $status"
+
+# A pipe gets the UTF-8 bytes, with Windows line ends, and no colour.
+wineCommand "$exe" 1 25 --flip </dev/null >"$work/pipe" 2>/dev/null
+status=$?
+[[ $status -eq 0 && $(head -n 1 "$work/pipe") == $'25. Januar, mit Rückseiten: gelöst\r' ]] \
+    && ! grep -q $'\x1b' "$work/pipe" \
+    && pass || fail "1 25 --flip into a pipe: exit $status, $(head -n 1 "$work/pipe" | od -c | head -n 2)"
+
+echo "windows console: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]

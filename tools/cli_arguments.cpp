@@ -1,0 +1,231 @@
+#include "tools/cli_arguments.h"
+
+#include "engine/options.h"
+#include "tools/cli_console.h"
+
+#include <cstdlib>
+#include <string_view>
+
+const char USAGE[] =
+    "Aufruf: datumstafel-cli [--flip] [--reference | --count | --list [--limit=N]]\n"
+    "          [--format=text|tsv] [--color=auto|always|never] [--debug]\n"
+    "          [--] [DATUM | --all]\n";
+
+const char HELP[] =
+    "Löst das Datumsrätsel: acht Teile bedecken die Tafel bis auf einen Monat und\n"
+    "einen Tag.\n"
+    "\n"
+    "Das Datum (ohne Datum: heute, nach der lokalen Uhr):\n"
+    "  MONAT TAG           Monat 1-12 und Tag 1-31, wie auf der Tafel: jeder Monat\n"
+    "                      hat hier 31 Tage (2 30 ist das Feld Feb mit dem Feld 30)\n"
+    "  Dez 24, 24 Dez      ein Monat mit Namen oder wie auf der Tafel abgekürzt, in\n"
+    "                      jeder Schreibweise (dezember 24, mär 3), mit Tag 1-31\n"
+    "  TT.MM., TT.MM.JJJJ  ein Tag des Kalenders, ohne Jahr im laufenden (24.12.)\n"
+    "  JJJJ-MM-TT          ein Tag des Kalenders (2024-12-24)\n"
+    "  heute, morgen, gestern\n"
+    "  --all               jeder Monat mit jedem Tag, eine Zeile je Datum\n"
+    "\n"
+    "Optionen:\n"
+    "  --flip              Teile dürfen umgedreht werden (Rückseiten erlauben)\n"
+    "  --count             zählt die Lösungen; mit --all je Datum eine Zeile, dann\n"
+    "                      die Summen über die Tafel und über die 366 Kalendertage\n"
+    "  --list              zeigt jede Lösung, in der Reihenfolge der Suche\n"
+    "  --limit=N           mit --list nur die ersten N Lösungen (1 bis 1000000)\n"
+    "  --reference         löst mit der einfachen Suche statt der schnellen: gleiche\n"
+    "                      Lösung, viel langsamer\n"
+    "  --format=text       die Tafel als Text (Voreinstellung)\n"
+    "  --format=tsv        für Skripte: Kopfzeile, dann eine Zeile je Datum oder\n"
+    "                      Lösung, durch Tabs getrennt (siehe unten)\n"
+    "  --color=WANN        Farben auto (am Terminal, außer bei NO_COLOR oder\n"
+    "                      TERM=dumb), always oder never\n"
+    "  --debug             Meldungen und Zeiten der Suche auf der Fehlerausgabe\n"
+    "  -h, --help          diese Hilfe\n"
+    "  --version           die Version\n"
+    "  --                  Ende der Optionen\n"
+    "\n"
+    "Spalten von tsv: month day flip found A B C D E F G H ms calendar_day, mit\n"
+    "--count month day flip count calendar_day. flip und found sind 0 oder 1, ms die\n"
+    "Millisekunden; jedes Teil A-H steht als Spalte,Zeile,Lage, leer ohne Lösung;\n"
+    "calendar_day ist 1 für einen Tag des Kalenders (29. Februar eingeschlossen).\n"
+    "\n"
+    "Exit-Status: 0 jedes Datum gelöst, 1 keine Lösung für ein Datum, 2 falscher\n"
+    "Aufruf, 3 die Ausgabe ließ sich nicht schreiben.\n";
+
+namespace {
+
+constexpr int LINE_COLUMNS = 80;
+constexpr int MAX_LIMIT = 1'000'000;
+
+// Columns of UTF-8 text on a terminal: one per character.
+std::size_t columnsOf(std::string_view text) {
+    std::size_t columns = 0;
+    for (const char c : text) {
+        columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return columns;
+}
+
+// The line as it is, or with its last quoted detail (the word given, as a rule) cut
+// short, ending in "…", so that the whole line fits in 80 columns.
+std::string fitted(const std::string& line) {
+    const std::size_t close = line.rfind('\'');
+    const std::size_t open = close == std::string::npos || close == 0 ? std::string::npos : line.rfind('\'', close - 1);
+    if (columnsOf(line) <= LINE_COLUMNS || open == std::string::npos) {
+        return line;
+    }
+    const std::size_t excess = columnsOf(line) - LINE_COLUMNS + 1;  // one more for "…"
+    std::string inside = line.substr(open + 1, close - open - 1);
+    const std::size_t keep = columnsOf(inside) > excess ? columnsOf(inside) - excess : 0;
+    std::size_t end = 0;  // the byte where character number keep starts
+    for (std::size_t kept = 0; end < inside.size(); ++end) {
+        if ((static_cast<unsigned char>(inside[end]) & 0xC0) != 0x80 && kept++ == keep) {
+            break;
+        }
+    }
+    return line.substr(0, open + 1) + inside.substr(0, end) + "…" + line.substr(close);
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+bool readLimit(std::string_view text, std::uint32_t& limit) {
+    if (text.empty() || text.size() > 7) {
+        return false;
+    }
+    std::uint32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    limit = value;
+    return value >= 1 && value <= MAX_LIMIT;
+}
+
+bool isOption(std::string_view word) {
+    // "-1" and "-" are words of a date (and then not understood), not options.
+    return word.size() > 1 && word[0] == '-' && (word[1] < '0' || word[1] > '9');
+}
+
+}  // namespace
+
+void usageError(const std::string& message, const std::string& advice) {
+    writeText(Stream::MESSAGES, fitted("datumstafel-cli: " + message) + "\n" + advice + USAGE +
+                               "Mehr mit: datumstafel-cli --help\n");
+}
+
+ColorDepth colorWanted(ColorChoice choice) {
+    if (choice == ColorChoice::NEVER) {
+        return ColorDepth::NONE;
+    }
+    if (choice == ColorChoice::ALWAYS) {
+        return outputIsTerminal() ? terminalColors() : ColorDepth::FULL;
+    }
+    const char* noColor = std::getenv("NO_COLOR");
+    const char* term = std::getenv("TERM");
+    const bool refused = (noColor != nullptr && noColor[0] != '\0') || (term != nullptr && std::string_view(term) == "dumb");
+    return refused ? ColorDepth::NONE : terminalColors();
+}
+
+Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today, Request& request) {
+    request = Request{Task::SOLVE, Format::TEXT, ColorChoice::AUTO, 0, false, MonthDay{0, 0}, false, false, 0};
+    bool help = false;
+    bool version = false;
+    bool counting = false;
+    bool listing = false;
+    std::string limitWord;
+    std::vector<std::string_view> dateWords;
+    bool optionsEnded = false;
+    for (const std::string& word : words) {
+        const std::string_view argument = word;
+        if (optionsEnded || !isOption(argument)) {
+            dateWords.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            help = true;
+        } else if (argument == "--version") {
+            version = true;
+        } else if (argument == "--all") {
+            request.all = true;
+        } else if (argument == "--flip") {
+            request.options |= OPTION_ALLOW_FLIP;
+        } else if (argument == "--debug") {
+            request.debug = true;
+        } else if (argument == "--reference") {
+            request.reference = true;
+        } else if (argument == "--count") {
+            counting = true;
+        } else if (argument == "--list") {
+            listing = true;
+        } else if (argument == "--format=tsv" || argument == "--format=text") {
+            request.format = argument == "--format=tsv" ? Format::TSV : Format::TEXT;
+        } else if (argument.starts_with("--format=")) {
+            usageError("Das Format " + quoted(argument.substr(9)) + " gibt es nicht, nur text und tsv.");
+            return Parsed::USAGE_ERROR;
+        } else if (argument.starts_with("--color=")) {
+            const std::string_view when = argument.substr(8);
+            if (when == "auto" || when == "always" || when == "never") {
+                request.color = when == "auto"     ? ColorChoice::AUTO
+                                : when == "always" ? ColorChoice::ALWAYS
+                                                   : ColorChoice::NEVER;
+            } else {
+                usageError("Die Farbwahl " + quoted(when) + " gibt es nicht, nur auto, always und never.");
+                return Parsed::USAGE_ERROR;
+            }
+        } else if (argument.starts_with("--limit=")) {
+            if (!readLimit(argument.substr(8), request.limit)) {
+                usageError("'--limit' braucht eine Zahl von 1 bis 1000000, nicht " + quoted(argument.substr(8)) +
+                           ".");
+                return Parsed::USAGE_ERROR;
+            }
+            limitWord = argument;
+        } else if (argument == "--format" || argument == "--color" || argument == "--limit") {
+            usageError("Zu " + quoted(argument) + " fehlt der Wert, etwa " + std::string(argument) +
+                       (argument == "--format" ? "=tsv." : argument == "--color" ? "=never." : "=10."));
+            return Parsed::USAGE_ERROR;
+        } else {
+            usageError("Die Option " + quoted(argument) + " gibt es nicht.");
+            return Parsed::USAGE_ERROR;
+        }
+    }
+    if (help || version) {
+        return help ? Parsed::HELP : Parsed::VERSION;
+    }
+    if (counting && listing) {
+        usageError("'--count' und '--list' gehen nicht zusammen.");
+        return Parsed::USAGE_ERROR;
+    }
+    if (request.reference && (counting || listing)) {
+        usageError("'--reference' gilt nur für das Lösen, nicht mit " + quoted(counting ? "--count" : "--list") +
+                   ".");
+        return Parsed::USAGE_ERROR;
+    }
+    if (listing && request.all) {
+        usageError("'--list' geht nur mit einem Datum, nicht mit '--all'.");
+        return Parsed::USAGE_ERROR;
+    }
+    if (!limitWord.empty() && !listing) {
+        usageError(quoted(limitWord) + " gilt nur zusammen mit '--list'.");
+        return Parsed::USAGE_ERROR;
+    }
+    request.task = counting ? Task::COUNT : listing ? Task::LIST : Task::SOLVE;
+    if (request.all) {
+        if (!dateWords.empty()) {
+            std::string date;
+            for (const std::string_view word : dateWords) {
+                date += (date.empty() ? "" : " ") + std::string(word);
+            }
+            usageError("'--all' löst jeden Tag; das Datum " + quoted(date) + " passt nicht dazu.");
+            return Parsed::USAGE_ERROR;
+        }
+        return Parsed::RUN;
+    }
+    const DateReading reading = readDate(dateWords, today);
+    if (!reading.understood) {
+        usageError(reading.message, reading.advice);
+        return Parsed::USAGE_ERROR;
+    }
+    request.date = reading.date;
+    return Parsed::RUN;
+}

@@ -1,0 +1,50 @@
+// Where the command-line solver's text goes, and the words it was started with.
+//
+// All text inside the solver is UTF-8. It reaches a pipe or a file as those bytes,
+// and a Windows console as UTF-16 through the console's own call, with escape
+// sequences switched on, so that neither umlauts nor colour codes are garbled by the
+// C runtime. Writes are collected and handed on in pieces; a write that fails is
+// remembered, and the solver then ends with its own exit status.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Standard output, and standard error for messages.
+enum class Stream { OUTPUT, MESSAGES };
+
+// How text is coloured: not at all, with the sixteen basic colours (SGR 30-37, 40-47,
+// 90-97, 100-107), or in any colour (SGR 48;2;r;g;b).
+enum class ColorDepth { NONE, BASIC, FULL };
+
+// Prepares both streams; call once before anything is written. Natively a closed pipe
+// then makes a write fail instead of ending the process.
+void openConsole();
+
+// Writes what is still collected and gives a Windows console its former mode and
+// colours back. False when some text for standard output could not be written.
+bool closeConsole();
+
+// Text with colours in escape sequences: SGR 0 and the forms of ColorDepth. A
+// Windows console that does not process escape sequences (Windows before 10, Wine,
+// which takes the mode but keeps the sequences as characters) gets the basic colours
+// as console attributes instead.
+void writeText(Stream stream, std::string_view text);
+
+// Hands what is collected for the stream on now.
+void flushStream(Stream stream);
+
+// Why the last failed write to standard output failed, as a short German phrase.
+std::string outputFault();
+
+// Whether standard output is a terminal (natively) or a Windows console.
+bool outputIsTerminal();
+
+// The colours standard output can show: NONE when it is no terminal, BASIC for a
+// Windows console that does not process escape sequences.
+ColorDepth terminalColors();
+
+// The program's arguments without its name, as UTF-8: on Windows taken from the
+// UTF-16 command line, since the narrow arguments are in the system's code page.
+std::vector<std::string> argumentWords(int argc, char** argv);

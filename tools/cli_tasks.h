@@ -1,0 +1,14 @@
+// What datumstafel-cli does with a request: solve, count or list the covers of one
+// date or of every month with every day, as text for a person or as tsv for a script.
+#pragma once
+
+#include "tools/cli_arguments.h"
+
+constexpr int EXIT_ALL_COVERED = 0;
+constexpr int EXIT_SOME_UNCOVERED = 1;
+constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_NOT_WRITTEN = 3;
+
+// Runs the request and returns the exit status: 0 when every date asked for has a
+// cover, 1 when one has none.
+int runRequest(const Request& request);
