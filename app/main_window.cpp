@@ -149,6 +149,8 @@ HWND createMainWindow(HINSTANCE instance) {
     return appState.mainWindow;
 }
 
+void showMainWindow() { ShowWindow(appState.mainWindow, firstShowCommand()); }
+
 int runMessageLoop() {
     MSG message = {};
     // GetMessageW answers -1 only for a bad argument; that ends the loop as well.

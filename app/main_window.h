@@ -14,6 +14,9 @@ void registerMainWindowClass(HINSTANCE instance);
 // Stores the handle in appState and returns it.
 HWND createMainWindow(HINSTANCE instance);
 
+// Shows the main window for the first time, in the state the stored settings ask for.
+void showMainWindow();
+
 // Runs the message loop until the quit message and returns the quit code. Every
 // message is offered to IsDialogMessageW for the main window first.
 int runMessageLoop();

@@ -15,6 +15,6 @@ extern "C" [[noreturn]] void programEntry() {
         // No window to show, nothing to run: end at once with a failure code.
         ExitProcess(1);
     }
-    ShowWindow(appState.mainWindow, SW_SHOWDEFAULT);
+    showMainWindow();
     ExitProcess(static_cast<UINT>(runMessageLoop()));
 }

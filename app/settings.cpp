@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "resources/resource_ids.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -11,8 +12,31 @@ constexpr const wchar_t* SETTINGS_KEY = L"Software\\Lindqvar\\tafo";
 constexpr const wchar_t* CONFIG_VALUE = L"Config";
 // "Config" is read through a buffer larger than the record: asked for 12 bytes of a
 // longer value, the registry answers ERROR_MORE_DATA and on some systems delivers
-// nothing, so a longer value would be lost. Its first 12 bytes are taken instead.
+// nothing, so a longer value would be lost. Its first 12 bytes are taken instead. A
+// value longer than the buffer, which this program never writes, is not read at all:
+// the record keeps its zeros, as at a first start.
 constexpr DWORD CONFIG_READ_BYTES = 1024;
+
+// The work area of the monitor nearest to the rectangle, in the coordinates of
+// WINDOWPLACEMENT. Windows gives a top-level window's placement in workspace
+// coordinates, which count from the top left of the monitor's work area rather than of
+// the monitor, so the work area starts at the monitor's own corner there. (Wine uses
+// screen coordinates; both agree where no taskbar lies along a monitor's top or left.)
+RECT nearestWorkArea(const RECT& rect) {
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT work = monitor.rcWork;
+    OffsetRect(&work, monitor.rcMonitor.left - monitor.rcWork.left,
+               monitor.rcMonitor.top - monitor.rcWork.top);
+    return work;
+}
+
+// The start of a span of `length` moved, not resized, into [low, high); a span longer
+// than that starts at low.
+LONG moveInside(LONG start, LONG length, LONG low, LONG high) {
+    return std::max(low, std::min(start, high - length));
+}
 
 }  // namespace
 
@@ -28,6 +52,23 @@ void unpackRect(const ShortRect& packed, RECT& rect) {
     rect.top = packed.top;
     rect.right = packed.right;
     rect.bottom = packed.bottom;
+}
+
+bool fitToWorkArea(RECT& rect) {
+    // Sign-extended 16-bit coordinates: the differences cannot overflow.
+    LONG width = rect.right - rect.left;
+    LONG height = rect.bottom - rect.top;
+    if (width < GetSystemMetrics(SM_CXMINTRACK) || height < GetSystemMetrics(SM_CYMINTRACK)) {
+        return false;  // inverted and empty rectangles among them
+    }
+    const RECT work = nearestWorkArea(rect);
+    width = std::min(width, work.right - work.left);
+    height = std::min(height, work.bottom - work.top);
+    rect.left = moveInside(rect.left, width, work.left, work.right);
+    rect.top = moveInside(rect.top, height, work.top, work.bottom);
+    rect.right = rect.left + width;
+    rect.bottom = rect.top + height;
+    return true;
 }
 
 void loadSettings() {
@@ -52,9 +93,25 @@ void loadSettings() {
     if (!GetWindowPlacement(appState.mainWindow, &placement)) {
         return;
     }
-    unpackRect(settings.normalRect, placement.rcNormalPosition);
-    placement.showCmd = static_cast<UINT>(static_cast<std::int32_t>(settings.showState));
+    RECT stored;
+    unpackRect(settings.normalRect, stored);
+    if (fitToWorkArea(stored)) {
+        placement.rcNormalPosition = stored;
+    } else {
+        // No rectangle stored: the default size at the default position, which the
+        // window got when it was created.
+        fitToWorkArea(placement.rcNormalPosition);
+    }
+    // Applying a minimised or maximised state to the hidden window would make the
+    // icon's or the maximised rectangle its normal one under Wine, and the first
+    // ShowWindow would then restore it there: the window is shown only once, by the
+    // program entry, with firstShowCommand.
+    placement.showCmd = SW_HIDE;
     SetWindowPlacement(appState.mainWindow, &placement);
+}
+
+int firstShowCommand() {
+    return appState.settings.showState == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWDEFAULT;
 }
 
 void saveSettings() {

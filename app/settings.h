@@ -36,7 +36,21 @@ void packRect(ShortRect& packed, const RECT& rect);
 // Sign-extends each coordinate.
 void unpackRect(const ShortRect& packed, RECT& rect);
 
-// Reads "Config" into the record and applies a stored placement to the main window.
+// Makes a normal rectangle, in the coordinates of WINDOWPLACEMENT, one that the window
+// can be used in. False if it is none: inverted, empty or smaller than the window's
+// minimum tracking size. Otherwise it keeps its size as far as the work area of the
+// monitor nearest to it allows and is moved, not resized, until it lies inside that
+// work area; a rectangle that already lies inside one stays exactly as it is.
+bool fitToWorkArea(RECT& rect);
+
+// Reads "Config" into the record and gives the main window, still hidden, the stored
+// normal rectangle, fitted to a work area; the default one where the stored one is no
+// rectangle. The window stays hidden: firstShowCommand says how to show it.
 void loadSettings();
+// How the main window is shown the first time: maximised if it was closed maximised,
+// its normal rectangle kept for restoring; otherwise normally, as the program was
+// started (SW_SHOWDEFAULT). A window closed minimised thus comes back at its normal
+// rectangle, and so does any show state that names none.
+int firstShowCommand();
 // Takes the main window's placement into the record and writes the key's two values.
 void saveSettings();

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "engine/options.h"
 #include "resources/resource_ids.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/app/settings_key.h"
 #include "tests/support/fake_platform.h"
 
@@ -14,30 +15,6 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// What the window received, seen through a procedure put in front of mainWindowProc
-// once the window exists.
-struct Observed {
-    WNDPROC next;
-    int savingEndSessions;        // WM_ENDSESSION with its ending flag set
-    bool configStoredAtDestroy;   // whether "Config" existed when WM_DESTROY arrived
-    std::vector<WPARAM> commands;  // wParam of every WM_COMMAND
-};
-
-Observed observed;
-
-LRESULT CALLBACK observingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_ENDSESSION && wParam != 0) {
-        ++observed.savingEndSessions;
-    }
-    if (message == WM_DESTROY) {
-        observed.configStoredAtDestroy = readSettingsValue(L"Config").has_value();
-    }
-    if (message == WM_COMMAND) {
-        observed.commands.push_back(wParam);
-    }
-    return CallWindowProcW(observed.next, window, message, wParam, lParam);
-}
 
 bool isChecked(HWND window, UINT item) {
     return (GetMenuState(GetMenu(window), item, MF_BYCOMMAND) & MF_CHECKED) != 0;
@@ -57,57 +34,7 @@ std::wstring titleOf(HWND window) {
     return title;
 }
 
-// Takes every message out of the thread's queue; returns the quit code if a quit
-// message was among them, -1 otherwise.
-int drainQueue() {
-    int quitCode = -1;
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            quitCode = static_cast<int>(message.wParam);
-        }
-    }
-    return quitCode;
-}
-
-// A real main window in the test process, created hidden as the program creates it.
-class MainWindowTests : public testing::Test {
-protected:
-    void SetUp() override { start(); }
-    void TearDown() override { finish(); }
-
-    // A fresh start for the next of several cases in one test.
-    void startOver() {
-        finish();
-        start();
-    }
-
-    void start() {
-        removeSettingsKey();
-        resetFakePlatform();
-        appState = AppState{};
-        appState.instance = GetModuleHandleW(nullptr);
-        registerMainWindowClass(appState.instance);  // a second registration fails harmlessly
-        observed = Observed{};
-    }
-
-    void finish() {
-        if (window != nullptr && IsWindow(window)) {
-            DestroyWindow(window);
-        }
-        drainQueue();
-    }
-
-    void create() {
-        window = createMainWindow(appState.instance);
-        ASSERT_NE(window, nullptr);
-        observed.next = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(observingProc)));
-        resetFakePlatform();
-    }
-
-    HWND window = nullptr;
-};
+using MainWindowTests = MainWindowFixture;
 
 TEST_F(MainWindowTests, CreationSetsTitleFontAndCheckMarksAndSolvesToday) {
     window = createMainWindow(appState.instance);

@@ -16,8 +16,9 @@ struct StoredValue {
 
 // Removes the key "Software\Lindqvar\tafo" with everything in it.
 void removeSettingsKey();
-// Creates the key if needed and writes "Config" as REG_BINARY with these bytes.
-void storeConfig(const std::vector<std::uint8_t>& bytes);
+// Creates the key if needed and writes "Config" with these bytes, as REG_BINARY unless
+// another type is given.
+void storeConfig(const std::vector<std::uint8_t>& bytes, DWORD type = REG_BINARY);
 // Creates the key without any value.
 void createEmptySettingsKey();
 // A value of the key (nullptr: the default value), or nothing if it or the key is missing.

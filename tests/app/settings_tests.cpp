@@ -1,6 +1,8 @@
 #include "app/settings.h"
 
 #include "app/app_state.h"
+#include "app/main_window.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/app/settings_key.h"
 
 #include <gtest/gtest.h>
@@ -25,13 +27,6 @@ Bytes recordBytes(const SettingsRecord& record) {
     Bytes bytes(sizeof record);
     std::memcpy(bytes.data(), &record, sizeof record);
     return bytes;
-}
-
-WINDOWPLACEMENT placementOf(HWND window) {
-    WINDOWPLACEMENT placement = {};
-    placement.length = sizeof placement;
-    GetWindowPlacement(window, &placement);
-    return placement;
 }
 
 void placeNormally(HWND window, RECT rect) {
@@ -136,20 +131,31 @@ TEST(SettingsRecordTests, ARecordLeftOfThePrimaryScreenKeepsItsNegativeCoordinat
     expectRect(back, {-800, 80, -160, 700});
 }
 
-// The test display has a single screen, so the system moves a rectangle left of it
-// onto it; the record itself is read as stored and the show state is applied.
-TEST_F(SettingsTests, LoadingTakesTheRecordAsStoredAndAppliesTheShowState) {
+// The test desktop has a single monitor, so a rectangle left of it is moved onto it,
+// keeping its size; the record itself is read as stored.
+TEST_F(SettingsTests, LoadingTakesTheRecordAsStoredAndFitsItsRectangle) {
     storeConfig(SECOND_EXAMPLE);
 
     loadSettings();
 
     EXPECT_EQ(recordBytes(appState.settings), SECOND_EXAMPLE);
+    EXPECT_FALSE(IsWindowVisible(window()));
+    const RECT normal = placementOf(window()).rcNormalPosition;
+    EXPECT_EQ(normal.right - normal.left, 640);
+    EXPECT_EQ(normal.bottom - normal.top, 620);
+    EXPECT_TRUE(isOnWorkArea(normal));
+    showMainWindow();
     EXPECT_TRUE(IsZoomed(window()));
     saveSettings();
     const Bytes stored = storedConfig();
     ASSERT_EQ(stored.size(), 12u);
     EXPECT_EQ(Bytes(stored.begin() + 8, stored.end()),
               Bytes(SECOND_EXAMPLE.begin() + 8, SECOND_EXAMPLE.end()));
+    SettingsRecord saved = {};
+    std::memcpy(&saved, stored.data(), sizeof saved);
+    RECT savedNormal = {};
+    unpackRect(saved.normalRect, savedNormal);
+    expectRect(savedNormal, normal);
 }
 
 TEST_F(SettingsTests, FirstRunAppliesNothingAndTheFirstSaveCreatesTheKey) {
@@ -219,7 +225,6 @@ TEST_F(SettingsTests, ALongConfigGivesItsFirst12Bytes) {
 
     EXPECT_EQ(recordBytes(appState.settings), FIRST_EXAMPLE);
     expectRect(placementOf(window()).rcNormalPosition, {100, 50, 740, 650});
-    EXPECT_TRUE(IsWindowVisible(window()));
 }
 
 TEST_F(SettingsTests, UnknownOptionBitsAndTheReservedByteSurviveLoadingAndSaving) {
@@ -244,7 +249,9 @@ TEST_F(SettingsTests, ShowState0AppliesNoPlacementButTheOptions) {
     EXPECT_EQ(appState.settings.showState, 0);
 }
 
-TEST_F(SettingsTests, AWindowClosedMinimizedStartsMinimized) {
+// The record keeps the normal rectangle however the window was shown when it closed;
+// a window closed minimised comes back at that rectangle, shown normally.
+TEST_F(SettingsTests, AWindowClosedMinimizedComesBackNormal) {
     placeNormally(window(), {100, 50, 740, 650});
     ShowWindow(window(), SW_MINIMIZE);
     saveSettings();
@@ -254,8 +261,56 @@ TEST_F(SettingsTests, AWindowClosedMinimizedStartsMinimized) {
     ASSERT_NO_FATAL_FAILURE(startOver());
     storeConfig({0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x02, 0x00, 0x00, 0x00});
     loadSettings();
-    EXPECT_TRUE(IsIconic(window()));
-    expectRect(placementOf(window()).rcNormalPosition, {100, 50, 740, 650});
+    showMainWindow();
+    EXPECT_TRUE(IsWindowVisible(window()));
+    EXPECT_FALSE(IsIconic(window()));
+    RECT shown = {};
+    GetWindowRect(window(), &shown);
+    expectRect(shown, {100, 50, 740, 650});
+}
+
+// Written for the test desktop: one monitor whose work area is 1024 x 768 pixels.
+TEST(SettingsRecordTests, ARectangleIsFittedToTheWorkAreaKeepingItsSize) {
+    ASSERT_EQ(GetSystemMetrics(SM_CMONITORS), 1);
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    expectRect(work, {0, 0, 1024, 768});
+    const int minimumWidth = GetSystemMetrics(SM_CXMINTRACK);
+    const int minimumHeight = GetSystemMetrics(SM_CYMINTRACK);
+    struct Case {
+        const char* name;
+        RECT stored;
+        bool usable;
+        RECT fitted;
+    };
+    const Case cases[] = {
+        {"inside", {100, 50, 740, 650}, true, {100, 50, 740, 650}},
+        {"the whole work area", {0, 0, 1024, 768}, true, {0, 0, 1024, 768}},
+        {"the smallest window", {9, 9, 9 + minimumWidth, 9 + minimumHeight}, true,
+         {9, 9, 9 + minimumWidth, 9 + minimumHeight}},
+        {"every coordinate at its limit", {-32768, -32768, 32767, 32767}, true, {0, 0, 1024, 768}},
+        {"far left, wider than the work area", {-32768, 0, -31732, 700}, true, {0, 0, 1024, 700}},
+        {"left of the monitor", {-800, 80, -160, 700}, true, {0, 80, 640, 700}},
+        {"over the right edge", {900, 100, 1300, 400}, true, {624, 100, 1024, 400}},
+        {"above and left", {-800, -600, -160, -100}, true, {0, 0, 640, 500}},
+        {"below, partly", {100, 700, 500, 1000}, true, {100, 468, 500, 768}},
+        {"far below, higher than the work area", {600, 20000, 800, 21000}, true,
+         {600, 0, 800, 768}},
+        {"inverted", {740, 650, 100, 50}, false, {}},
+        {"inverted in one direction", {100, 650, 740, 50}, false, {}},
+        {"empty", {100, 100, 100, 400}, false, {}},
+        {"all zero", {0, 0, 0, 0}, false, {}},
+        {"narrower than the smallest window", {9, 9, 8 + minimumWidth, 400}, false, {}},
+        {"lower than the smallest window", {9, 9, 400, 8 + minimumHeight}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RECT rect = c.stored;
+        ASSERT_EQ(fitToWorkArea(rect), c.usable);
+        if (c.usable) {
+            expectRect(rect, c.fitted);
+        }
+    }
 }
 
 }  // namespace
