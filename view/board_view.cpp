@@ -22,7 +22,10 @@ constexpr RECT cellRect(int column, int row) {
 }
 
 // One label on its cell: ETO_OPAQUE fills the cell in the background colour (white),
-// then the text is drawn centred in the text colour (black).
+// then the text is drawn centred in the text colour (black). ETO_CLIPPED keeps a text
+// wider than its cell (some locales' month names) inside it: otherwise the overflow
+// would land in a neighbour's cell or in the grey margin, and stay visible there when
+// a piece covers the label's own cell. A text that fits is drawn as without clipping.
 void drawLabel(HDC dc, int column, int row, const SYSTEMTIME& date, const wchar_t* picture) {
     wchar_t text[LABEL_BUFFER] = {};
     const int count = formatLabel(date, picture, text, LABEL_BUFFER);
@@ -31,7 +34,7 @@ void drawLabel(HDC dc, int column, int row, const SYSTEMTIME& date, const wchar_
     const UINT length = count > 0 ? static_cast<UINT>(count - 1) : 0;
     const RECT cell = cellRect(column, row);
     ExtTextOutW(dc, CELL_SIZE * column + LABEL_X, CELL_SIZE * row + LABEL_Y,
-                ETO_OPAQUE | ETO_NUMERICSLOCAL, &cell, text, length, nullptr);
+                ETO_OPAQUE | ETO_CLIPPED | ETO_NUMERICSLOCAL, &cell, text, length, nullptr);
 }
 
 }  // namespace

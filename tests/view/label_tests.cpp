@@ -2,9 +2,11 @@
 // centred on a white cell in the same font. The tests run in the German locale.
 #include "tests/view/paint_surface.h"
 #include "view/board_view.h"
+#include "view/label_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -101,6 +103,86 @@ INSTANTIATE_TEST_SUITE_P(Clock, LabelTests,
                              return std::to_string(todayInfo.param.year * 10000 +
                                                    todayInfo.param.month * 100 +
                                                    todayInfo.param.day);
+                         });
+
+struct ClientSize {
+    int width;
+    int height;
+};
+
+// The label's text in the user's locale, as the board formats it.
+std::wstring labelText(const CellLabel& label) {
+    SYSTEMTIME date{};
+    GetLocalTime(&date);
+    const bool month = label.kind == LabelKind::MONTH;
+    date.wMonth = static_cast<WORD>(month ? label.number : 12);
+    date.wDay = static_cast<WORD>(month ? 1 : label.number);
+    wchar_t text[8] = {};
+    const int count = formatLabel(date, month ? L"MMM" : L"d", text, 8);
+    return std::wstring(text, count > 0 ? static_cast<std::size_t>(count - 1) : 0);
+}
+
+// Whether the label, drawn unclipped on its own, leaves its cell: the surface around
+// the cell, one cell wide on every side, is compared with the background.
+bool reachesPastItsCell(const PaintSurface& alone, const PixelRect& cell) {
+    const int reach = cell.right - cell.left;
+    for (int y = std::max(0, cell.top - reach); y < std::min(alone.height, cell.bottom + reach); ++y) {
+        for (int x = std::max(0, cell.left - reach); x < std::min(alone.width, cell.right + reach); ++x) {
+            if (!contains(cell, x, y) && pixelAt(alone, x, y) != WINDOW_BACKGROUND) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+class LabelClippingTests : public testing::TestWithParam<ClientSize> {};
+
+// Clipping to the cell changes nothing for a label that fits it: its cell is the same,
+// pixel for pixel, as the label drawn alone without clipping. A label that does not fit
+// (German "Mär", "Sep", "Nov" and "Dez" reach past their cells at some sizes) leaves nothing
+// outside the cells.
+TEST_P(LabelClippingTests, AFittingLabelIsDrawnAsUnclippedAndNoLabelReachesPastItsCell) {
+    const ClientSize size = GetParam();
+    const RECT client{0, 0, size.width, size.height};
+    const HFONT labelFont = createLabelFont();
+    PaintSurface board = createSurface(size.width, size.height, WINDOW_BACKGROUND);
+    paintContent(board.dc, client, PuzzleState{}, false, labelFont);
+
+    int fitting = 0;
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int column = 0; column < BOARD_SIZE; ++column) {
+            const CellLabel label = labelAt(row, column);
+            if (label.kind == LabelKind::NONE) {
+                continue;
+            }
+            PaintSurface alone = createSurface(size.width, size.height, WINDOW_BACKGROUND);
+            mapBoard(alone.dc, client);
+            drawUnclippedLabel(alone.dc, labelFont, column, row, labelText(label));
+            const PixelRect cell = devicePixels(board.dc, RECT{32 * column, 32 * row,
+                                                               32 * column + 32, 32 * row + 32});
+            if (!reachesPastItsCell(alone, cell)) {
+                ++fitting;
+                EXPECT_EQ(differingPixels(board, alone, cell), 0)
+                    << "column " << column << ", row " << row << " differs from the unclipped label";
+            }
+            destroySurface(alone);
+        }
+    }
+    EXPECT_GE(fitting, 31) << "the day numbers fit their cells at every size";
+    EXPECT_EQ(strayPixels(board, WINDOW_BACKGROUND), 0);
+
+    destroySurface(board);
+    DeleteObject(labelFont);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientAreas, LabelClippingTests,
+                         testing::Values(ClientSize{256, 256}, ClientSize{300, 300},
+                                         ClientSize{384, 384}, ClientSize{448, 300},
+                                         ClientSize{512, 512}, ClientSize{700, 500}),
+                         [](const testing::TestParamInfo<ClientSize>& sizeInfo) {
+                             return std::to_string(sizeInfo.param.width) + "x" +
+                                    std::to_string(sizeInfo.param.height);
                          });
 
 }  // namespace

@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <utility>
 #include <string>
 
 namespace {
 
-// Month names of an imagined locale: September needs 9 characters and the null, August
-// exactly the 7 that fit with it. (August is drawn before September, whose cell covers
-// what of August's wide text reaches into it; labels are not clipped to their cells.)
-const wchar_t* const LONG_MONTHS[12] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
+// Month names of an imagined locale: September needs 9 characters and the null, so it
+// does not fit the buffer; January, March, June and August take the 7 that fit, far
+// wider than a cell. January lies next to the margin on the left, June next to the
+// grey position right of the month rows, and March's text reaches back over February,
+// which is drawn before it.
+const wchar_t* const LONG_MONTHS[12] = {L"January", L"Feb", L"Marches", L"Apr", L"May", L"Juniper",
                                         L"Jul", L"August.", L"September", L"Oct", L"Nov", L"Dec"};
 
 }  // namespace
@@ -52,6 +55,41 @@ TEST(LongLabelTests, AMonthNameThatDoesNotFitLeavesItsCellWhiteAndEmpty) {
     }
 
     destroySurface(surface);
+    DeleteObject(labelFont);
+}
+
+// Every label is clipped to its own cell: nothing of a wide one lands in the margin, on
+// the positions that belong to no cell or in a neighbour's cell. February shows exactly
+// its own label, as if drawn alone, though March's text would reach over it.
+TEST(LongLabelTests, ALabelWiderThanItsCellLeavesNoPixelOutsideIt) {
+    const HFONT labelFont = createLabelFont();
+    for (const auto& [width, height] : {std::pair{256, 256}, std::pair{512, 320}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        const RECT client{0, 0, width, height};
+        PaintSurface surface = createSurface(width, height, WINDOW_BACKGROUND);
+        paintContent(surface.dc, client, PuzzleState{}, false, labelFont);
+        PaintSurface february = createSurface(width, height, WINDOW_BACKGROUND);
+        mapBoard(february.dc, client);
+        drawUnclippedLabel(february.dc, labelFont, monthColumn(2), monthRow(2), L"Feb");
+
+        EXPECT_EQ(strayPixels(surface, WINDOW_BACKGROUND), 0);
+        const PixelRect cell = devicePixels(surface.dc, RECT{32, 0, 64, 32});
+        ASSERT_EQ(monthColumn(2), 1);
+        for (int y = cell.top; y < cell.bottom; ++y) {
+            for (int x = cell.left; x < cell.right; ++x) {
+                ASSERT_EQ(pixelAt(surface, x, y), pixelAt(february, x, y)) << x << ", " << y;
+            }
+        }
+        for (const int month : {1, 3, 6, 8}) {
+            const PixelRect own = devicePixels(surface.dc, RECT{32 * monthColumn(month), 32 * monthRow(month),
+                                                               32 * monthColumn(month) + 32,
+                                                               32 * monthRow(month) + 32});
+            EXPECT_GT(countDark(surface, own), 0) << "month " << month << " shows nothing of its label";
+        }
+
+        destroySurface(february);
+        destroySurface(surface);
+    }
     DeleteObject(labelFont);
 }
 

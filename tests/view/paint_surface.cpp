@@ -1,5 +1,7 @@
 #include "tests/view/paint_surface.h"
 
+#include "engine/bitboard.h"
+
 #include <algorithm>
 
 PaintSurface createSurface(int width, int height, COLORREF background) {
@@ -57,6 +59,16 @@ PixelRect basePixels(const BoardPixels& board) {
                      board.originX + 240 * board.unit, board.originY + 240 * board.unit};
 }
 
+PixelRect devicePixels(HDC dc, const RECT& logical) {
+    POINT corners[2] = {{logical.left, logical.top}, {logical.right, logical.bottom}};
+    LPtoDP(dc, corners, 2);
+    return PixelRect{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+bool contains(const PixelRect& rect, int x, int y) {
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
 int countColor(const PaintSurface& surface, const PixelRect& rect, COLORREF color) {
     int count = 0;
     for (int y = rect.top; y < rect.bottom; ++y) {
@@ -80,3 +92,38 @@ int countDark(const PaintSurface& surface, const PixelRect& rect) {
 }
 
 int area(const PixelRect& rect) { return (rect.right - rect.left) * (rect.bottom - rect.top); }
+
+void drawUnclippedLabel(HDC dc, HFONT font, int column, int row, const std::wstring& text) {
+    const RECT cell{32 * column, 32 * row, 32 * column + 32, 32 * row + 32};
+    SetTextAlign(dc, TA_BASELINE | TA_CENTER);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    ExtTextOutW(dc, 32 * column + 16, 32 * row + 22, ETO_OPAQUE | ETO_NUMERICSLOCAL, &cell,
+                text.c_str(), static_cast<UINT>(text.size()), nullptr);
+    SelectObject(dc, previous);
+}
+
+int strayPixels(const PaintSurface& surface, COLORREF background) {
+    PixelRect cells[BOARD_SIZE * BOARD_SIZE];
+    int cellCount = 0;
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int column = 0; column < BOARD_SIZE; ++column) {
+            if (labelAt(row, column).kind != LabelKind::NONE) {
+                const RECT cell{32 * column, 32 * row, 32 * column + 32, 32 * row + 32};
+                cells[cellCount++] = devicePixels(surface.dc, cell);
+            }
+        }
+    }
+    const PixelRect base = devicePixels(surface.dc, RECT{-16, -16, 240, 240});
+    int stray = 0;
+    for (int y = 0; y < surface.height; ++y) {
+        for (int x = 0; x < surface.width; ++x) {
+            const bool inCell = std::any_of(cells, cells + cellCount, [&](const PixelRect& cell) {
+                return contains(cell, x, y);
+            });
+            if (!inCell && pixelAt(surface, x, y) != (contains(base, x, y) ? LIGHT_GREY : background)) {
+                ++stray;
+            }
+        }
+    }
+    return stray;
+}

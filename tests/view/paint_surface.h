@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 struct PaintSurface {
     HDC dc;
@@ -44,11 +45,25 @@ PixelRect cellPixels(const BoardPixels& board, int column, int row);
 // The grey base: the board and its margin of 16 units.
 PixelRect basePixels(const BoardPixels& board);
 
+// The pixels a rectangle of logical units covers under the device context's mapping.
+PixelRect devicePixels(HDC dc, const RECT& logical);
+// Whether the pixel lies inside the rectangle.
+bool contains(const PixelRect& rect, int x, int y);
+
 // How many pixels of the rectangle have exactly this colour.
 int countColor(const PaintSurface& surface, const PixelRect& rect, COLORREF color);
 // How many pixels of the rectangle are dark: every channel below 128 (label text).
 int countDark(const PaintSurface& surface, const PixelRect& rect);
 int area(const PixelRect& rect);
+
+// The label drawn as the board drew its labels before it clipped them to their cells:
+// ExtTextOutW with ETO_OPAQUE and ETO_NUMERICSLOCAL on the cell, in the label font,
+// the text free to reach past the cell. In logical units: the board must be mapped.
+void drawUnclippedLabel(HDC dc, HFONT font, int column, int row, const std::wstring& text);
+
+// On a mapped surface: how many pixels outside the 43 cells differ from what the
+// board leaves there, the grey base inside it and `background` outside it.
+int strayPixels(const PaintSurface& surface, COLORREF background);
 
 constexpr COLORREF WHITE = RGB(255, 255, 255);
 constexpr COLORREF LIGHT_GREY = RGB(192, 192, 192);  // LTGRAY_BRUSH
