@@ -1,40 +1,23 @@
 #include "engine/covers.h"
 
 #include "engine/cover_walk.h"
+#include "engine/regions.h"
 
 #include <bit>
 
 namespace {
 
-constexpr int RECTANGLE_PIECE = 0;
-constexpr int RECTANGLE_CELLS = 6;
-constexpr int PENTOMINO_CELLS = 5;
-
-// The region and the free cells next to it.
-constexpr Bitboard grownByOne(Bitboard region, Bitboard freeCells) {
-    return (region | neighbours(region)) & freeCells;
-}
-
-// The region of connected free cells that holds the seed, grown three steps between
-// tests whether it still grows.
-constexpr Bitboard regionOf(Bitboard seed, Bitboard freeCells) {
-    Bitboard region = seed;
-    for (;;) {
-        const Bitboard grown = grownByOne(grownByOne(grownByOne(region, freeCells), freeCells), freeCells);
-        if (grown == region) {
-            return region;
-        }
-        region = grown;
-    }
-}
-
-// True when the cells are exactly one placement of a piece left.
-bool isPieceLeft(const PlacementTable& table, Bitboard cells, std::uint32_t pieces) {
+// True when the cells, five or six of them, are exactly one placement of a piece left
+// of that size.
+bool isPieceLeft(const PlacementTable& table, Bitboard cells, int size, std::uint32_t pieces) {
     const std::uint16_t* group = &table.cellStart[lowestCell(cells) * PIECE_COUNT];
-    const Bitboard left = pieceBits(pieces);
-    for (int i = group[0]; i < group[PIECE_COUNT]; ++i) {
-        if ((table.byCellMask[i] & ~left) == cells) {
-            return true;
+    const std::uint32_t ofSize = size == RECTANGLE_CELLS ? 1u << RECTANGLE_PIECE : ~(1u << RECTANGLE_PIECE);
+    for (std::uint32_t left = pieces & ofSize; left != 0; left &= left - 1) {
+        const int piece = std::countr_zero(left);
+        for (int i = group[piece]; i < group[piece + 1]; ++i) {
+            if ((table.byCellMask[i] & FULL_BOARD) == cells) {
+                return true;
+            }
         }
     }
     return false;
@@ -42,24 +25,31 @@ bool isPieceLeft(const PlacementTable& table, Bitboard cells, std::uint32_t piec
 
 }  // namespace
 
+bool regionFits(const PlacementTable& table, Bitboard region, std::uint32_t pieces) {
+    if (region == 0) {
+        return true;
+    }
+    const int size = cellCount(region);
+    if (size < PENTOMINO_CELLS) {
+        return false;
+    }
+    if (size <= RECTANGLE_CELLS) {
+        return isPieceLeft(table, region, size, pieces);
+    }
+    const int beyondFives = size % PENTOMINO_CELLS;
+    return beyondFives == 0 ||
+           ((pieces & (1u << RECTANGLE_PIECE)) != 0 && beyondFives == RECTANGLE_CELLS % PENTOMINO_CELLS);
+}
+
 bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
     // A free cell without a free neighbour first: it costs no flood fill.
     if ((freeCells & ~neighbours(freeCells)) != 0) {
         return false;
     }
-    const bool rectangleLeft = (pieces & (1u << RECTANGLE_PIECE)) != 0;
     while (freeCells != 0) {
         const Bitboard region = regionOf(lowestBit(freeCells), freeCells);
-        const int size = cellCount(region);
-        if (size <= RECTANGLE_CELLS) {
-            if (!isPieceLeft(table, region, pieces)) {
-                return false;
-            }
-        } else {
-            const int beyondFives = size % PENTOMINO_CELLS;
-            if (beyondFives != 0 && !(rectangleLeft && beyondFives == RECTANGLE_CELLS % PENTOMINO_CELLS)) {
-                return false;
-            }
+        if (!regionFits(table, region, pieces)) {
+            return false;
         }
         freeCells &= ~region;
     }

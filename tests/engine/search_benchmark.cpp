@@ -1,6 +1,6 @@
 // How long the searches take: every month with every day, without and with turned-over
 // pieces, each solved by the plain search and by the engine's search, then every cover
-// counted. Prints the total, the median and the worst single solve of each, the cost
+// counted, date by date and for all dates in one walk. Prints the total, the median and the worst single solve of each, the cost
 // of the first solve of each option word (which fills its tables), the size of the
 // Windows program, and each against its goal. Timing belongs here, not in the tests:
 // the machines they run on are shared and noisy.
@@ -8,6 +8,7 @@
 //   search_benchmark          all 744 combinations
 //   search_benchmark --quick  month 1 with days 1-3 only, to see that it runs
 #include "engine/covers.h"
+#include "engine/date_counts.h"
 #include "engine/fast_search.h"
 #include "engine/platform.h"
 #include "engine/puzzle.h"
@@ -122,12 +123,29 @@ int main(int argc, char** argv) {
     summarize(fast);
     summarize(counting);
 
+    // Every date of both option words at once: one walk for each option word.
+    static std::uint32_t allDates[2][MONTH_COUNT][DAY_COUNT];
+    const Clock::time_point allStart = Clock::now();
+    countCoversOfAllDates(0, allDates[0]);
+    countCoversOfAllDates(OPTION_ALLOW_FLIP, allDates[1]);
+    const double allDatesMs = since(allStart);
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+        const Combination& c = dates[i];
+        std::uint32_t count = 0;
+        countCovers(c.month, c.day, c.options, count);
+        if (allDates[c.options != 0 ? 1 : 0][c.month - 1][c.day - 1] != count) {
+            std::printf("different counts for %d/%d options %u\n", c.month, c.day, c.options);
+            ++differences;
+        }
+    }
+
     std::printf("%zu combinations (months 1-%d, days 1-%d, without and with turned-over pieces)\n\n",
                 dates.size(), quick ? 1 : MONTH_COUNT, quick ? 3 : DAY_COUNT);
     std::printf("%-16s %12s %12s %12s   %s\n", "", "total ms", "median ms", "worst ms", "worst at");
     printRow("plain search", plain, dates);
     printRow("engine search", fast, dates);
-    printRow("counting covers", counting, dates);
+    printRow("counting by date", counting, dates);
+    std::printf("%-16s %12.3f   (all 744 in one walk for each option word)\n", "counting at once", allDatesMs);
     const double ratio = plain.total / fast.total;
     std::printf("\nplain / engine: %.0f times over the whole sweep, %.0f times at the median\n", ratio,
                 plain.median / fast.median);
@@ -146,8 +164,9 @@ int main(int argc, char** argv) {
     std::printf("%-40s %12.3f   <= 5 ms%s\n", "first solve without flip, tables filled", firstSolveMs,
                 firstSolveMs <= 5 ? "" : "  MISSED");
     std::printf("%-40s %12.3f   (not a goal)\n", "first solve with flip, tables filled", firstFlipSolveMs);
-    std::printf("%-40s %12.3f   <= 100 ms%s\n", "counting every cover, ms", counting.total,
-                counting.total <= 100 || quick ? "" : "  MISSED");
+    std::printf("%-40s %12.3f   <= 100 ms%s\n", "counting every cover at once, ms", allDatesMs,
+                allDatesMs <= 100 ? "" : "  MISSED");
+    std::printf("%-40s %12.3f   (not a goal)\n", "counting every cover date by date, ms", counting.total);
     std::printf("%-40s %12.0f   >= 500 times%s\n", "plain / engine over the sweep", ratio,
                 ratio >= 500 || quick ? "" : "  MISSED");
     if (differences != 0) {
