@@ -19,9 +19,6 @@
 
 #include <cstdint>
 
-// All eight pieces, one bit per piece index.
-constexpr std::uint32_t ALL_PIECES = (1u << PIECE_COUNT) - 1;
-
 // False when the free cells fall into a region of connected cells that the pieces
 // left cannot fill: a region of up to six cells that is no placement of a piece left,
 // or a larger one whose size is neither a multiple of 5 nor, while the six-cell
@@ -36,6 +33,12 @@ bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t 
 // the placements of other pieces stay as they are.
 bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
                Cover& cover);
+
+// The first cover of the pieces in the order of the plain search: piece by piece,
+// the first placement on which the pieces after it can still cover the rest. Writes
+// the placements of those pieces alone into the cover.
+bool findFirstCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+                    Cover& cover);
 
 // What a walk is after: the first cover it meets, the number of all covers, or the
 // first covers in the order of the plain search.

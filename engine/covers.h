@@ -1,5 +1,6 @@
-// Every cover of a date: counting them and listing them in the order of the plain
-// search.
+// Every cover of a date, or of any free cells with any of the pieces: counting
+// them, listing them in the order of the plain search, the first of them, the one
+// at a given place in that order, and one chosen at random.
 //
 // Two covers are distinct when some piece lies on other cells. The order of covers
 // is the order in which the plain search would meet them: compare piece 0's
@@ -10,9 +11,14 @@
 // search. Nothing here allocates.
 #pragma once
 
+#include "engine/bitboard.h"
 #include "engine/pieces.h"
+#include "engine/random.h"
 
 #include <cstdint>
+
+// All eight pieces, one bit per piece index.
+constexpr std::uint32_t ALL_PIECES = (1u << PIECE_COUNT) - 1;
 
 // One cover: placements[i] is where piece i lies, as in PuzzleState.
 struct Cover {
@@ -34,3 +40,41 @@ bool countCovers(std::int32_t month, std::int32_t day, std::uint16_t options,
 // range.
 bool listCovers(std::int32_t month, std::int32_t day, std::uint16_t options, Cover* covers,
                 std::uint32_t capacity, std::uint32_t& listed);
+
+// The same questions for any free cells and any of the pieces (one bit per piece
+// index): a cover lays exactly those pieces on exactly those cells. With pieces
+// already laid, ask about the cells they leave free and the pieces not laid; the
+// question with one of them lifted is the one with its cells and its piece added.
+// The order is the plain search's, over the pieces asked for alone.
+//
+// Each answers false, and writes nothing, when some free cell is no board cell or
+// some bit is no piece; cells that are not as many as the pieces have have no cover.
+// Placements of the pieces not asked for are never looked at: every cover written
+// keeps them as laid has them (the list) or as they are (the first, and the others).
+
+// The number of covers.
+bool countCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
+                   std::uint32_t& count);
+
+// The first covers, at most capacity of them, in order into the caller's buffer;
+// listed says how many were written: all covers when they fit.
+bool listCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
+                  const Cover& laid, Cover* covers, std::uint32_t capacity,
+                  std::uint32_t& listed);
+
+// The first cover in order; false when there is none.
+bool firstCoverOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
+                  Cover& cover);
+
+// The cover at index (from 0) in order, found by counting the covers below each
+// placement of each piece in turn, without listing them; false when there are no
+// more than index covers.
+bool coverAtIndexOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
+                    std::uint32_t index, Cover& cover);
+
+// A cover chosen with equal chances among all of them: the one at an index drawn
+// with randomBelow from the generator, after counting them. False when there is
+// none; then the generator has not moved either. Seeded the same, the generator
+// gives the same cover on every platform.
+bool randomCoverOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
+                   SplitMix64& random, Cover& cover);

@@ -4,8 +4,6 @@
 #include "engine/placement_table.h"
 #include "engine/plain_search.h"
 
-#include <cassert>
-
 namespace {
 
 bool sameOrientations(const OrientationTable& a, const OrientationTable& b) {
@@ -55,45 +53,17 @@ bool searchFirstCover(PuzzleState& state) {
     if (table == nullptr || state.depth != 0) {
         return searchPlacements(state);
     }
-    // known: a cover with the pieces chosen so far where they lie, once there is one.
-    // The answer for a piece never lies after its place in known, so the placements
-    // after it are never tried, and reaching it needs no test.
-    Cover known{};
-    bool haveKnown = false;
-    Bitboard freeCells = state.board;
-    std::uint32_t pieces = ALL_PIECES;
-    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        pieces &= ~(1u << piece);
-        const int knownRank = haveKnown ? placementRank(known.placements[piece]) : -1;
-        int chosen = -1;
-        for (int i = table->pieceStart[piece]; i < table->pieceStart[piece + 1]; ++i) {
-            const Placement& p = table->byPiece[i].placement;
-            if (placementRank(p) == knownRank) {
-                chosen = i;
-                break;
-            }
-            const Bitboard cells = table->byPieceCells[i];
-            const Bitboard rest = freeCells & ~cells;
-            if ((cells & ~freeCells) == 0 && regionsFit(*table, rest, pieces) &&
-                findCover(*table, rest, pieces, known)) {
-                known.placements[piece] = p;
-                haveKnown = true;
-                chosen = i;
-                break;
-            }
+    Cover first{};
+    if (!findFirstCover(*table, state.board, ALL_PIECES, first)) {
+        for (int p = 0; p < PIECE_COUNT; ++p) {
+            state.placements[p] = loopEnd(state.orientations[p]);
         }
-        if (chosen < 0) {
-            // Only piece 0 can get here: every later piece has its place in known.
-            assert(piece == 0);
-            for (int p = 0; p < PIECE_COUNT; ++p) {
-                state.placements[p] = loopEnd(state.orientations[p]);
-            }
-            return false;
-        }
-        state.placements[piece] = table->byPiece[chosen].placement;
-        freeCells &= ~table->byPieceCells[chosen];
+        return false;
     }
-    state.board = freeCells;
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        state.placements[piece] = first.placements[piece];
+    }
+    state.board = 0;
     state.depth = PIECE_COUNT;
     return true;
 }

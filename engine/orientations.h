@@ -15,6 +15,9 @@
 
 #include <cstdint>
 
+// The first entry of the mirror image's rotations.
+constexpr int FIRST_TURNED_OVER = 4;
+
 // The lowest n bits of v in reverse order; bits of v at or above n are dropped.
 constexpr std::uint8_t reverseLowBits(std::uint8_t v, std::int32_t n) {
     std::uint8_t result = 0;
@@ -100,7 +103,7 @@ constexpr void buildOrientations(Orientation (&r)[ORIENTATION_COUNT], std::uint3
         }
     }
     if ((options & OPTION_ALLOW_FLIP) == 0) {
-        for (int k = 4; k < ORIENTATION_COUNT; ++k) {
+        for (int k = FIRST_TURNED_OVER; k < ORIENTATION_COUNT; ++k) {
             r[k].width = 0;
         }
     }

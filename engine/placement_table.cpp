@@ -167,3 +167,22 @@ PlacementStore<static_cast<std::size_t>(WITHOUT_FLIP_SIZE.entries),
 const PlacementTable& placementTableFor(std::uint16_t options) {
     return (options & OPTION_ALLOW_FLIP) != 0 ? filledTable(withFlip, OPTION_ALLOW_FLIP) : filledTable(withoutFlip, 0);
 }
+
+PieceMatch identifyPiece(Bitboard cells, std::uint16_t options, BoardPlacement& laid) {
+    if (cells == 0 || (cells & ~FULL_BOARD) != 0) {
+        return PieceMatch::NO_PIECE;
+    }
+    // Among all the orientations: an entry of 4-7 is one turned over that none of 0-3
+    // repeats.
+    const PlacementTable& all = placementTableFor(OPTION_ALLOW_FLIP);
+    const std::uint16_t* group = &all.cellStart[lowestCell(cells) * PIECE_COUNT];
+    for (int i = group[0]; i < group[PIECE_COUNT]; ++i) {
+        if ((all.byCellMask[i] & FULL_BOARD) == cells) {
+            const BoardPlacement& e = all.byCell[i];
+            laid = e;
+            const bool turnedOver = e.placement.orientation >= FIRST_TURNED_OVER;
+            return turnedOver && (options & OPTION_ALLOW_FLIP) == 0 ? PieceMatch::NEEDS_FLIP : PieceMatch::FOUND;
+        }
+    }
+    return PieceMatch::NO_PIECE;
+}

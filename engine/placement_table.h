@@ -84,3 +84,15 @@ struct PlacementTable {
 // The table for an option word, filled at its first use: only OPTION_ALLOW_FLIP
 // matters.
 const PlacementTable& placementTableFor(std::uint16_t options);
+
+// What the cells a piece is to cover say about it.
+enum class PieceMatch {
+    FOUND,       // one piece, in an orientation the option word allows
+    NEEDS_FLIP,  // one piece, but only turned over, which the option word does not allow
+    NO_PIECE,    // no piece covers exactly these cells (or some of them is no board cell)
+};
+
+// The piece that covers exactly the cells, and where it lies. Every piece has a
+// shape of its own and no two entries of a piece cover the same cells, so there is
+// at most one. FOUND and NEEDS_FLIP write it to laid; NO_PIECE leaves laid as it is.
+PieceMatch identifyPiece(Bitboard cells, std::uint16_t options, BoardPlacement& laid);
