@@ -1,15 +1,18 @@
 // How long the searches take: every month with every day, without and with turned-over
 // pieces, each solved by the plain search and by the engine's search, then every cover
-// counted, date by date and for all dates in one walk. Prints the total, the median and the worst single solve of each, the cost
-// of the first solve of each option word (which fills its tables), the size of the
-// Windows program, and each against its goal. Timing belongs here, not in the tests:
-// the machines they run on are shared and noisy.
+// counted, date by date and for all dates in one walk, and listed, one drawn at random,
+// the last one found by its index, and with four of its pieces laid the completions and
+// the covers with one of them lifted. Prints the total, the median and the worst single
+// answer of each, the cost of the first solve of each option word (which fills its
+// tables), the size of the Windows program, and each against its goal. Timing belongs
+// here, not in the tests: the machines they run on are shared and noisy.
 //
 //   search_benchmark          all 744 combinations
 //   search_benchmark --quick  month 1 with days 1-3 only, to see that it runs
 #include "engine/covers.h"
 #include "engine/date_counts.h"
 #include "engine/fast_search.h"
+#include "engine/placement_table.h"
 #include "engine/platform.h"
 #include "engine/puzzle.h"
 #include "tests/support/same_bytes.h"
@@ -95,6 +98,10 @@ int main(int argc, char** argv) {
     Timing plain{};
     Timing fast{};
     Timing counting{};
+    Timing listing{};
+    Timing drawing{};
+    Timing lastByIndex{};
+    Timing laidPieces{};
     int differences = 0;
     std::uint64_t covers = 0;
     for (const Combination& c : dates) {
@@ -114,6 +121,53 @@ int main(int argc, char** argv) {
         counting.ms.push_back(since(start));
         covers += count;
 
+        std::vector<Cover> all(count);
+        std::uint32_t listed = 0;
+        start = Clock::now();
+        listCovers(c.month, c.day, c.options, all.data(), count, listed);
+        listing.ms.push_back(since(start));
+
+        const Bitboard freeCells = dateFreeCells(c.month, c.day);
+        SplitMix64 random = seededRandom(static_cast<std::uint64_t>(c.month * 100 + c.day));
+        Cover drawn{};
+        start = Clock::now();
+        randomCoverOf(freeCells, ALL_PIECES, c.options, random, drawn);
+        drawing.ms.push_back(since(start));
+
+        Cover last{};
+        start = Clock::now();
+        const bool haveLast = count > 0 && coverAtIndexOf(freeCells, ALL_PIECES, c.options, count - 1, last);
+        lastByIndex.ms.push_back(since(start));
+        if (count > 0 && (!haveLast || !sameBytes(last, all[count - 1]))) {
+            std::printf("the last cover by index is not the last listed for %d/%d options %u\n", c.month, c.day,
+                        c.options);
+            ++differences;
+        }
+
+        // Pieces 1, 3, 5 and 7 laid where the last cover has them: their completions,
+        // and the covers left with each of them lifted in turn. A date without a cover
+        // has nothing to lay, and takes no time.
+        constexpr std::uint32_t LAID = 0b10101010;
+        const OrientationTable& orientations = placementTableFor(c.options).orientations;
+        Bitboard pieceCells[PIECE_COUNT] = {};
+        Bitboard laidCells = 0;
+        for (int piece = 1; haveLast && piece < PIECE_COUNT; piece += 2) {
+            const Placement& p = last.placements[piece];
+            pieceCells[piece] = cellsAt(orientations[piece][p.orientation], p.row, p.column);
+            laidCells |= pieceCells[piece];
+        }
+        start = Clock::now();
+        if (haveLast) {
+            std::uint32_t completions = 0;
+            countCoversOf(freeCells & ~laidCells, ALL_PIECES & ~LAID, c.options, completions);
+            for (int lifted = 1; lifted < PIECE_COUNT; lifted += 2) {
+                std::uint32_t left = 0;
+                countCoversOf((freeCells & ~laidCells) | pieceCells[lifted], (ALL_PIECES & ~LAID) | (1u << lifted),
+                              c.options, left);
+            }
+        }
+        laidPieces.ms.push_back(since(start));
+
         if (foundPlain != foundFast || !sameBytes(a, b) || foundFast != (count > 0)) {
             std::printf("different answers for %d/%d options %u\n", c.month, c.day, c.options);
             ++differences;
@@ -122,6 +176,10 @@ int main(int argc, char** argv) {
     summarize(plain);
     summarize(fast);
     summarize(counting);
+    summarize(listing);
+    summarize(drawing);
+    summarize(lastByIndex);
+    summarize(laidPieces);
 
     // Every date of both option words at once: one walk for each option word.
     static std::uint32_t allDates[2][MONTH_COUNT][DAY_COUNT];
@@ -146,6 +204,10 @@ int main(int argc, char** argv) {
     printRow("engine search", fast, dates);
     printRow("counting by date", counting, dates);
     std::printf("%-16s %12.3f   (all 744 in one walk for each option word)\n", "counting at once", allDatesMs);
+    printRow("listing covers", listing, dates);
+    printRow("random cover", drawing, dates);
+    printRow("last by index", lastByIndex, dates);
+    printRow("4 laid, 4 lifts", laidPieces, dates);
     const double ratio = plain.total / fast.total;
     std::printf("\nplain / engine: %.0f times over the whole sweep, %.0f times at the median\n", ratio,
                 plain.median / fast.median);
@@ -169,6 +231,10 @@ int main(int argc, char** argv) {
     std::printf("%-40s %12.3f   (not a goal)\n", "counting every cover date by date, ms", counting.total);
     std::printf("%-40s %12.0f   >= 500 times%s\n", "plain / engine over the sweep", ratio,
                 ratio >= 500 || quick ? "" : "  MISSED");
+    const double worstAnswer = std::max({counting.worst, listing.worst, drawing.worst, lastByIndex.worst,
+                                         laidPieces.worst});
+    std::printf("%-40s %12.3f   <= 50 ms%s\n", "worst answer about one date, ms", worstAnswer,
+                worstAnswer <= 50 ? "" : "  MISSED");
     if (differences != 0) {
         std::printf("%d combinations with different answers\n", differences);
         return 1;
