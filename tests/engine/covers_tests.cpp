@@ -5,6 +5,7 @@
 #include "tests/support/cover_check.h"
 #include "tests/support/date_text.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/plain_covers.h"
 
 #include <gtest/gtest.h>
 
@@ -22,42 +23,6 @@ std::string coverText(const Cover& cover) {
         text += one;
     }
     return text;
-}
-
-// The plain search's loops, run to their end instead of stopping at the first cover:
-// every cover, in the order in which they come. Slow, but plainly right.
-void collectInSearchOrder(PuzzleState& state, std::vector<Cover>& found) {
-    const int piece = state.depth;
-    for (int o = 0; o < ORIENTATION_COUNT; ++o) {
-        const Orientation& entry = state.orientations[piece][o];
-        if (!isUsable(entry)) {
-            continue;
-        }
-        for (int row = 0; row + entry.height < GRID_SIZE; ++row) {
-            for (int column = 0; column + entry.width < GRID_SIZE; ++column) {
-                Orientation moved = entry;
-                shiftCells(moved, GRID_SIZE * row + column);
-                if (!tryPlace(state.board, moved)) {
-                    continue;
-                }
-                state.placements[piece] = Placement{static_cast<std::int8_t>(column),
-                                                    static_cast<std::int8_t>(row),
-                                                    static_cast<std::int8_t>(o)};
-                if (piece == PIECE_COUNT - 1) {
-                    Cover cover{};
-                    for (int i = 0; i < PIECE_COUNT; ++i) {
-                        cover.placements[i] = state.placements[i];
-                    }
-                    found.push_back(cover);
-                } else {
-                    ++state.depth;
-                    collectInSearchOrder(state, found);
-                    --state.depth;
-                }
-                liftPiece(state.board, moved);
-            }
-        }
-    }
 }
 
 std::vector<Cover> listAll(int month, int day, std::uint16_t options) {
@@ -97,12 +62,7 @@ TEST(CoversTests, ListIsEveryCoverInThePlainSearchOrder) {
         {1, 6, 0, 0},
     };
     for (const Case& c : cases) {
-        PuzzleState state{};
-        ASSERT_TRUE(setupBoard(state, c.month, c.day));
-        buildOrientationTable(state.orientations, c.options);
-        state.depth = 0;
-        std::vector<Cover> expected;
-        collectInSearchOrder(state, expected);
+        const std::vector<Cover> expected = coversInSearchOrder(dateFreeCells(c.month, c.day), ALL_PIECES, c.options);
         const std::vector<Cover> listed = listAll(c.month, c.day, c.options);
         ASSERT_EQ(listed.size(), c.count) << dateText(c.month, c.day, c.options);
         ASSERT_EQ(expected.size(), c.count) << dateText(c.month, c.day, c.options);

@@ -1,0 +1,15 @@
+// Every cover of some free cells, found by the plain search's loops alone.
+#pragma once
+
+#include "engine/bitboard.h"
+#include "engine/covers.h"
+
+#include <cstdint>
+#include <vector>
+
+// Every cover of the free cells by the pieces (one bit per piece index), in the order
+// in which they come: the plain search's loops over those pieces, in index order, run
+// to their end instead of stopping at the first cover. Slow, but plainly right. The
+// other pieces keep their placements from laid.
+std::vector<Cover> coversInSearchOrder(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
+                                       const Cover& laid = Cover{});
