@@ -340,13 +340,13 @@ bool countCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t optio
     if (!isQuestion(freeCells, pieces)) {
         return false;
     }
-    count = sizesMatch(freeCells, pieces) ? countWith(placementTableFor(options), freeCells, pieces) : 0;
+    count = sizesMatch(freeCells, pieces) ? countWith(placementTableFor(options), freeCells, pieces)
+                                          : 0;
     return true;
 }
 
 bool listCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
-                  const Cover& laid, Cover* covers, std::uint32_t capacity,
-                  std::uint32_t& listed) {
+                  const Cover& laid, Cover* covers, std::uint32_t capacity, std::uint32_t& listed) {
     if (!isQuestion(freeCells, pieces)) {
         return false;
     }
@@ -365,8 +365,7 @@ bool listCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t option
     return true;
 }
 
-bool firstCoverOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
-                  Cover& cover) {
+bool firstCoverOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options, Cover& cover) {
     return isQuestion(freeCells, pieces) && sizesMatch(freeCells, pieces) &&
            findFirstCover(placementTableFor(options), freeCells, pieces, cover);
 }
@@ -426,11 +425,12 @@ bool randomCoverOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t optio
 
 bool countCovers(std::int32_t month, std::int32_t day, std::uint16_t options,
                  std::uint32_t& count) {
-    return isBoardDate(month, day) && countCoversOf(dateFreeCells(month, day), ALL_PIECES, options, count);
+    return isBoardDate(month, day) &&
+           countCoversOf(dateFreeCells(month, day), ALL_PIECES, options, count);
 }
 
 bool listCovers(std::int32_t month, std::int32_t day, std::uint16_t options, Cover* covers,
                 std::uint32_t capacity, std::uint32_t& listed) {
-    return isBoardDate(month, day) &&
-           listCoversOf(dateFreeCells(month, day), ALL_PIECES, options, Cover{}, covers, capacity, listed);
+    return isBoardDate(month, day) && listCoversOf(dateFreeCells(month, day), ALL_PIECES, options,
+                                                   Cover{}, covers, capacity, listed);
 }

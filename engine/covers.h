@@ -42,15 +42,18 @@ bool listCovers(std::int32_t month, std::int32_t day, std::uint16_t options, Cov
                 std::uint32_t capacity, std::uint32_t& listed);
 
 // The same questions for any free cells and any of the pieces (one bit per piece
-// index): a cover lays exactly those pieces on exactly those cells. With pieces
-// already laid, ask about the cells they leave free and the pieces not laid; the
-// question with one of them lifted is the one with its cells and its piece added.
-// The order is the plain search's, over the pieces asked for alone.
+// index), with turned-over pieces only when the option word allows them: a cover
+// lays exactly those pieces on exactly those cells, in the order of the plain search
+// over those pieces alone. With pieces already laid on a date, ask about the cells
+// they leave free and the pieces not laid; whether lifting one of them leaves covers
+// is the question with its cells and its piece given back.
 //
-// Each answers false, and writes nothing, when some free cell is no board cell or
-// some bit is no piece; cells that are not as many as the pieces have have no cover.
-// Placements of the pieces not asked for are never looked at: every cover written
-// keeps them as laid has them (the list) or as they are (the first, and the others).
+// A question whose free cells hold one that is no board cell, or whose pieces hold a
+// bit that is no piece, is refused: false, and nothing written. Free cells that are
+// not as many as the pieces' cells have no cover. Only the placements of the pieces
+// asked for are written: every cover in the list has the other pieces as in laid, and a single
+// cover keeps them as they were, so a cover holding the laid pieces comes back
+// completed. False from a single cover leaves it as it was.
 
 // The number of covers.
 bool countCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
@@ -59,22 +62,20 @@ bool countCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t optio
 // The first covers, at most capacity of them, in order into the caller's buffer;
 // listed says how many were written: all covers when they fit.
 bool listCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
-                  const Cover& laid, Cover* covers, std::uint32_t capacity,
-                  std::uint32_t& listed);
+                  const Cover& laid, Cover* covers, std::uint32_t capacity, std::uint32_t& listed);
 
-// The first cover in order; false when there is none.
-bool firstCoverOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
-                  Cover& cover);
+// The first cover in order; false when refused or there is none.
+bool firstCoverOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options, Cover& cover);
 
 // The cover at index (from 0) in order, found by counting the covers below each
-// placement of each piece in turn, without listing them; false when there are no
-// more than index covers.
+// placement of each piece in turn, without listing them; false when refused or there
+// are no more than index covers.
 bool coverAtIndexOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
                     std::uint32_t index, Cover& cover);
 
 // A cover chosen with equal chances among all of them: the one at an index drawn
-// with randomBelow from the generator, after counting them. False when there is
-// none; then the generator has not moved either. Seeded the same, the generator
-// gives the same cover on every platform.
+// with randomBelow from the generator, after counting them. False when refused or
+// there is none; then the generator has not moved either. Seeded the same, the
+// generator gives the same cover on every platform.
 bool randomCoverOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
                    SplitMix64& random, Cover& cover);

@@ -181,7 +181,8 @@ PieceMatch identifyPiece(Bitboard cells, std::uint16_t options, BoardPlacement& 
             const BoardPlacement& e = all.byCell[i];
             laid = e;
             const bool turnedOver = e.placement.orientation >= FIRST_TURNED_OVER;
-            return turnedOver && (options & OPTION_ALLOW_FLIP) == 0 ? PieceMatch::NEEDS_FLIP : PieceMatch::FOUND;
+            return turnedOver && (options & OPTION_ALLOW_FLIP) == 0 ? PieceMatch::NEEDS_FLIP
+                                                                    : PieceMatch::FOUND;
         }
     }
     return PieceMatch::NO_PIECE;

@@ -36,5 +36,6 @@ constexpr std::uint64_t randomBelow(SplitMix64& random, std::uint64_t bound) {
 // The first two numbers from seed 0, as every implementation of it gives them.
 static_assert([] {
     SplitMix64 random = seededRandom(0);
-    return nextRandom(random) == 0xE220A8397B1DCDAFULL && nextRandom(random) == 0x6E789E6AA1B965F4ULL;
+    return nextRandom(random) == 0xE220A8397B1DCDAFULL &&
+           nextRandom(random) == 0x6E789E6AA1B965F4ULL;
 }());

@@ -68,8 +68,9 @@ struct Board {
 };
 
 std::string questionText(const Question& q) {
-    return std::to_string(q.month) + "/" + std::to_string(q.day) + (q.options != 0 ? " flip" : "") + ", laid " +
-           std::to_string(q.laid) + " from " + std::to_string(q.laidMonth) + "/" + std::to_string(q.laidDay);
+    return std::to_string(q.month) + "/" + std::to_string(q.day) + (q.options != 0 ? " flip" : "") +
+           ", laid " + std::to_string(q.laid) + " from " + std::to_string(q.laidMonth) + "/" +
+           std::to_string(q.laidDay);
 }
 
 // The free cells the laid pieces leave, the pieces not laid, and where the laid ones lie.
@@ -83,7 +84,8 @@ Board boardFor(const Question& q) {
         }
         const Placement& p = source.placements[piece];
         const Bitboard cells = cellsAt(source.orientations[piece][p.orientation], p.row, p.column);
-        EXPECT_EQ(cells & ~board.freeCells, 0u) << questionText(q) << ": piece " << piece << " is not on free cells";
+        EXPECT_EQ(cells & ~board.freeCells, 0u)
+            << questionText(q) << ": piece " << piece << " is not on free cells";
         board.freeCells &= ~cells;
         board.laid.placements[piece] = p;
     }
@@ -99,7 +101,8 @@ TEST(cover_questions_tests, CountListAndFirstAreThoseOfThePlainLoops) {
     for (const Question& q : QUESTIONS) {
         const std::string name = questionText(q);
         const Board b = boardFor(q);
-        const std::vector<Cover> expected = coversInSearchOrder(b.freeCells, b.pieces, q.options, b.laid);
+        const std::vector<Cover> expected =
+            coversInSearchOrder(b.freeCells, b.pieces, q.options, b.laid);
         ASSERT_EQ(expected.size(), q.count) << name;
 
         std::uint32_t count = 99;
@@ -137,7 +140,8 @@ TEST(cover_questions_tests, IndexAndRandomCoverAreThoseOfThePlainLoops) {
     for (const Question& q : QUESTIONS) {
         const std::string name = questionText(q);
         const Board b = boardFor(q);
-        const std::vector<Cover> expected = coversInSearchOrder(b.freeCells, b.pieces, q.options, b.laid);
+        const std::vector<Cover> expected =
+            coversInSearchOrder(b.freeCells, b.pieces, q.options, b.laid);
         const auto count = static_cast<std::uint32_t>(expected.size());
         for (std::uint32_t index = 0; index <= count; ++index) {
             Cover cover = b.laid;
@@ -149,11 +153,13 @@ TEST(cover_questions_tests, IndexAndRandomCoverAreThoseOfThePlainLoops) {
         for (const std::uint64_t seed : {0ull, 1ull, 2026ull, 4294967295ull}) {
             SplitMix64 random = seededRandom(seed);
             Cover cover = b.laid;
-            ASSERT_EQ(randomCoverOf(b.freeCells, b.pieces, q.options, random, cover), count > 0) << name;
+            ASSERT_EQ(randomCoverOf(b.freeCells, b.pieces, q.options, random, cover), count > 0)
+                << name;
             SplitMix64 same = seededRandom(seed);
             if (count == 0) {
                 EXPECT_EQ(coverText(cover), coverText(b.laid)) << name;
-                EXPECT_EQ(random.state, same.state) << name << ": no cover, yet the generator moved";
+                EXPECT_EQ(random.state, same.state)
+                    << name << ": no cover, yet the generator moved";
                 continue;
             }
             const std::uint64_t index = randomBelow(same, count);
@@ -207,8 +213,9 @@ TEST(cover_questions_tests, BadQuestionsWriteNothingAndWrongSizesHaveNoCover) {
         EXPECT_EQ(count, c.isQuestion ? 0u : 99u);
         Cover covers[1] = {untouched()};
         std::uint32_t listed = 99;
-        EXPECT_EQ(listCoversOf(c.freeCells, c.pieces, OPTION_ALLOW_FLIP, Cover{}, covers, 1, listed),
-                  c.isQuestion);
+        EXPECT_EQ(
+            listCoversOf(c.freeCells, c.pieces, OPTION_ALLOW_FLIP, Cover{}, covers, 1, listed),
+            c.isQuestion);
         EXPECT_EQ(listed, c.isQuestion ? 0u : 99u);
         Cover cover = untouched();
         EXPECT_FALSE(firstCoverOf(c.freeCells, c.pieces, OPTION_ALLOW_FLIP, cover));
@@ -246,18 +253,20 @@ TEST(cover_questions_tests, EveryPlacementIsNamedFromItsCells) {
             for (int row = 0; row < GRID_SIZE; ++row) {
                 for (int column = 0; column < GRID_SIZE; ++column) {
                     const Bitboard cells = cellsAt(all[piece][o], row, column);
-                    if (row + all[piece][o].height > GRID_SIZE || column + all[piece][o].width > GRID_SIZE ||
-                        (cells & ~FULL_BOARD) != 0) {
+                    if (row + all[piece][o].height > GRID_SIZE ||
+                        column + all[piece][o].width > GRID_SIZE || (cells & ~FULL_BOARD) != 0) {
                         continue;
                     }
                     ++named;
-                    const std::string at = "piece " + std::to_string(piece) + " orientation " + std::to_string(o) +
-                                           " at " + std::to_string(row) + "," + std::to_string(column);
+                    const std::string at = "piece " + std::to_string(piece) + " orientation " +
+                                           std::to_string(o) + " at " + std::to_string(row) + "," +
+                                           std::to_string(column);
                     for (const std::uint16_t options : {std::uint16_t{0}, OPTION_ALLOW_FLIP}) {
                         BoardPlacement laid{};
                         const PieceMatch match = identifyPiece(cells, options, laid);
                         const bool allowed = options != 0 || isUsable(unturned[piece][o]);
-                        EXPECT_EQ(match, allowed ? PieceMatch::FOUND : PieceMatch::NEEDS_FLIP) << at;
+                        EXPECT_EQ(match, allowed ? PieceMatch::FOUND : PieceMatch::NEEDS_FLIP)
+                            << at;
                         EXPECT_EQ(laid.piece, piece) << at;
                         EXPECT_EQ(laid.cells, cells) << at;
                         EXPECT_EQ(laid.placement.orientation, o) << at;
@@ -275,17 +284,18 @@ TEST(cover_questions_tests, CellsOfNoPieceNameNone) {
     const Bitboard lPiece = 0x03010101ULL << 16;  // #./#./#./##, in the day rows
     const Bitboard cases[] = {
         0,
-        0x0101010101ULL << 16,         // #/#/#/#/#: the I, which is no piece
-        0x01010101ULL << 16,           // four cells
-        lPiece | cellAt(2, 3),         // the L and a cell apart
-        lPiece | cellAt(2, 1),         // the L and a cell beside it
-        0x0707ULL << 4,                // the rectangle with a column off the board
-        0x0707ULL << 48,               // the rectangle with a row off the board
+        0x0101010101ULL << 16,  // #/#/#/#/#: the I, which is no piece
+        0x01010101ULL << 16,    // four cells
+        lPiece | cellAt(2, 3),  // the L and a cell apart
+        lPiece | cellAt(2, 1),  // the L and a cell beside it
+        0x0707ULL << 4,         // the rectangle with a column off the board
+        0x0707ULL << 48,        // the rectangle with a row off the board
     };
     for (const Bitboard cells : cases) {
         for (const std::uint16_t options : {std::uint16_t{0}, OPTION_ALLOW_FLIP}) {
             BoardPlacement laid{{}, {1, 2, 3}, 4};
-            EXPECT_EQ(identifyPiece(cells, options, laid), PieceMatch::NO_PIECE) << std::hex << cells;
+            EXPECT_EQ(identifyPiece(cells, options, laid), PieceMatch::NO_PIECE)
+                << std::hex << cells;
             EXPECT_EQ(laid.piece, 4) << std::hex << cells;
             EXPECT_EQ(laid.placement.orientation, 3) << std::hex << cells;
         }

@@ -32,9 +32,9 @@ void collect(Collection& c, Bitboard freeCells, std::uint32_t pieces) {
                 if ((cells & ~freeCells) != 0) {
                     continue;
                 }
-                c.current.placements[piece] = Placement{static_cast<std::int8_t>(column),
-                                                        static_cast<std::int8_t>(row),
-                                                        static_cast<std::int8_t>(o)};
+                c.current.placements[piece] =
+                    Placement{static_cast<std::int8_t>(column), static_cast<std::int8_t>(row),
+                              static_cast<std::int8_t>(o)};
                 collect(c, freeCells & ~cells, pieces & (pieces - 1));
             }
         }
@@ -43,8 +43,8 @@ void collect(Collection& c, Bitboard freeCells, std::uint32_t pieces) {
 
 }  // namespace
 
-std::vector<Cover> coversInSearchOrder(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
-                                       const Cover& laid) {
+std::vector<Cover> coversInSearchOrder(Bitboard freeCells, std::uint32_t pieces,
+                                       std::uint16_t options, const Cover& laid) {
     std::vector<Cover> found;
     Collection c{};
     buildOrientationTable(c.orientations, options);

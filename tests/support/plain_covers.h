@@ -11,5 +11,5 @@
 // in which they come: the plain search's loops over those pieces, in index order, run
 // to their end instead of stopping at the first cover. Slow, but plainly right. The
 // other pieces keep their placements from laid.
-std::vector<Cover> coversInSearchOrder(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
-                                       const Cover& laid = Cover{});
+std::vector<Cover> coversInSearchOrder(Bitboard freeCells, std::uint32_t pieces,
+                                       std::uint16_t options, const Cover& laid = Cover{});
