@@ -268,7 +268,6 @@ TEST(cover_questions_tests, EveryPlacementIsNamedFromItsCells) {
                         EXPECT_EQ(match, allowed ? PieceMatch::FOUND : PieceMatch::NEEDS_FLIP)
                             << at;
                         EXPECT_EQ(laid.piece, piece) << at;
-                        EXPECT_EQ(laid.cells, cells) << at;
                         EXPECT_EQ(laid.placement.orientation, o) << at;
                         EXPECT_EQ(laid.placement.row, row) << at;
                         EXPECT_EQ(laid.placement.column, column) << at;
@@ -293,7 +292,7 @@ TEST(cover_questions_tests, CellsOfNoPieceNameNone) {
     };
     for (const Bitboard cells : cases) {
         for (const std::uint16_t options : {std::uint16_t{0}, OPTION_ALLOW_FLIP}) {
-            BoardPlacement laid{{}, {1, 2, 3}, 4};
+            BoardPlacement laid{{1, 2, 3}, 4};
             EXPECT_EQ(identifyPiece(cells, options, laid), PieceMatch::NO_PIECE)
                 << std::hex << cells;
             EXPECT_EQ(laid.piece, 4) << std::hex << cells;
