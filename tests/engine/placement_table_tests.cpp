@@ -1,10 +1,11 @@
 // The placement tables, filled at their first use: their sizes, and every group of
-// the two cell indices against the entries by piece.
+// the two cell indices against the entries by piece; and a piece named by its cells.
 #include "engine/placement_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -97,4 +98,69 @@ TEST(PlacementTableTests, GroupsAreInSearchOrderAndFitTheBuffer) {
         }
     }
     EXPECT_EQ(largest, CELL_GROUP_CAPACITY);
+}
+
+// Every orientation of every piece at every place the plain loops put it on the board
+// is named back from its cells alone; without turning over, the turned-over ones are
+// named with the flip they need.
+TEST(PlacementTableTests, EveryPlacementIsNamedFromItsCells) {
+    OrientationTable all{};
+    buildOrientationTable(all, OPTION_ALLOW_FLIP);
+    OrientationTable unturned{};
+    buildOrientationTable(unturned, 0);
+    int named = 0;
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        for (int o = 0; o < ORIENTATION_COUNT; ++o) {
+            if (!isUsable(all[piece][o])) {
+                continue;
+            }
+            for (int row = 0; row < GRID_SIZE; ++row) {
+                for (int column = 0; column < GRID_SIZE; ++column) {
+                    const Bitboard cells = cellsAt(all[piece][o], row, column);
+                    if (row + all[piece][o].height > GRID_SIZE ||
+                        column + all[piece][o].width > GRID_SIZE || (cells & ~FULL_BOARD) != 0) {
+                        continue;
+                    }
+                    ++named;
+                    const std::string at = "piece " + std::to_string(piece) + " orientation " +
+                                           std::to_string(o) + " at " + std::to_string(row) + "," +
+                                           std::to_string(column);
+                    for (const std::uint16_t options : {std::uint16_t{0}, OPTION_ALLOW_FLIP}) {
+                        BoardPlacement laid{};
+                        const PieceMatch match = identifyPiece(cells, options, laid);
+                        const bool allowed = options != 0 || isUsable(unturned[piece][o]);
+                        EXPECT_EQ(match, allowed ? PieceMatch::FOUND : PieceMatch::NEEDS_FLIP)
+                            << at;
+                        EXPECT_EQ(laid.piece, piece) << at;
+                        EXPECT_EQ(laid.placement.orientation, o) << at;
+                        EXPECT_EQ(laid.placement.row, row) << at;
+                        EXPECT_EQ(laid.placement.column, column) << at;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(named, 961);
+}
+
+TEST(PlacementTableTests, CellsOfNoPieceNameNone) {
+    const Bitboard lPiece = 0x03010101ULL << 16;  // #./#./#./##, in the day rows
+    const Bitboard cases[] = {
+        0,
+        0x0101010101ULL << 16,  // #/#/#/#/#: the I, which is no piece
+        0x01010101ULL << 16,    // four cells
+        lPiece | cellAt(2, 3),  // the L and a cell apart
+        lPiece | cellAt(2, 1),  // the L and a cell beside it
+        0x0707ULL << 4,         // the rectangle with a column off the board
+        0x0707ULL << 48,        // the rectangle with a row off the board
+    };
+    for (const Bitboard cells : cases) {
+        for (const std::uint16_t options : {std::uint16_t{0}, OPTION_ALLOW_FLIP}) {
+            BoardPlacement laid{{1, 2, 3}, 4};
+            EXPECT_EQ(identifyPiece(cells, options, laid), PieceMatch::NO_PIECE)
+                << std::hex << cells;
+            EXPECT_EQ(laid.piece, 4) << std::hex << cells;
+            EXPECT_EQ(laid.placement.orientation, 3) << std::hex << cells;
+        }
+    }
 }
