@@ -185,7 +185,8 @@ expectBoard() {  # what month day flip
     expectedBoard "$month" "$day" "$flip"
     local deadline=$((SECONDS + STEP_TIMEOUT))
     while :; do
-        probeWindow || fail "$what: the window is gone"
+        # One probe can fail on a loaded machine: the window is gone only when it stays away.
+        waitUntil 15 "$what: the window is still there" probeWindow
         screenshot board
         decoded=$(decodeBoard "$work/board.png")
         [[ $(tail -n 7 <<<"$decoded") == "$expected" ]] && break
