@@ -2,8 +2,10 @@
 # Runs one Windows program under Wine (the tests' emulator), in a Wine prefix of its own
 # that is made anew for every run: DATUMSTAFEL_WINE_PREFIXES (default: wine-prefixes
 # beside the program) holds one prefix per program name. The prefixes are copies of one
-# prepared prefix, wine-template in the build folder. Debugger output goes to stderr
-# when WINEDEBUG asks for it.
+# prepared prefix, wine-template in the build folder. A prefix weighs some 700 MB, so
+# it is removed after the run unless DATUMSTAFEL_KEEP_WINE_PREFIX is set (to look into
+# its registry after a failure, say). Debugger output goes to stderr when WINEDEBUG
+# asks for it.
 set -euo pipefail
 program=$1
 shift
@@ -31,4 +33,5 @@ freshWinePrefix "$(cd "$root" && pwd)/$(basename "$program" .exe)" "$build/wine-
 status=0
 wine "$program" "$@" || status=$?
 stopWineServer
+[[ -n ${DATUMSTAFEL_KEEP_WINE_PREFIX:-} ]] || rm -rf "$WINEPREFIX" || true
 exit "$status"
