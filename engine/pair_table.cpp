@@ -33,9 +33,10 @@ void addPairs(PairTable& table, const OrientationTable& orientations, int a, int
                         continue;
                     }
                     // Only where the two boxes overlap or touch can the pieces touch.
-                    for (int rb = rowFrom(ra, eb.height); rb <= ra + ea.height && rb + eb.height <= BOARD_SIZE; ++rb) {
-                        for (int cb = rowFrom(ca, eb.width); cb <= ca + ea.width && cb + eb.width <= BOARD_SIZE;
-                             ++cb) {
+                    for (int rb = rowFrom(ra, eb.height);
+                         rb <= ra + ea.height && rb + eb.height <= BOARD_SIZE; ++rb) {
+                        for (int cb = rowFrom(ca, eb.width);
+                             cb <= ca + ea.width && cb + eb.width <= BOARD_SIZE; ++cb) {
                             const Bitboard cellsB = cellsAt(eb, rb, cb);
                             const Bitboard both = cellsA | cellsB;
                             if ((cellsA & cellsB) != 0 || (touching & cellsB) == 0 ||
@@ -45,9 +46,11 @@ void addPairs(PairTable& table, const OrientationTable& orientations, int a, int
                             PairCover& entry = slotFor(table, both | pieces);
                             if (entry.key == 0) {
                                 entry.key = both | pieces;
-                                entry.lower = Placement{static_cast<std::int8_t>(ca), static_cast<std::int8_t>(ra),
+                                entry.lower = Placement{static_cast<std::int8_t>(ca),
+                                                        static_cast<std::int8_t>(ra),
                                                         static_cast<std::int8_t>(oa)};
-                                entry.higher = Placement{static_cast<std::int8_t>(cb), static_cast<std::int8_t>(rb),
+                                entry.higher = Placement{static_cast<std::int8_t>(cb),
+                                                         static_cast<std::int8_t>(rb),
                                                          static_cast<std::int8_t>(ob)};
                                 ++table.used;
                             }
@@ -77,7 +80,8 @@ PairCover withoutFlipSlots[1u << PAIR_SLOT_BITS_WITHOUT_FLIP];
 PairTable withFlip;
 PairTable withoutFlip;
 
-const PairTable& filled(PairTable& table, const PlacementTable& placements, PairCover* slots, int slotBits) {
+const PairTable& filled(PairTable& table, const PlacementTable& placements, PairCover* slots,
+                        int slotBits) {
     if (table.slots == nullptr) {
         table.slots = slots;
         table.slotBits = slotBits;

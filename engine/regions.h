@@ -20,7 +20,8 @@ constexpr Bitboard grownByOne(Bitboard region, Bitboard freeCells) {
 constexpr Bitboard regionOf(Bitboard seed, Bitboard freeCells) {
     Bitboard region = seed;
     for (;;) {
-        const Bitboard grown = grownByOne(grownByOne(grownByOne(region, freeCells), freeCells), freeCells);
+        const Bitboard grown =
+            grownByOne(grownByOne(grownByOne(region, freeCells), freeCells), freeCells);
         if (grown == region) {
             return region;
         }

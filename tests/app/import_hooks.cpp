@@ -36,8 +36,8 @@ HFONT WINAPI countingCreateFontW(int height, int width, int escapement, int orie
                                  DWORD outputPrecision, DWORD clipPrecision, DWORD quality,
                                  DWORD pitchAndFamily, LPCWSTR face) {
     const HFONT font = realCreateFontW(height, width, escapement, orientation, weight, italic,
-                                       underline, strikeOut, charSet, outputPrecision, clipPrecision,
-                                       quality, pitchAndFamily, face);
+                                       underline, strikeOut, charSet, outputPrecision,
+                                       clipPrecision, quality, pitchAndFamily, face);
     if (font != nullptr) {
         importCounts.liveObjects.insert(font);
         ++importCounts.objectsCreated;
@@ -103,7 +103,8 @@ bool install(const Hook& hook) {
     const IMAGE_DATA_DIRECTORY& imports =
         headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     bool found = false;
-    for (auto* descriptor = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+    for (auto* descriptor =
+             reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
          descriptor->Name != 0; ++descriptor) {
         if (_stricmp(reinterpret_cast<const char*>(base + descriptor->Name), hook.library) != 0) {
             continue;
@@ -116,12 +117,14 @@ bool install(const Hook& hook) {
             if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) {
                 continue;
             }
-            const auto* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            const auto* byName =
+                reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
             if (std::strcmp(reinterpret_cast<const char*>(byName->Name), hook.name) != 0) {
                 continue;
             }
             DWORD protection;
-            VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &protection);
+            VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE,
+                           &protection);
             *hook.real = reinterpret_cast<void*>(slots->u1.Function);
             slots->u1.Function = reinterpret_cast<ULONG_PTR>(hook.counting);
             VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, protection, &protection);

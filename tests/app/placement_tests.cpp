@@ -119,7 +119,8 @@ TEST_F(PlacementTests, RecordsThatPutTheWindowOffTheScreenGiveAUsableWindow) {
 // a window that comes back maximised.
 TEST_F(PlacementTests, NoRectangleGivesTheDefaultPlace) {
     const RECT expected = defaultRect();
-    for (const std::int8_t showState : {std::int8_t{SW_SHOWNORMAL}, std::int8_t{SW_SHOWMAXIMIZED}}) {
+    for (const std::int8_t showState :
+         {std::int8_t{SW_SHOWNORMAL}, std::int8_t{SW_SHOWMAXIMIZED}}) {
         SCOPED_TRACE(showState);
         startOver();
         storeConfig(configWith({740, 650, 100, 50}, showState));

@@ -21,12 +21,14 @@ public:
     void SetUp() override {
         HKEY key;
         if (RegCreateKeyW(HKEY_CURRENT_USER, WINE_DESKTOPS_KEY, &key) == ERROR_SUCCESS) {
-            RegSetValueExW(key, DESKTOP_NAME, 0, REG_SZ, reinterpret_cast<const BYTE*>(DESKTOP_SIZE),
+            RegSetValueExW(key, DESKTOP_NAME, 0, REG_SZ,
+                           reinterpret_cast<const BYTE*>(DESKTOP_SIZE),
                            static_cast<DWORD>((std::wcslen(DESKTOP_SIZE) + 1) * sizeof(wchar_t)));
             RegCloseKey(key);
         }
         // The thread must not own a window yet: the tests create theirs only after this.
-        const HDESK desktop = CreateDesktopW(DESKTOP_NAME, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+        const HDESK desktop =
+            CreateDesktopW(DESKTOP_NAME, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
         ASSERT_NE(desktop, nullptr);
         ASSERT_TRUE(SetThreadDesktop(desktop));
     }

@@ -25,10 +25,10 @@ struct StepCase {
 void expectCalendarCases(int year, const std::vector<StepCase>& cases) {
     for (const StepCase& c : cases) {
         const MonthDay result = stepCalendar({c.month, c.day}, c.step, year);
-        EXPECT_EQ(result.month, c.expectedMonth) << year << ": " << c.day << "." << c.month << ". "
-                                                 << c.step;
-        EXPECT_EQ(result.day, c.expectedDay) << year << ": " << c.day << "." << c.month << ". "
-                                             << c.step;
+        EXPECT_EQ(result.month, c.expectedMonth)
+            << year << ": " << c.day << "." << c.month << ". " << c.step;
+        EXPECT_EQ(result.day, c.expectedDay)
+            << year << ": " << c.day << "." << c.month << ". " << c.step;
     }
 }
 
@@ -48,9 +48,9 @@ TEST(CalendarTests, LeapYearsAndMonthLengths) {
 
 TEST(CalendarTests, AllMonths31Table) {
     const StepCase cases[] = {
-        {1, 31, +1, 2, 1},  {2, 28, +1, 2, 29}, {2, 29, +1, 2, 30},  {2, 31, +1, 3, 1},
-        {3, 1, -1, 2, 31},  {12, 31, +1, 1, 1}, {1, 1, -1, 12, 31},  {4, 31, 0, 4, 31},
-        {2, 30, 0, 2, 30},  {7, 15, 0, 7, 15},
+        {1, 31, +1, 2, 1}, {2, 28, +1, 2, 29}, {2, 29, +1, 2, 30}, {2, 31, +1, 3, 1},
+        {3, 1, -1, 2, 31}, {12, 31, +1, 1, 1}, {1, 1, -1, 12, 31}, {4, 31, 0, 4, 31},
+        {2, 30, 0, 2, 30}, {7, 15, 0, 7, 15},
     };
     for (const StepCase& c : cases) {
         const MonthDay result = stepAllMonths31({c.month, c.day}, c.step);
@@ -117,15 +117,18 @@ TEST(CalendarTests, CalendarStepsInACommonYear) {
 // keeps them, +1 goes to the 1st of the next month, -1 to the month's last real day.
 TEST(CalendarTests, CalendarStepsFromPairsThatAreNoDate) {
     const std::vector<StepCase> everyYear = {
-        {2, 30, 0, 2, 30},  {2, 30, +1, 3, 1},  {2, 31, 0, 2, 31},  {2, 31, +1, 3, 1},
-        {4, 31, 0, 4, 31},  {4, 31, +1, 5, 1},  {4, 31, -1, 4, 30}, {6, 31, +1, 7, 1},
-        {6, 31, -1, 6, 30}, {9, 31, +1, 10, 1}, {9, 31, -1, 9, 30}, {11, 31, +1, 12, 1},
+        {2, 30, 0, 2, 30},    {2, 30, +1, 3, 1},  {2, 31, 0, 2, 31},  {2, 31, +1, 3, 1},
+        {4, 31, 0, 4, 31},    {4, 31, +1, 5, 1},  {4, 31, -1, 4, 30}, {6, 31, +1, 7, 1},
+        {6, 31, -1, 6, 30},   {9, 31, +1, 10, 1}, {9, 31, -1, 9, 30}, {11, 31, +1, 12, 1},
         {11, 31, -1, 11, 30},
     };
     expectCalendarCases(2023, everyYear);
     expectCalendarCases(2024, everyYear);
-    expectCalendarCases(2023, {{2, 29, 0, 2, 29}, {2, 29, +1, 3, 1}, {2, 29, -1, 2, 28},
-                               {2, 30, -1, 2, 28}, {2, 31, -1, 2, 28}});
+    expectCalendarCases(2023, {{2, 29, 0, 2, 29},
+                               {2, 29, +1, 3, 1},
+                               {2, 29, -1, 2, 28},
+                               {2, 30, -1, 2, 28},
+                               {2, 31, -1, 2, 28}});
     expectCalendarCases(2024, {{2, 30, -1, 2, 29}, {2, 31, -1, 2, 29}});
 }
 
@@ -137,7 +140,8 @@ TEST(CalendarTests, CalendarStepsAcrossYears) {
                                   {3, 1, -366, 2, 28},  // into 2022
                                   {2, 30, 366, 2, 29},  // from 28 February to 29 February 2024
                               });
-    expectCalendarCases(2024, {{3, 1, -366, 3, 1}, {2, 29, 146'097, 2, 29}, {2, 29, -146'097, 2, 29}});
+    expectCalendarCases(2024,
+                        {{3, 1, -366, 3, 1}, {2, 29, 146'097, 2, 29}, {2, 29, -146'097, 2, 29}});
 }
 
 TEST(CalendarTests, StepMonthDayFollowsTheOption) {

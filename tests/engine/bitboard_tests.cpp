@@ -24,9 +24,9 @@ TEST(BitboardTests, MonthAndDayCellsLieWhereTheBoardShowsThem) {
         int bit;
     };
     const Case cases[] = {
-        {monthCell(1), 0},  {monthCell(6), 5},  {monthCell(7), 8},  {monthCell(12), 13},
-        {dayCell(1), 16},   {dayCell(7), 22},   {dayCell(8), 24},   {dayCell(28), 46},
-        {dayCell(29), 48},  {dayCell(31), 50},
+        {monthCell(1), 0}, {monthCell(6), 5}, {monthCell(7), 8}, {monthCell(12), 13},
+        {dayCell(1), 16},  {dayCell(7), 22},  {dayCell(8), 24},  {dayCell(28), 46},
+        {dayCell(29), 48}, {dayCell(31), 50},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.cell, Bitboard{1} << c.bit) << "bit " << c.bit;
@@ -70,7 +70,8 @@ TEST(BitboardTests, LabelAtNamesTheMonthOrDayOfEachCell) {
 
 TEST(BitboardTests, NeighboursOfBoardCellsAreExactOnTheBoard) {
     EXPECT_EQ(neighbours(cellAt(0, 0)) & FULL_BOARD, cellAt(0, 1) | cellAt(1, 0));
-    EXPECT_EQ(neighbours(cellAt(2, 6)) & FULL_BOARD, cellAt(3, 6) | cellAt(2, 5)) << "column 6 of row 2";
+    EXPECT_EQ(neighbours(cellAt(2, 6)) & FULL_BOARD, cellAt(3, 6) | cellAt(2, 5))
+        << "column 6 of row 2";
     EXPECT_EQ(neighbours(cellAt(3, 0)) & FULL_BOARD, cellAt(2, 0) | cellAt(4, 0) | cellAt(3, 1));
     EXPECT_EQ(neighbours(cellAt(6, 2)) & FULL_BOARD, cellAt(5, 2) | cellAt(6, 1));
     EXPECT_EQ(lowestBit(dateFreeCells(1, 2)), cellAt(0, 1));

@@ -73,7 +73,9 @@ void expectTableAsDrawn(const Table& t, bool flipAllowed) {
 
 }  // namespace
 
-TEST(OrientationsTests, TableWithFlipIsAsDrawn) { expectTableAsDrawn(built(OPTION_ALLOW_FLIP), true); }
+TEST(OrientationsTests, TableWithFlipIsAsDrawn) {
+    expectTableAsDrawn(built(OPTION_ALLOW_FLIP), true);
+}
 
 TEST(OrientationsTests, TableWithoutFlipHasEntriesFourToSevenDisabled) {
     expectTableAsDrawn(built(0), false);
@@ -82,7 +84,8 @@ TEST(OrientationsTests, TableWithoutFlipHasEntriesFourToSevenDisabled) {
 TEST(OrientationsTests, OtherOptionBitsChangeNothing) {
     const Table plain = built(0);
     const Table flipped = built(OPTION_ALLOW_FLIP);
-    for (const std::uint16_t extra : {std::uint16_t{0x0002}, std::uint16_t{0x8000}, std::uint16_t{0xFFFE}}) {
+    for (const std::uint16_t extra :
+         {std::uint16_t{0x0002}, std::uint16_t{0x8000}, std::uint16_t{0xFFFE}}) {
         const Table a = built(extra);
         const Table b = built(static_cast<std::uint16_t>(extra | OPTION_ALLOW_FLIP));
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {

@@ -25,7 +25,9 @@ TEST(PlacementCountTests, CountsOfTheReferenceSearch) {
         PuzzleState state{};
         placementCounts = PlacementCounts{};
         EXPECT_EQ(solveDateUsing(state, c.month, c.day, c.options, searchPlacements), c.found);
-        EXPECT_EQ(placementCounts.tries, c.tries) << c.month << "/" << c.day << " options " << c.options;
-        EXPECT_EQ(placementCounts.fits, c.fits) << c.month << "/" << c.day << " options " << c.options;
+        EXPECT_EQ(placementCounts.tries, c.tries)
+            << c.month << "/" << c.day << " options " << c.options;
+        EXPECT_EQ(placementCounts.fits, c.fits)
+            << c.month << "/" << c.day << " options " << c.options;
     }
 }

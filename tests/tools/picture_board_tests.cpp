@@ -116,7 +116,7 @@ const BoardCase BOARD_CASES[] = {
 };
 // clang-format on
 
-class BoardPictureTest : public ::testing::TestWithParam<BoardCase> {
+class PictureBoardTests : public ::testing::TestWithParam<BoardCase> {
 protected:
     void SetUp() override {
         resetFakePlatform();
@@ -129,7 +129,7 @@ protected:
     BoardPicture board{};
 };
 
-TEST_P(BoardPictureTest, EveryPixelOfThePngShowsWhatLiesThere) {
+TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
     const int side = GetParam().side;
     const DecodedImage image = pngRoundTrip(drawBoard(board, side));
     ASSERT_EQ(image.width, side);
@@ -199,7 +199,7 @@ TEST_P(BoardPictureTest, EveryPixelOfThePngShowsWhatLiesThere) {
     }
 }
 
-TEST_P(BoardPictureTest, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
+TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
     const int side = GetParam().side;
     XmlElement svg;
     std::string error;
@@ -331,9 +331,9 @@ TEST_P(BoardPictureTest, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
     EXPECT_EQ(static_cast<int>(texts.size()), labels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, BoardPictureTest, ::testing::ValuesIn(BOARD_CASES));
+INSTANTIATE_TEST_SUITE_P(Dates, PictureBoardTests, ::testing::ValuesIn(BOARD_CASES));
 
-TEST(BoardOfState, TakesEachPieceAtItsPlacement) {
+TEST(PictureBoardOfStateTests, TakesEachPieceAtItsPlacement) {
     resetFakePlatform();
     PuzzleState state{};
     ASSERT_TRUE(solveDate(state, 3, 17, OPTION_ALLOW_FLIP));
@@ -358,7 +358,7 @@ TEST(BoardOfState, TakesEachPieceAtItsPlacement) {
     EXPECT_EQ(all, FULL_BOARD & ~monthCell(3) & ~dayCell(17));
 }
 
-TEST(BoardOfState, ASearchWithoutCoverLeavesNoPiece) {
+TEST(PictureBoardOfStateTests, ASearchWithoutCoverLeavesNoPiece) {
     resetFakePlatform();
     PuzzleState state{};
     ASSERT_FALSE(solveDate(state, 1, 6, 0));
@@ -384,7 +384,7 @@ const CoverCase COVER_CASES[] = {
 
 // The listed covers drawn as boards: the first is the board the solver finds, each
 // lays the eight pieces on the date's free cells without overlap, and no two agree.
-TEST(BoardOfCover, DrawsEachListedCoverOnTheDatesFreeCells) {
+TEST(PictureBoardOfCoverTests, DrawsEachListedCoverOnTheDatesFreeCells) {
     for (const CoverCase& c : COVER_CASES) {
         SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month));
         resetFakePlatform();

@@ -44,7 +44,7 @@ std::string expectedBytes(const Picture& picture, PictureFormat format) {
     return bytes;
 }
 
-class PictureFileTest : public ::testing::TestWithParam<PictureFormat> {
+class PictureFileTests : public ::testing::TestWithParam<PictureFormat> {
 protected:
     std::filesystem::path directory =
         std::filesystem::temp_directory_path() /
@@ -54,14 +54,14 @@ protected:
     void TearDown() override { std::filesystem::remove_all(directory); }
 };
 
-TEST_P(PictureFileTest, WritesTheEncodedPictureToAFile) {
+TEST_P(PictureFileTests, WritesTheEncodedPictureToAFile) {
     const Picture picture = samplePicture();
     const std::filesystem::path path = directory / "tafel";
     ASSERT_EQ(writePicture(picture, GetParam(), path.string().c_str()), PictureResult::WRITTEN);
     EXPECT_EQ(readBytes(path), expectedBytes(picture, GetParam()));
 }
 
-TEST_P(PictureFileTest, WritesToStandardOutputForADash) {
+TEST_P(PictureFileTests, WritesToStandardOutputForADash) {
     const Picture picture = samplePicture();
     const std::filesystem::path path = directory / "stdout";
     std::fflush(stdout);
@@ -76,7 +76,7 @@ TEST_P(PictureFileTest, WritesToStandardOutputForADash) {
     EXPECT_EQ(readBytes(path), expectedBytes(picture, GetParam()));
 }
 
-TEST_P(PictureFileTest, FailsWhenTheFileCannotBeOpened) {
+TEST_P(PictureFileTests, FailsWhenTheFileCannotBeOpened) {
     const std::filesystem::path path = directory / "fehlt" / "tafel";
     EXPECT_EQ(writePicture(samplePicture(), GetParam(), path.string().c_str()),
               PictureResult::NOT_WRITTEN);
@@ -84,18 +84,18 @@ TEST_P(PictureFileTest, FailsWhenTheFileCannotBeOpened) {
 }
 
 #ifndef _WIN32
-TEST_P(PictureFileTest, FailsWhenTheDeviceIsFull) {
+TEST_P(PictureFileTests, FailsWhenTheDeviceIsFull) {
     EXPECT_EQ(writePicture(samplePicture(), GetParam(), "/dev/full"), PictureResult::NOT_WRITTEN);
 }
 #endif
 
-INSTANTIATE_TEST_SUITE_P(Formats, PictureFileTest,
+INSTANTIATE_TEST_SUITE_P(Formats, PictureFileTests,
                          ::testing::Values(PictureFormat::PNG, PictureFormat::SVG),
                          [](const ::testing::TestParamInfo<PictureFormat>& format) {
                              return format.param == PictureFormat::PNG ? "Png" : "Svg";
                          });
 
-TEST(PngEncoding, DecodesToTheRasterAtTheGivenSize) {
+TEST(PictureFilePngTests, DecodesToTheRasterAtTheGivenSize) {
     const Picture picture = drawBoard(BoardPicture{}, 200);
     std::vector<std::uint8_t> pixels;
     ASSERT_TRUE(rasterize(picture, pixels));

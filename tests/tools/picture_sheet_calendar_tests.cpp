@@ -76,11 +76,11 @@ void PrintTo(const SheetCase& c, std::ostream* out) {
     *out << c.boards << " boards, side " << c.side;
 }
 
-class SheetTest : public ::testing::TestWithParam<SheetCase> {};
+class PictureSheetCalendarSheetTests : public ::testing::TestWithParam<SheetCase> {};
 
 // Each board on the sheet is, pixel for pixel, the board drawn alone at its size, and
 // they lie row by row on white.
-TEST_P(SheetTest, HoldsEachBoardAsDrawnAloneInRowsOnWhite) {
+TEST_P(PictureSheetCalendarSheetTests, HoldsEachBoardAsDrawnAloneInRowsOnWhite) {
     const SheetCase& c = GetParam();
     const std::vector<std::pair<int, int>> dates = {{1, 1}, {5, 20}, {12, 24}, {7, 7},  {2, 29},
                                                     {9, 3}, {4, 30}, {11, 11}, {6, 15}, {3, 8}};
@@ -127,14 +127,14 @@ TEST_P(SheetTest, HoldsEachBoardAsDrawnAloneInRowsOnWhite) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Sizes, SheetTest, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Sizes, PictureSheetCalendarSheetTests, ::testing::Values(
     SheetCase{3, 512, 2, 2},
     SheetCase{10, 300, 4, 3},
     SheetCase{1, 200, 1, 1},
     SheetCase{0, 256, 1, 1}));  // no cover: one board of labels alone
 // clang-format on
 
-TEST(Sheet, WithoutBoardsShowsAllLabels) {
+TEST(PictureSheetCalendarEmptySheetTests, WithoutBoardsShowsAllLabels) {
     XmlElement svg;
     std::string error;
     ASSERT_TRUE(readXml(encodeSvg(drawSheet({}, 256)), svg, error)) << error;
@@ -197,7 +197,7 @@ std::map<std::pair<int, int>, DaySquare> daySquares(const XmlElement& svg) {
     return squares;
 }
 
-TEST(Calendar, ShowsEachDateOfTheYearOnceInRowsOfMonths) {
+TEST(PictureSheetCalendarYearTests, ShowsEachDateOfTheYearOnceInRowsOfMonths) {
     const CalendarPicture calendar = sampleCalendar();
     XmlElement svg;
     std::string error;
@@ -228,7 +228,7 @@ TEST(Calendar, ShowsEachDateOfTheYearOnceInRowsOfMonths) {
     }));
 }
 
-TEST(Calendar, ColoursGoFromHardToEasyAndThePngShowsThem) {
+TEST(PictureSheetCalendarYearTests, ColoursGoFromHardToEasyAndThePngShowsThem) {
     const CalendarPicture calendar = sampleCalendar();
     const Picture picture = drawCalendar(calendar, 512);
     XmlElement svg;
@@ -271,7 +271,7 @@ TEST(Calendar, ColoursGoFromHardToEasyAndThePngShowsThem) {
               PICTURE_WHITE);
 }
 
-TEST(Calendar, FramesTodayAlone) {
+TEST(PictureSheetCalendarYearTests, FramesTodayAlone) {
     const Picture picture = drawCalendar(sampleCalendar(), 512);
     XmlElement svg;
     std::string error;
@@ -288,7 +288,7 @@ TEST(Calendar, FramesTodayAlone) {
     }
 }
 
-TEST(HeatColor, EndsAndMiddleOfTheScale) {
+TEST(PictureSheetCalendarHeatColorTests, EndsAndMiddleOfTheScale) {
     EXPECT_EQ(heatColor(0, 1, 50), NO_COVER_COLOR);
     EXPECT_EQ(heatColor(1, 1, 50), heatColor(2, 2, 90));   // the fewest: the same red
     EXPECT_EQ(heatColor(50, 1, 50), heatColor(90, 2, 90));  // the most: the same green

@@ -57,7 +57,8 @@ protected:
     void expectNoCellsGrey() {
         for (const auto& position : NO_CELLS) {
             const PixelRect cell = cellPixels(board, position[0], position[1]);
-            EXPECT_EQ(countColor(surface, cell, LIGHT_GREY), area(cell)) << where(position[0], position[1]);
+            EXPECT_EQ(countColor(surface, cell, LIGHT_GREY), area(cell))
+                << where(position[0], position[1]);
         }
     }
 
@@ -87,7 +88,8 @@ struct ClientSize {
     int height;
 };
 
-class BoardPaintGeometryTests : public BoardPaintTests, public testing::WithParamInterface<ClientSize> {};
+class BoardPaintGeometryTests : public BoardPaintTests,
+                                public testing::WithParamInterface<ClientSize> {};
 
 TEST_P(BoardPaintGeometryTests, GreySquareSpansTheShorterSideCentredWithCellsOfAnEighth) {
     const ClientSize size = GetParam();
@@ -141,7 +143,8 @@ struct CoverCase {
     ClientSize size;
 };
 
-class BoardPaintCoverTests : public BoardPaintTests, public testing::WithParamInterface<CoverCase> {};
+class BoardPaintCoverTests : public BoardPaintTests,
+                             public testing::WithParamInterface<CoverCase> {};
 
 TEST_P(BoardPaintCoverTests, OnlyTheDateCellsShowLabelsAndEveryOtherCellHasItsPiecesColour) {
     const CoverCase cover = GetParam();
@@ -168,7 +171,8 @@ TEST_P(BoardPaintCoverTests, OnlyTheDateCellsShowLabelsAndEveryOtherCellHasItsPi
             }
             ASSERT_GE(owner, 0) << where(column, row);
             const PixelRect pixels = cellPixels(board, column, row);
-            EXPECT_EQ(countColor(surface, pixels, static_cast<COLORREF>(PIECE_COLORS[owner])), area(pixels))
+            EXPECT_EQ(countColor(surface, pixels, static_cast<COLORREF>(PIECE_COLORS[owner])),
+                      area(pixels))
                 << where(column, row) << ", piece " << owner;
         }
     }

@@ -15,7 +15,7 @@ constexpr int SIZE = 256;  // one unit is one pixel
 
 // The abbreviated month names of the German locale.
 const wchar_t* const GERMAN_MONTHS[12] = {L"Jan", L"Feb", L"M\u00E4r", L"Apr", L"Mai", L"Jun",
-                                          L"Jul", L"Aug", L"Sep", L"Okt", L"Nov", L"Dez"};
+                                          L"Jul", L"Aug", L"Sep",      L"Okt", L"Nov", L"Dez"};
 
 // Draws text alone on the white cell, as a reader expects to see it.
 void drawExpected(HDC dc, HFONT font, int column, int row, const std::wstring& text) {
@@ -96,8 +96,8 @@ TEST_P(LabelTests, MonthsAreTheLocalesNamesAndDaysRunFrom1To31) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, LabelTests,
-                         testing::Values(Today{2025, 2, 28}, Today{2024, 2, 29},
-                                         Today{2026, 4, 30}, Today{2026, 12, 22}),
+                         testing::Values(Today{2025, 2, 28}, Today{2024, 2, 29}, Today{2026, 4, 30},
+                                         Today{2026, 12, 22}),
                          [](const testing::TestParamInfo<Today>& todayInfo) {
                              // Only letters and digits: 20250228 for 28 February 2025.
                              return std::to_string(todayInfo.param.year * 10000 +
@@ -126,8 +126,10 @@ std::wstring labelText(const CellLabel& label) {
 // the cell, one cell wide on every side, is compared with the background.
 bool reachesPastItsCell(const PaintSurface& alone, const PixelRect& cell) {
     const int reach = cell.right - cell.left;
-    for (int y = std::max(0, cell.top - reach); y < std::min(alone.height, cell.bottom + reach); ++y) {
-        for (int x = std::max(0, cell.left - reach); x < std::min(alone.width, cell.right + reach); ++x) {
+    for (int y = std::max(0, cell.top - reach); y < std::min(alone.height, cell.bottom + reach);
+         ++y) {
+        for (int x = std::max(0, cell.left - reach); x < std::min(alone.width, cell.right + reach);
+             ++x) {
             if (!contains(cell, x, y) && pixelAt(alone, x, y) != WINDOW_BACKGROUND) {
                 return true;
             }
@@ -159,12 +161,13 @@ TEST_P(LabelClippingTests, AFittingLabelIsDrawnAsUnclippedAndNoLabelReachesPastI
             PaintSurface alone = createSurface(size.width, size.height, WINDOW_BACKGROUND);
             mapBoard(alone.dc, client);
             drawUnclippedLabel(alone.dc, labelFont, column, row, labelText(label));
-            const PixelRect cell = devicePixels(board.dc, RECT{32 * column, 32 * row,
-                                                               32 * column + 32, 32 * row + 32});
+            const PixelRect cell = devicePixels(
+                board.dc, RECT{32 * column, 32 * row, 32 * column + 32, 32 * row + 32});
             if (!reachesPastItsCell(alone, cell)) {
                 ++fitting;
                 EXPECT_EQ(differingPixels(board, alone, cell), 0)
-                    << "column " << column << ", row " << row << " differs from the unclipped label";
+                    << "column " << column << ", row " << row
+                    << " differs from the unclipped label";
             }
             destroySurface(alone);
         }

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -17,14 +17,16 @@ namespace {
 // wider than a cell. January lies next to the margin on the left, June next to the
 // grey position right of the month rows, and March's text reaches back over February,
 // which is drawn before it.
-const wchar_t* const LONG_MONTHS[12] = {L"January", L"Feb", L"Marches", L"Apr", L"May", L"Juniper",
-                                        L"Jul", L"August.", L"September", L"Oct", L"Nov", L"Dec"};
+const wchar_t* const LONG_MONTHS[12] = {L"January",   L"Feb",     L"Marches", L"Apr",
+                                        L"May",       L"Juniper", L"Jul",     L"August.",
+                                        L"September", L"Oct",     L"Nov",     L"Dec"};
 
 }  // namespace
 
 int formatLabel(const SYSTEMTIME& date, const wchar_t* picture, wchar_t* buffer, int size) {
-    const std::wstring text = std::wcscmp(picture, L"MMM") == 0 ? std::wstring(LONG_MONTHS[date.wMonth - 1])
-                                                                 : std::to_wstring(date.wDay);
+    const std::wstring text = std::wcscmp(picture, L"MMM") == 0
+                                  ? std::wstring(LONG_MONTHS[date.wMonth - 1])
+                                  : std::to_wstring(date.wDay);
     const int count = static_cast<int>(text.size()) + 1;
     if (count > size) {
         return 0;
@@ -44,14 +46,16 @@ TEST(LongLabelTests, AMonthNameThatDoesNotFitLeavesItsCellWhiteAndEmpty) {
     for (int month = 1; month <= 12; ++month) {
         const PixelRect cell = cellPixels(board, monthColumn(month), monthRow(month));
         if (month == 9) {
-            EXPECT_EQ(countColor(surface, cell, WHITE), area(cell)) << "September's cell is not empty";
+            EXPECT_EQ(countColor(surface, cell, WHITE), area(cell))
+                << "September's cell is not empty";
         } else {
             EXPECT_GT(countDark(surface, cell), 0) << "month " << month << " has no text";
         }
     }
     // The labels after it are drawn as usual.
     for (int day = 1; day <= 31; ++day) {
-        EXPECT_GT(countDark(surface, cellPixels(board, dayColumn(day), dayRow(day))), 0) << "day " << day;
+        EXPECT_GT(countDark(surface, cellPixels(board, dayColumn(day), dayRow(day))), 0)
+            << "day " << day;
     }
 
     destroySurface(surface);
@@ -81,10 +85,11 @@ TEST(LongLabelTests, ALabelWiderThanItsCellLeavesNoPixelOutsideIt) {
             }
         }
         for (const int month : {1, 3, 6, 8}) {
-            const PixelRect own = devicePixels(surface.dc, RECT{32 * monthColumn(month), 32 * monthRow(month),
-                                                               32 * monthColumn(month) + 32,
-                                                               32 * monthRow(month) + 32});
-            EXPECT_GT(countDark(surface, own), 0) << "month " << month << " shows nothing of its label";
+            const PixelRect own = devicePixels(
+                surface.dc, RECT{32 * monthColumn(month), 32 * monthRow(month),
+                                 32 * monthColumn(month) + 32, 32 * monthRow(month) + 32});
+            EXPECT_GT(countDark(surface, own), 0)
+                << "month " << month << " shows nothing of its label";
         }
 
         destroySurface(february);

@@ -84,7 +84,8 @@ int countDark(const PaintSurface& surface, const PixelRect& rect) {
     for (int y = rect.top; y < rect.bottom; ++y) {
         for (int x = rect.left; x < rect.right; ++x) {
             const COLORREF pixel = pixelAt(surface, x, y);
-            const bool dark = GetRValue(pixel) < 128 && GetGValue(pixel) < 128 && GetBValue(pixel) < 128;
+            const bool dark =
+                GetRValue(pixel) < 128 && GetGValue(pixel) < 128 && GetBValue(pixel) < 128;
             count += dark ? 1 : 0;
         }
     }
@@ -120,7 +121,8 @@ int strayPixels(const PaintSurface& surface, COLORREF background) {
             const bool inCell = std::any_of(cells, cells + cellCount, [&](const PixelRect& cell) {
                 return contains(cell, x, y);
             });
-            if (!inCell && pixelAt(surface, x, y) != (contains(base, x, y) ? LIGHT_GREY : background)) {
+            if (!inCell &&
+                pixelAt(surface, x, y) != (contains(base, x, y) ? LIGHT_GREY : background)) {
                 ++stray;
             }
         }
