@@ -19,7 +19,8 @@ constexpr Sizes SIZES[] = {{0, 595, 5244}, {OPTION_ALLOW_FLIP, 961, 8368}};
 
 // The entry's cells worked out again from its orientation, row and column.
 Bitboard cellsOf(const PlacementTable& t, const BoardPlacement& e) {
-    return cellsAt(t.orientations[e.piece][e.placement.orientation], e.placement.row, e.placement.column);
+    return cellsAt(t.orientations[e.piece][e.placement.orientation], e.placement.row,
+                   e.placement.column);
 }
 
 }  // namespace
@@ -46,9 +47,11 @@ TEST(PlacementTableTests, IndicesHoldEveryEntry) {
                 EXPECT_EQ(t.byPieceCells[i], cellsOf(t, e));
                 EXPECT_EQ(t.byPieceCells[i] & ~FULL_BOARD, 0u);
                 const Bitboard cells = t.byPieceCells[i];
-                sides += 2 * (std::popcount(cells & (cells >> 1)) + std::popcount(cells & (cells >> GRID_SIZE)));
+                sides += 2 * (std::popcount(cells & (cells >> 1)) +
+                              std::popcount(cells & (cells >> GRID_SIZE)));
                 if (i > t.pieceStart[piece]) {
-                    EXPECT_LT(placementRank(t.byPiece[i - 1].placement), placementRank(e.placement));
+                    EXPECT_LT(placementRank(t.byPiece[i - 1].placement),
+                              placementRank(e.placement));
                 }
             }
         }
@@ -67,7 +70,8 @@ TEST(PlacementTableTests, GroupsAreInSearchOrderAndFitTheBuffer) {
             const std::uint16_t* byCell = &t.cellStart[cell * PIECE_COUNT];
             largest = std::max(largest, byCell[PIECE_COUNT] - byCell[0]);
             for (int side = 0; side < SIDE_COUNT; ++side) {
-                const std::uint16_t* bySide = &t.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
+                const std::uint16_t* bySide =
+                    &t.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
                 largest = std::max(largest, bySide[PIECE_COUNT] - bySide[0]);
             }
             for (int piece = 0; piece < PIECE_COUNT; ++piece) {
@@ -78,11 +82,13 @@ TEST(PlacementTableTests, GroupsAreInSearchOrderAndFitTheBuffer) {
                     EXPECT_EQ(t.byCellMask[i], cellsOf(t, e) | piecesBit);
                     EXPECT_EQ(lowestCell(cellsOf(t, e)), cell);
                     if (i > byCell[piece]) {
-                        EXPECT_LT(placementRank(t.byCell[i - 1].placement), placementRank(e.placement));
+                        EXPECT_LT(placementRank(t.byCell[i - 1].placement),
+                                  placementRank(e.placement));
                     }
                 }
                 for (int side = 0; side < SIDE_COUNT; ++side) {
-                    const std::uint16_t* bySide = &t.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
+                    const std::uint16_t* bySide =
+                        &t.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
                     const Bitboard both = (Bitboard{1} << cell) | neighbourOn(cell, side);
                     for (int i = bySide[piece]; i < bySide[piece + 1]; ++i) {
                         const BoardPlacement& e = t.onSide[i];
@@ -90,7 +96,8 @@ TEST(PlacementTableTests, GroupsAreInSearchOrderAndFitTheBuffer) {
                         EXPECT_EQ(t.onSideMask[i], cellsOf(t, e) | piecesBit);
                         EXPECT_EQ(cellsOf(t, e) & both, both);
                         if (i > bySide[piece]) {
-                            EXPECT_LT(placementRank(t.onSide[i - 1].placement), placementRank(e.placement));
+                            EXPECT_LT(placementRank(t.onSide[i - 1].placement),
+                                      placementRank(e.placement));
                         }
                     }
                 }

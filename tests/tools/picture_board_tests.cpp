@@ -167,8 +167,7 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
                 break;
             case Kind::LABEL:
                 // Black text on white, smoothed: every pixel a grey.
-                ASSERT_TRUE(color.red == color.green && color.green == color.blue)
-                    << x << "," << y;
+                ASSERT_TRUE(color.red == color.green && color.green == color.blue) << x << "," << y;
                 ++labelPixels[shown.cell];
                 whitePixels[shown.cell] += color == PICTURE_WHITE;
                 inkPixels[shown.cell] += color.red < 160;
@@ -269,19 +268,21 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
             for (int column = 0; column < BOARD_SIZE; ++column) {
                 const auto [x, y] = cellCentre(row, column);
                 const int expected = (board.pieceCells[piece] & cellAt(row, column)) != 0;
-                EXPECT_EQ(covers(rects, x, y), expected) << "piece " << piece << " at " << row
-                                                         << "," << column;
+                EXPECT_EQ(covers(rects, x, y), expected)
+                    << "piece " << piece << " at " << row << "," << column;
             }
         }
         ASSERT_EQ(shapes.front()->children.size(), 1u);
-        EXPECT_EQ(shapes.front()->children.front().text, std::string(1, static_cast<char>('A' + piece)));
+        EXPECT_EQ(shapes.front()->children.front().text,
+                  std::string(1, static_cast<char>('A' + piece)));
 
         // A laid piece's frame lies inside its cells.
         std::vector<XmlRect> frame;
         for (const XmlElement* e : elements) {
             if (e->name == "path" && e->attribute("fill") == hexColor(LAID_FRAME_COLOR)) {
                 for (const XmlRect& r : rectsOf(*e)) {
-                    const auto column = static_cast<int>(((r.left + r.right) / 2.0 - cell / 2) / cell);
+                    const auto column =
+                        static_cast<int>(((r.left + r.right) / 2.0 - cell / 2) / cell);
                     const auto row = static_cast<int>(((r.top + r.bottom) / 2.0 - cell / 2) / cell);
                     if ((board.pieceCells[piece] & cellAt(row, column)) != 0) {
                         frame.push_back(r);
@@ -303,9 +304,9 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int column = 0; column < BOARD_SIZE; ++column) {
             const Bitboard c = cellAt(row, column);
-            if ((FULL_BOARD & c) == 0 || std::any_of(std::begin(board.pieceCells),
-                                                     std::end(board.pieceCells),
-                                                     [c](Bitboard p) { return (p & c) != 0; })) {
+            if ((FULL_BOARD & c) == 0 ||
+                std::any_of(std::begin(board.pieceCells), std::end(board.pieceCells),
+                            [c](Bitboard p) { return (p & c) != 0; })) {
                 continue;
             }
             ++labels;
@@ -318,7 +319,8 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
             EXPECT_EQ(white, 1) << row << "," << column;
             int found = 0;
             for (const XmlElement* t : texts) {
-                if (std::abs(t->decimal("x") - x) < 0.01 && std::abs(t->decimal("y") - y) < cell / 2) {
+                if (std::abs(t->decimal("x") - x) < 0.01 &&
+                    std::abs(t->decimal("y") - y) < cell / 2) {
                     ++found;
                     EXPECT_EQ(t->text, labelOf(row, column));
                     EXPECT_EQ(t->attribute("text-anchor"), "middle");
@@ -403,7 +405,8 @@ TEST(PictureBoardOfCoverTests, DrawsEachListedCoverOnTheDatesFreeCells) {
             Bitboard all = 0;
             for (int piece = 0; piece < PIECE_COUNT; ++piece) {
                 const Bitboard cells = board.pieceCells[piece];
-                EXPECT_EQ(cellCount(cells), std::popcount(PIECE_SHAPES[piece])) << "piece " << piece;
+                EXPECT_EQ(cellCount(cells), std::popcount(PIECE_SHAPES[piece]))
+                    << "piece " << piece;
                 EXPECT_EQ(all & cells, 0u) << "cover " << i << ": pieces overlap";
                 all |= cells;
             }

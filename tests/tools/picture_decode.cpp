@@ -11,7 +11,8 @@
 
 PictureColor DecodedImage::at(int x, int y) const {
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                           static_cast<std::size_t>(x)) * 3;
+                           static_cast<std::size_t>(x)) *
+                          3;
     return PictureColor{pixels[i], pixels[i + 1], pixels[i + 2]};
 }
 

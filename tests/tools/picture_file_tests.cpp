@@ -48,8 +48,9 @@ class PictureFileTests : public ::testing::TestWithParam<PictureFormat> {
 protected:
     std::filesystem::path directory =
         std::filesystem::temp_directory_path() /
-        ("datumstafel-picture-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ("datumstafel-picture-" +
+         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(directory); }
     void TearDown() override { std::filesystem::remove_all(directory); }
 };

@@ -152,8 +152,9 @@ CalendarPicture sampleCalendar() {
     CalendarPicture calendar{};
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         for (int day = 1; day <= DAY_COUNT; ++day) {
-            calendar.counts[month - 1][day - 1] =
-                day > daysInMonth(LEAP_YEAR, month) ? CALENDAR_NO_DATE : (month * 37 + day * 11) % 60;
+            calendar.counts[month - 1][day - 1] = day > daysInMonth(LEAP_YEAR, month)
+                                                      ? CALENDAR_NO_DATE
+                                                      : (month * 37 + day * 11) % 60;
         }
     }
     calendar.todayMonth = 3;
@@ -290,7 +291,7 @@ TEST(PictureSheetCalendarYearTests, FramesTodayAlone) {
 
 TEST(PictureSheetCalendarHeatColorTests, EndsAndMiddleOfTheScale) {
     EXPECT_EQ(heatColor(0, 1, 50), NO_COVER_COLOR);
-    EXPECT_EQ(heatColor(1, 1, 50), heatColor(2, 2, 90));   // the fewest: the same red
+    EXPECT_EQ(heatColor(1, 1, 50), heatColor(2, 2, 90));    // the fewest: the same red
     EXPECT_EQ(heatColor(50, 1, 50), heatColor(90, 2, 90));  // the most: the same green
     EXPECT_EQ(heatColor(7, 7, 7), heatColor(5, 1, 9));      // one count alone: the middle
 }
