@@ -7,7 +7,8 @@
 #include <string_view>
 
 const char USAGE[] =
-    "Aufruf: datumstafel-cli [--flip] [--reference | --count | --list [--limit=N]]\n"
+    "Aufruf: datumstafel-cli [--flip] [--reference | --count | --list [--limit=N]\n"
+    "          | --hint[=N] [--seed=ZAHL]] [--piece=FELDER]...\n"
     "          [--format=text|tsv] [--color=auto|always|never] [--debug]\n"
     "          [--] [DATUM | --all]\n";
 
@@ -31,6 +32,15 @@ const char HELP[] =
     "                      die Summen über die Tafel und über die 366 Kalendertage\n"
     "  --list              zeigt jede Lösung, in der Reihenfolge der Suche\n"
     "  --limit=N           mit --list nur die ersten N Lösungen (1 bis 1000000)\n"
+    "  --hint[=N]          ein Hinweis: N Teile (1 bis 8, ohne N eines) einer\n"
+    "                      zufälligen Lösung, mit den Feldern, auf die sie gehören\n"
+    "  --seed=ZAHL         mit --hint der Zufall (0 bis 4294967295): gleiche Zahl,\n"
+    "                      gleicher Hinweis; ohne --seed gewählt und gezeigt\n"
+    "  --piece=FELDER      ein Teil, das schon liegt, mit den Feldern, die es\n"
+    "                      bedeckt, wie auf der Tafel: Jan,Feb,Mär,Jul,Aug,Sep oder\n"
+    "                      24,25,29,30,31; einmal je Teil. Lösen, --count, --list\n"
+    "                      und --hint gelten dann den Lösungen mit diesen Teilen,\n"
+    "                      die Tafel zeigt sie klein (a bis h)\n"
     "  --reference         löst mit der einfachen Suche statt der schnellen: gleiche\n"
     "                      Lösung, viel langsamer\n"
     "  --format=text       die Tafel als Text (Voreinstellung)\n"
@@ -45,7 +55,8 @@ const char HELP[] =
     "\n"
     "Spalten von tsv: month day flip found A B C D E F G H ms calendar_day, mit\n"
     "--count month day flip count calendar_day. flip und found sind 0 oder 1, ms die\n"
-    "Millisekunden; jedes Teil A-H steht als Spalte,Zeile,Lage, leer ohne Lösung;\n"
+    "Millisekunden; jedes Teil A-H steht als Spalte,Zeile,Lage, leer ohne Lösung\n"
+    "(mit --hint auch leer, wo ein Teil weder liegt noch gezeigt wird);\n"
     "calendar_day ist 1 für einen Tag des Kalenders (29. Februar eingeschlossen).\n"
     "\n"
     "Exit-Status: 0 jedes Datum gelöst, 1 keine Lösung für ein Datum, 2 falscher\n"
@@ -55,6 +66,7 @@ namespace {
 
 constexpr int LINE_COLUMNS = 80;
 constexpr int MAX_LIMIT = 1'000'000;
+constexpr std::uint64_t MAX_SEED = 0xFFFF'FFFF;
 
 // Columns of UTF-8 text on a terminal: one per character.
 std::size_t columnsOf(std::string_view text) {
@@ -102,6 +114,24 @@ bool readLimit(std::string_view text, std::uint32_t& limit) {
     return value >= 1 && value <= MAX_LIMIT;
 }
 
+// A whole number from 0 to max, of decimal digits alone.
+bool readNumber(std::string_view text, std::uint64_t max, std::uint64_t& value) {
+    if (text.empty() || text.size() > 20) {
+        return false;
+    }
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > max) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isOption(std::string_view word) {
     // "-1" and "-" are words of a date (and then not understood), not options.
     return word.size() > 1 && word[0] == '-' && (word[1] < '0' || word[1] > '9');
@@ -128,12 +158,16 @@ ColorDepth colorWanted(ColorChoice choice) {
 }
 
 Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today, Request& request) {
-    request = Request{Task::SOLVE, Format::TEXT, ColorChoice::AUTO, 0, false, MonthDay{0, 0}, false, false, 0};
+    request = Request{};
+    request.hintPieces = 1;
     bool help = false;
     bool version = false;
     bool counting = false;
     bool listing = false;
+    bool hinting = false;
     std::string limitWord;
+    std::string seedWord;
+    std::vector<std::string_view> pieceLists;
     std::vector<std::string_view> dateWords;
     bool optionsEnded = false;
     for (const std::string& word : words) {
@@ -180,9 +214,34 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
                 return Parsed::USAGE_ERROR;
             }
             limitWord = argument;
-        } else if (argument == "--format" || argument == "--color" || argument == "--limit") {
+        } else if (argument == "--hint" || argument.starts_with("--hint=")) {
+            std::uint64_t pieces = 1;
+            if (argument != "--hint" && (!readNumber(argument.substr(7), PIECE_COUNT, pieces) || pieces == 0)) {
+                usageError("'--hint' braucht eine Zahl von 1 bis 8, nicht " + quoted(argument.substr(7)) + ".");
+                return Parsed::USAGE_ERROR;
+            }
+            hinting = true;
+            request.hintPieces = static_cast<int>(pieces);
+        } else if (argument.starts_with("--seed=")) {
+            std::uint64_t seed = 0;
+            if (!readNumber(argument.substr(7), MAX_SEED, seed)) {
+                usageError("'--seed' braucht eine Zahl von 0 bis 4294967295, nicht " + quoted(argument.substr(7)) +
+                           ".");
+                return Parsed::USAGE_ERROR;
+            }
+            request.seeded = true;
+            request.seed = static_cast<std::uint32_t>(seed);
+            seedWord = argument;
+        } else if (argument.starts_with("--piece=")) {
+            pieceLists.push_back(argument.substr(8));
+        } else if (argument == "--format" || argument == "--color" || argument == "--limit" ||
+                   argument == "--seed" || argument == "--piece") {
             usageError("Zu " + quoted(argument) + " fehlt der Wert, etwa " + std::string(argument) +
-                       (argument == "--format" ? "=tsv." : argument == "--color" ? "=never." : "=10."));
+                       (argument == "--format"  ? "=tsv."
+                        : argument == "--color" ? "=never."
+                        : argument == "--seed"  ? "=42."
+                        : argument == "--piece" ? "=24,25,29,30,31."
+                                                : "=10."));
             return Parsed::USAGE_ERROR;
         } else {
             usageError("Die Option " + quoted(argument) + " gibt es nicht.");
@@ -196,20 +255,38 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         usageError("'--count' und '--list' gehen nicht zusammen.");
         return Parsed::USAGE_ERROR;
     }
-    if (request.reference && (counting || listing)) {
-        usageError("'--reference' gilt nur für das Lösen, nicht mit " + quoted(counting ? "--count" : "--list") +
-                   ".");
+    if (hinting && (counting || listing)) {
+        usageError("'--hint' und " + quoted(counting ? "--count" : "--list") + " gehen nicht zusammen.");
         return Parsed::USAGE_ERROR;
     }
-    if (listing && request.all) {
-        usageError("'--list' geht nur mit einem Datum, nicht mit '--all'.");
+    if (request.reference && (counting || listing || hinting)) {
+        usageError("'--reference' gilt nur für das Lösen, nicht mit " +
+                   quoted(counting ? "--count" : listing ? "--list" : "--hint") + ".");
+        return Parsed::USAGE_ERROR;
+    }
+    if (request.reference && !pieceLists.empty()) {
+        usageError("'--reference' löst nur ohne gelegte Teile, nicht mit " +
+                   quoted("--piece=" + std::string(pieceLists[0])) + ".");
+        return Parsed::USAGE_ERROR;
+    }
+    if ((listing || hinting) && request.all) {
+        usageError(quoted(listing ? "--list" : "--hint") + " geht nur mit einem Datum, nicht mit '--all'.");
+        return Parsed::USAGE_ERROR;
+    }
+    if (!pieceLists.empty() && request.all) {
+        usageError("Gelegte Teile gehören zu einem Datum, nicht zu '--all': " +
+                   quoted("--piece=" + std::string(pieceLists[0])) + ".");
         return Parsed::USAGE_ERROR;
     }
     if (!limitWord.empty() && !listing) {
         usageError(quoted(limitWord) + " gilt nur zusammen mit '--list'.");
         return Parsed::USAGE_ERROR;
     }
-    request.task = counting ? Task::COUNT : listing ? Task::LIST : Task::SOLVE;
+    if (!seedWord.empty() && !hinting) {
+        usageError(quoted(seedWord) + " gilt nur zusammen mit '--hint'.");
+        return Parsed::USAGE_ERROR;
+    }
+    request.task = counting ? Task::COUNT : listing ? Task::LIST : hinting ? Task::HINT : Task::SOLVE;
     if (request.all) {
         if (!dateWords.empty()) {
             std::string date;
@@ -227,5 +304,11 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         return Parsed::USAGE_ERROR;
     }
     request.date = reading.date;
+    const PieceReading pieces = readLaidPieces(pieceLists, request.date, request.options);
+    if (!pieces.understood) {
+        usageError(pieces.message, pieces.advice);
+        return Parsed::USAGE_ERROR;
+    }
+    request.laid = pieces.laid;
     return Parsed::RUN;
 }

@@ -5,6 +5,7 @@
 
 #include "tools/cli_console.h"
 #include "tools/cli_dates.h"
+#include "tools/cli_pieces.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +13,7 @@
 
 enum class Format { TEXT, TSV };
 
-enum class Task { SOLVE, COUNT, LIST };
+enum class Task { SOLVE, COUNT, LIST, HINT };
 
 enum class ColorChoice { AUTO, ALWAYS, NEVER };
 
@@ -26,6 +27,10 @@ struct Request {
     bool reference;       // solve with the plain search
     bool debug;           // the search's messages and times on standard error
     std::uint32_t limit;  // --list: at most this many covers; 0 for all
+    LaidPieces laid;      // --piece: the pieces already laid, none without it
+    int hintPieces;       // --hint: how many pieces of a cover to show, 1-8
+    bool seeded;          // --hint: whether --seed was given
+    std::uint32_t seed;   // and its number
 };
 
 enum class Parsed { RUN, HELP, VERSION, USAGE_ERROR };

@@ -29,24 +29,6 @@ std::string folded(std::string_view text) {
     return result;
 }
 
-// The month (1-12) a word names, or 0: a German name or the board's abbreviation,
-// in any case, with or without a full stop after it.
-int monthNamed(std::string_view word) {
-    if (word.ends_with('.')) {
-        word.remove_suffix(1);
-    }
-    const std::string name = folded(word);
-    if (name == "maerz") {
-        return 3;
-    }
-    for (int month = 1; month <= MONTH_COUNT; ++month) {
-        if (name == folded(MONTH_NAMES[month - 1]) || name == folded(MONTH_LABELS[month - 1])) {
-            return month;
-        }
-    }
-    return 0;
-}
-
 bool allDigits(std::string_view text) {
     if (text.empty()) {
         return false;
@@ -187,6 +169,22 @@ DateReading readTwoWords(std::string_view first, std::string_view second) {
 }
 
 }  // namespace
+
+int monthNamed(std::string_view word) {
+    if (word.ends_with('.')) {
+        word.remove_suffix(1);
+    }
+    const std::string name = folded(word);
+    if (name == "maerz") {
+        return 3;
+    }
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        if (name == folded(MONTH_NAMES[month - 1]) || name == folded(MONTH_LABELS[month - 1])) {
+            return month;
+        }
+    }
+    return 0;
+}
 
 CalendarDate localToday() {
     const std::time_t now = std::time(nullptr);

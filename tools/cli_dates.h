@@ -31,6 +31,10 @@ struct CalendarDate {
     std::int32_t day;    // 1 to the month's last day
 };
 
+// The month (1-12) a word names, or 0: a German name or the board's abbreviation,
+// in any case, with or without a full stop after it.
+int monthNamed(std::string_view word);
+
 // Today by the local clock.
 CalendarDate localToday();
 
