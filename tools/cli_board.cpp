@@ -151,7 +151,8 @@ void putColumnEdge(Line& line, const BoardCells& cells, int row, int column) {
 void putCell(Line& line, const BoardCells& cells, int row, int column) {
     const int region = regionAt(cells, row, column);
     if (isPiece(region)) {
-        const char letter[4] = {' ', static_cast<char>('A' + region), ' ', '\0'};
+        const bool laid = (cells.laid & (1u << region)) != 0;
+        const char letter[4] = {' ', static_cast<char>((laid ? 'a' : 'A') + region), ' ', '\0'};
         put(line, region, letter);
     } else if (region == OUTSIDE) {
         put(line, NO_COLOR, "   ");
@@ -161,6 +162,8 @@ void putCell(Line& line, const BoardCells& cells, int row, int column) {
 }
 
 }  // namespace
+
+const char LAID_NOTE[] = "Klein geschrieben (a bis h): die Teile, die schon liegen (--piece).\n";
 
 BoardCells coveredCells(const OrientationTable& table, const Placement (&placements)[PIECE_COUNT]) {
     BoardCells cells{};

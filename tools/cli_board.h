@@ -4,8 +4,8 @@
 // between two rows and a column between two cells, so that a cell is about square.
 // A piece's cells are joined: between two of its cells the gap belongs to the piece
 // (in its colour), and lines are drawn only where two pieces or a label meet. Each
-// piece cell shows the piece's letter, each free cell its label. No line ends in a
-// space.
+// piece cell shows the piece's letter, in lower case for a piece the user laid, each
+// free cell its label. No line ends in a space.
 #pragma once
 
 #include "engine/bitboard.h"
@@ -18,6 +18,7 @@
 // The cells each piece covers; a piece that is not shown covers none.
 struct BoardCells {
     Bitboard pieces[PIECE_COUNT];
+    std::uint32_t laid;  // bit i: piece i was laid by the user (--piece)
 };
 
 // The cells of the eight pieces at their placements in an orientation table.
@@ -30,3 +31,6 @@ std::string boardText(const BoardCells& cells, ColorDepth depth);
 // The letters and shapes of the pieces as they lie face up (orientation 0): a title
 // line, then the eight shapes side by side, two characters to a cell.
 std::string legendText(ColorDepth depth);
+
+// The line under the legend when some pieces were laid by the user.
+extern const char LAID_NOTE[];

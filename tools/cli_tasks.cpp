@@ -2,12 +2,16 @@
 
 #include "engine/covers.h"
 #include "engine/orientations.h"
+#include "engine/placement_table.h"
 #include "engine/platform.h"
 #include "engine/puzzle.h"
+#include "engine/random.h"
 #include "tools/cli_board.h"
 #include "tools/cli_console.h"
+#include "tools/cli_pieces.h"
 #include "tools/cli_platform.h"
 
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,12 +64,28 @@ std::uint32_t countWithFlip(MonthDay date, std::uint16_t options) {
     return countOf(date, static_cast<std::uint16_t>(options | OPTION_ALLOW_FLIP));
 }
 
-// After a date without a cover: how many it has when pieces may be turned over.
-std::string flipPointer(MonthDay date, std::uint16_t options) {
-    if (flips(options)) {
+// The cells the pieces not laid yet have to cover, and those pieces.
+Bitboard openCells(const Request& request) {
+    return dateFreeCells(request.date.month, request.date.day) & ~request.laid.cells;
+}
+
+std::uint32_t piecesLeft(const Request& request) { return ALL_PIECES & ~request.laid.pieces; }
+
+// The covers of the date that hold the laid pieces where they lie: all of its covers
+// when none is laid.
+std::uint32_t completionsOf(const Request& request, std::uint16_t options) {
+    std::uint32_t count = 0;
+    countCoversOf(openCells(request), piecesLeft(request), options, count);
+    return count;
+}
+
+// After a date (with its laid pieces) without a cover: how many it has when pieces
+// may be turned over.
+std::string flipPointer(const Request& request) {
+    if (flips(request.options)) {
         return "";
     }
-    const std::uint32_t count = countWithFlip(date, options);
+    const std::uint32_t count = completionsOf(request, static_cast<std::uint16_t>(request.options | OPTION_ALLOW_FLIP));
     if (count == 0) {
         return "Auch mit --flip (Teile umgedreht) gibt es keine Lösung.\n";
     }
@@ -87,13 +107,15 @@ std::string tsvStart(MonthDay date, std::uint16_t options) {
 
 const char* tsvCalendarDay(MonthDay date) { return isCalendarDay(date) ? "\t1\n" : "\t0\n"; }
 
-// A solve line; without a cover the eight placement fields stay empty.
+// A solve line; without a cover the eight placement fields stay empty, and so do
+// those of the pieces not shown.
 void printSolveLine(MonthDay date, std::uint16_t options, const Outcome& outcome,
-                    const Placement (&placements)[PIECE_COUNT]) {
+                    const Placement (&placements)[PIECE_COUNT], std::uint32_t shown = ALL_PIECES) {
     std::string line = tsvStart(date, options) + (outcome.found ? "\t1" : "\t0");
-    for (const Placement& p : placements) {
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        const Placement& p = placements[piece];
         line += "\t";
-        if (outcome.found) {
+        if (outcome.found && (shown & (1u << piece)) != 0) {
             line += number(static_cast<std::uint64_t>(p.column)) + "," + number(static_cast<std::uint64_t>(p.row)) + "," +
                     number(static_cast<std::uint64_t>(p.orientation));
         }
