@@ -225,8 +225,7 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         } else if (argument.starts_with("--seed=")) {
             std::uint64_t seed = 0;
             if (!readNumber(argument.substr(7), MAX_SEED, seed)) {
-                usageError("'--seed' braucht eine Zahl von 0 bis 4294967295, nicht " + quoted(argument.substr(7)) +
-                           ".");
+                usageError("'--seed' braucht 0 bis 4294967295, nicht " + quoted(argument.substr(7)) + ".");
                 return Parsed::USAGE_ERROR;
             }
             request.seeded = true;

@@ -62,8 +62,7 @@ struct ListReading {
 ListReading readList(std::string_view list) {
     if (trimmed(list).empty()) {
         return ListReading{false, 0,
-                           argumentOf(list) + " nennt kein Feld; ein Teil braucht seine Felder, etwa " +
-                               PIECE_EXAMPLE + ".",
+                           argumentOf(list) + " nennt kein Feld, etwa " + PIECE_EXAMPLE + ".",
                            LABEL_ADVICE};
     }
     Bitboard cells = 0;
@@ -135,7 +134,7 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
         case PieceMatch::NO_PIECE:
             return refused("Die Felder " + argumentOf(list) + " bilden keines der Teile.", SHAPE_ADVICE);
         case PieceMatch::NEEDS_FLIP:
-            return refused(std::string("So liegt ") + letterOf(found.piece) + " nur umgedreht, das braucht --flip: " +
+            return refused(std::string(1, letterOf(found.piece)) + " umgedreht geht nur mit --flip: " +
                                argumentOf(list) + ".",
                            "");
         case PieceMatch::FOUND:
@@ -143,9 +142,8 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
         }
         const int piece = found.piece;
         if ((laid.pieces & (1u << piece)) != 0) {
-            return refused(std::string("Das Teil ") + letterOf(piece) + " ist zweimal gelegt: " +
-                               argumentOf(listOfPiece[piece]) + " und " + argumentOf(list) + ".",
-                           "");
+            return refused(std::string("Das Teil ") + letterOf(piece) + " liegt schon: " + argumentOf(list) + ".",
+                           "Gelegt ist es mit --piece=" + std::string(listOfPiece[piece]) + ".\n");
         }
         if (const Bitboard shared = laid.cells & cells.cells; shared != 0) {
             int other = 0;
@@ -153,14 +151,14 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
                    (laid.pieces & (1u << other)) == 0) {
                 ++other;
             }
-            return refused(std::string("Die Teile ") + letterOf(other) + " und " + letterOf(piece) +
-                               " liegen beide auf " + cellsText(shared) + ": " + argumentOf(list) + ".",
+            return refused(std::string(1, letterOf(other)) + " und " + letterOf(piece) + " liegen beide auf " +
+                               cellsText(shared) + ": " + argumentOf(list) + ".",
                            "");
         }
         if (const Bitboard onDate = cells.cells & ~dateFreeCells(date.month, date.day); onDate != 0) {
-            return refused(std::string("Das Teil ") + letterOf(piece) + " liegt auf dem Datum (" + dateText(date) +
-                               "), das frei bleibt: " + argumentOf(list) + ".",
-                           "");
+            return refused(std::string(1, letterOf(piece)) + " liegt auf dem Datum (" + cellsText(onDate) +
+                               "): " + argumentOf(list) + ".",
+                           "Die Felder des Datums, " + dateText(date) + ", bleiben frei.\n");
         }
         laid.pieces |= 1u << piece;
         laid.cover.placements[piece] = found.placement;

@@ -2,15 +2,17 @@
 
 #include "engine/covers.h"
 #include "engine/orientations.h"
-#include "engine/placement_table.h"
 #include "engine/platform.h"
 #include "engine/puzzle.h"
-#include "engine/random.h"
 #include "tools/cli_board.h"
+#include "tools/cli_completions.h"
 #include "tools/cli_console.h"
 #include "tools/cli_pieces.h"
 #include "tools/cli_platform.h"
 
+#include <algorithm>
+#include <bit>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -64,19 +66,23 @@ std::uint32_t countWithFlip(MonthDay date, std::uint16_t options) {
     return countOf(date, static_cast<std::uint16_t>(options | OPTION_ALLOW_FLIP));
 }
 
-// The cells the pieces not laid yet have to cover, and those pieces.
-Bitboard openCells(const Request& request) {
-    return dateFreeCells(request.date.month, request.date.day) & ~request.laid.cells;
+bool anyLaid(const Request& request) { return request.laid.pieces != 0; }
+
+int laidCount(const Request& request) { return std::popcount(request.laid.pieces); }
+
+char letterOf(int piece) { return static_cast<char>('A' + piece); }
+
+// "24. Dezember, ohne Rückseiten" and, with pieces laid, ", 2 Teile gelegt".
+std::string heading(const Request& request) {
+    std::string text = dateText(request.date) + ", " + flipText(request.options);
+    if (anyLaid(request)) {
+        text += laidCount(request) == 1 ? ", 1 Teil gelegt" : ", " + number(static_cast<std::uint64_t>(laidCount(request))) + " Teile gelegt";
+    }
+    return text;
 }
 
-std::uint32_t piecesLeft(const Request& request) { return ALL_PIECES & ~request.laid.pieces; }
-
-// The covers of the date that hold the laid pieces where they lie: all of its covers
-// when none is laid.
 std::uint32_t completionsOf(const Request& request, std::uint16_t options) {
-    std::uint32_t count = 0;
-    countCoversOf(openCells(request), piecesLeft(request), options, count);
-    return count;
+    return completionCount(request.date, options, request.laid);
 }
 
 // After a date (with its laid pieces) without a cover: how many it has when pieces
@@ -92,6 +98,32 @@ std::string flipPointer(const Request& request) {
     return std::string("Mit --flip (Teile umgedreht) gibt es ") + (count == 1 ? "eine Lösung" : number(count) + " Lösungen") +
            ".\n";
 }
+
+// After laid pieces without a completion: which of them, lifted alone, leaves covers.
+std::string liftAdvice(const Request& request) {
+    if (!anyLaid(request)) {
+        return "";
+    }
+    std::uint32_t counts[PIECE_COUNT];
+    const std::uint32_t leaving = liftingLeavesCovers(request.date, request.options, request.laid, counts);
+    if (leaving == 0) {
+        return laidCount(request) == 1 ? "Auch ohne das gelegte Teil gibt es keine Lösung.\n"
+                                       : "Auch ohne eines der gelegten Teile gibt es keine Lösung.\n";
+    }
+    std::string text = laidCount(request) == 1 ? "Ohne das gelegte Teil gibt es Lösungen:\n"
+                                               : "Ohne eines dieser gelegten Teile gibt es Lösungen:\n";
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if ((leaving & (1u << piece)) != 0) {
+            const Placement& p = request.laid.cover.placements[piece];
+            text += std::string("  ohne ") + letterOf(piece) + " (--piece=" +
+                    pieceArgument(cellsOfPiece(piece, p, request.options)) + "): " + coversText(counts[piece]) + "\n";
+        }
+    }
+    return text;
+}
+
+// What is said when the date, with the pieces laid, has no cover.
+std::string noCoverText(const Request& request) { return flipPointer(request) + liftAdvice(request); }
 
 // The same pointer in short, for a line of --all.
 std::string flipNote(MonthDay date, std::uint16_t options) {
@@ -139,22 +171,144 @@ Outcome solve(MonthDay date, const Request& request) {
     return Outcome{found, platformTickCount() - start};
 }
 
-int solveOne(const Request& request) {
-    const Outcome outcome = solve(request.date, request);
+// The board of the pieces in shown at their places in the cover, those laid by the
+// user in lower case, then the legend (and what lower case means).
+std::string boardAndLegend(const Request& request, const Cover& cover, std::uint32_t shown) {
+    BoardCells cells{};
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if ((shown & (1u << piece)) != 0) {
+            cells.pieces[piece] = cellsOfPiece(piece, cover.placements[piece], request.options);
+        }
+    }
+    cells.laid = request.laid.pieces;
+    const ColorDepth color = textColor(request);
+    return boardText(cells, color) + "\n" + legendText(color) + (anyLaid(request) ? LAID_NOTE : "");
+}
+
+// All eight pieces laid: they cover the board but the date, so they are a cover,
+// and it is said which one.
+int checkSolution(const Request& request) {
+    const std::uint32_t start = platformTickCount();
+    const ListPlace place = placeInList(request.date, request.options, request.laid.cover);
+    const Outcome outcome{place.position != 0, platformTickCount() - start};
+    cliDebugLine("Geprüft nach " + number(outcome.elapsedMs) + " ms");
     if (request.format == Format::TSV) {
         print(SOLVE_HEADER);
-        printSolveLine(request.date, request.options, outcome, puzzle.placements);
+        printSolveLine(request.date, request.options, outcome, request.laid.cover.placements);
+    } else if (outcome.found) {
+        print(heading(request) + ": richtig gelöst\nDas ist Lösung " + number(place.position) + " von " +
+              number(place.count) + ", wie --list sie zählt.\n\n" +
+              boardAndLegend(request, request.laid.cover, ALL_PIECES));
+    } else {
+        print(heading(request) + ": keine Lösung\n");
+    }
+    return outcome.found ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
+}
+
+int solveOne(const Request& request) {
+    if (request.laid.pieces == ALL_PIECES) {
+        return checkSolution(request);
+    }
+    Cover cover{};
+    Outcome outcome{};
+    if (anyLaid(request)) {
+        const std::uint32_t start = platformTickCount();
+        outcome.found = firstCompletion(request.date, request.options, request.laid, cover);
+        outcome.elapsedMs = platformTickCount() - start;
+        cliDebugLine(std::string(outcome.found ? "Fertig" : "Keine Lösung") + " nach " + number(outcome.elapsedMs) +
+                     " ms");
+    } else {
+        outcome = solve(request.date, request);
+        std::copy(std::begin(puzzle.placements), std::end(puzzle.placements), cover.placements);
+    }
+    if (request.format == Format::TSV) {
+        print(SOLVE_HEADER);
+        printSolveLine(request.date, request.options, outcome, cover.placements);
     } else {
         // Without a cover the placements the search left are no board to show.
-        print(dateText(request.date) + ", " + flipText(request.options) + ": " +
-              (outcome.found ? "gelöst\n" : "keine Lösung\n" + flipPointer(request.date, request.options)));
+        print(heading(request) + ": " + (outcome.found ? "gelöst\n" : "keine Lösung\n" + noCoverText(request)));
         if (outcome.found) {
-            const ColorDepth color = textColor(request);
-            print("\n" + boardText(coveredCells(puzzle.orientations, puzzle.placements), color) + "\n" +
-                  legendText(color));
+            print("\n" + boardAndLegend(request, cover, ALL_PIECES));
         }
     }
     return outcome.found ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
+}
+
+// "C", "C und E", "C, E und A".
+std::string lettersText(const int* pieces, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : i + 1 == count ? " und " : ", ") + std::string(1, letterOf(pieces[i]));
+    }
+    return text;
+}
+
+// The command that shows one piece more of the same cover.
+std::string nextHintCommand(const Request& request, int pieces, std::uint32_t seed) {
+    std::string command = "datumstafel-cli " + number(static_cast<std::uint64_t>(request.date.month)) + " " +
+                          number(static_cast<std::uint64_t>(request.date.day)) +
+                          (flips(request.options) ? " --flip" : "");
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if ((request.laid.pieces & (1u << piece)) != 0) {
+            command += " --piece=" + pieceArgument(cellsOfPiece(piece, request.laid.cover.placements[piece],
+                                                                request.options));
+        }
+    }
+    return command + " --hint=" + number(static_cast<std::uint64_t>(pieces)) + " --seed=" + number(seed);
+}
+
+// A seed of its own for each run without --seed.
+std::uint32_t freshSeed() {
+    std::random_device device;
+    return static_cast<std::uint32_t>(device() ^ (platformTickCount() * 0x9E3779B9u));
+}
+
+// Some pieces of a cover chosen at random, where they go, and how many covers hold
+// them there.
+int hintOne(const Request& request) {
+    if (request.laid.pieces == ALL_PIECES) {
+        return checkSolution(request);
+    }
+    const std::uint32_t seed = request.seeded ? request.seed : freshSeed();
+    const std::uint32_t start = platformTickCount();
+    const Hint hint = hintFor(request.date, request.options, request.laid, request.hintPieces, seed);
+    const Outcome outcome{hint.found, platformTickCount() - start};
+    cliDebugLine("Hinweis nach " + number(outcome.elapsedMs) + " ms");
+    if (request.format == Format::TSV) {
+        print(SOLVE_HEADER);
+        printSolveLine(request.date, request.options, outcome, hint.cover.placements, request.laid.pieces | hint.shown);
+        if (!request.seeded) {
+            writeText(Stream::MESSAGES, "datumstafel-cli: Zufallszahl " + number(seed) +
+                                            ", derselbe Hinweis mit --seed=" + number(seed) + "\n");
+        }
+        return outcome.found ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
+    }
+    if (!hint.found) {
+        print(heading(request) + ": keine Lösung\n" + noCoverText(request));
+        return EXIT_SOME_UNCOVERED;
+    }
+    std::string text = heading(request) + ": ein Hinweis, Zufallszahl " + number(seed) + "\n";
+    for (int i = 0; i < hint.shownCount; ++i) {
+        const int piece = hint.order[i];
+        text += std::string("Lege ") + letterOf(piece) + " auf " +
+                cellsText(cellsOfPiece(piece, hint.cover.placements[piece], request.options)) + ".\n";
+    }
+    const std::string letters = lettersText(hint.order, hint.shownCount);
+    if (hint.completions == 1) {
+        text += "Es gibt nur diese eine Lösung.\n";
+    } else if (hint.withShown == hint.completions) {
+        text += "Mit " + letters + " dort bleiben alle " + coversText(hint.completions) + ".\n";
+    } else {
+        text += "Mit " + letters + " dort " + (hint.withShown == 1 ? "bleibt " : "bleiben ") + number(hint.withShown) +
+                " von " + coversText(hint.completions) + ".\n";
+    }
+    print(text + "\n" + boardAndLegend(request, hint.cover, request.laid.pieces | hint.shown));
+    if (hint.shownCount < hint.orderCount) {
+        print("\nEin Teil mehr: " + nextHintCommand(request, hint.shownCount + 1, seed) + "\n");
+    } else {
+        print("\nDamit liegen alle Teile.\n");
+    }
+    return EXIT_ALL_COVERED;
 }
 
 // Sums over the board's 372 pairs and over the 366 days of the calendar.
@@ -220,13 +374,14 @@ std::uint32_t timedCount(MonthDay date, std::uint16_t options) {
 }
 
 int countOne(const Request& request) {
-    const std::uint32_t count = timedCount(request.date, request.options);
+    const std::uint32_t start = platformTickCount();
+    const std::uint32_t count = completionsOf(request, request.options);
+    cliDebugLine("Gezählt nach " + number(platformTickCount() - start) + " ms");
     if (request.format == Format::TSV) {
         print(COUNT_HEADER);
         printCountLine(request.date, request.options, count);
     } else {
-        print(dateText(request.date) + ", " + flipText(request.options) + ": " + coversText(count) + "\n" +
-              (count == 0 ? flipPointer(request.date, request.options) : ""));
+        print(heading(request) + ": " + coversText(count) + "\n" + (count == 0 ? noCoverText(request) : ""));
     }
     return count != 0 ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
 }
@@ -264,11 +419,12 @@ int countAll(const Request& request) {
 // search: one board after another, or one tsv line each in the layout of a solve.
 int listOne(const Request& request) {
     const std::uint32_t start = platformTickCount();
-    const std::uint32_t count = countOf(request.date, request.options);
+    const std::uint32_t count = completionsOf(request, request.options);
     const std::uint32_t wanted = request.limit != 0 && request.limit < count ? request.limit : count;
     std::vector<Cover> covers(wanted);
     std::uint32_t listed = 0;
-    listCovers(request.date.month, request.date.day, request.options, covers.data(), wanted, listed);
+    listCoversOf(openCells(request.date, request.laid), piecesLeft(request.laid), request.options,
+                 request.laid.cover, covers.data(), wanted, listed);
     const Outcome outcome{true, platformTickCount() - start};
     cliDebugLine("Aufgezählt nach " + number(outcome.elapsedMs) + " ms");
 
@@ -278,23 +434,25 @@ int listOne(const Request& request) {
     if (request.format == Format::TSV) {
         print(SOLVE_HEADER);
     } else {
-        std::string heading = dateText(request.date) + ", " + flipText(request.options) + ": " + coversText(count);
+        std::string title = heading(request) + ": " + coversText(count);
         if (listed == 1 && count > 1) {
-            heading += ", die erste";
+            title += ", die erste";
         } else if (listed < count) {
-            heading += ", die ersten " + number(listed);
+            title += ", die ersten " + number(listed);
         }
-        print(heading + "\n" + (count == 0 ? flipPointer(request.date, request.options) : ""));
+        print(title + "\n" + (count == 0 ? noCoverText(request) : ""));
     }
     for (std::uint32_t i = 0; i < listed; ++i) {
         if (request.format == Format::TSV) {
             printSolveLine(request.date, request.options, outcome, covers[i].placements);
         } else {
-            print("\nLösung " + number(i + 1) + ":\n" + boardText(coveredCells(table, covers[i].placements), color));
+            BoardCells cells = coveredCells(table, covers[i].placements);
+            cells.laid = request.laid.pieces;
+            print("\nLösung " + number(i + 1) + ":\n" + boardText(cells, color));
         }
     }
     if (request.format == Format::TEXT && listed > 0) {
-        print("\n" + legendText(color));
+        print("\n" + legendText(color) + (anyLaid(request) ? LAID_NOTE : ""));
     }
     return count != 0 ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
 }
@@ -310,6 +468,8 @@ int runRequest(const Request& request) {
         return countOne(request);
     case Task::LIST:
         return listOne(request);
+    case Task::HINT:
+        return hintOne(request);
     case Task::SOLVE:
         break;
     }
