@@ -174,3 +174,43 @@ TEST(CliBoardTests, ColoursAddOnlyEscapeSequences) {
 }
 
 }  // namespace
+
+// Pieces the user laid keep their places and lines and show their letters in lower
+// case; the other pieces keep theirs in upper case.
+TEST(CliBoardTests, LaidPiecesInLowerCase) {
+    BoardCells cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
+    cells.laid = 0b10001;  // A and E
+    std::string expected = BOARD_OF_25_JANUARY;
+    std::replace(expected.begin(), expected.end(), 'A', 'a');
+    std::replace(expected.begin(), expected.end(), 'E', 'e');
+    EXPECT_EQ(boardText(cells, ColorDepth::NONE), expected);
+    EXPECT_EQ(withoutEscapes(boardText(cells, ColorDepth::FULL)), expected);
+}
+
+// A hint shows some pieces only: the cells of the others keep their labels, each a
+// cell of its own.
+TEST(CliBoardTests, PiecesNotShownLeaveTheirLabels) {
+    BoardCells cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
+    for (int piece = 1; piece < PIECE_COUNT; ++piece) {
+        if (piece != 5) {  // A and F stay
+            cells.pieces[piece] = 0;
+        }
+    }
+    cells.laid = 0b1;
+    EXPECT_EQ(boardText(cells, ColorDepth::NONE),
+              "┌───┬───────────┬───┬───┐\n"
+              "│Jan│ a   a   a │Mai│Jun│\n"
+              "├───┤           ├───┼───┤\n"
+              "│Jul│ a   a   a │Nov│Dez│\n"
+              "├───┼───┬───┬───┼───┼───┼───┐\n"
+              "│  1│  2│  3│  4│  5│  6│  7│\n"
+              "├───┼───┼───┼───┼───┼───┼───┤\n"
+              "│  8│  9│ 10│ 11│ 12│ 13│ F │\n"
+              "├───┼───┼───┼───┼───┼───┤   │\n"
+              "│ 15│ 16│ 17│ 18│ 19│ 20│ F │\n"
+              "├───┼───┼───┼───┼───┴───┘   │\n"
+              "│ 22│ 23│ 24│ 25│ F   F   F │\n"
+              "├───┼───┼───┼───┴───────────┘\n"
+              "│ 29│ 30│ 31│\n"
+              "└───┴───┴───┘\n");
+}
