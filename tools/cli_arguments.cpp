@@ -264,8 +264,8 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         return Parsed::USAGE_ERROR;
     }
     if (request.reference && !pieceLists.empty()) {
-        usageError("'--reference' löst nur ohne gelegte Teile, nicht mit " +
-                   quoted("--piece=" + std::string(pieceLists[0])) + ".");
+        usageError("'--reference' geht nicht mit " + quoted("--piece=" + std::string(pieceLists[0])) + ".",
+                   "Die einfache Suche löst nur ein Datum ohne gelegte Teile.\n");
         return Parsed::USAGE_ERROR;
     }
     if ((listing || hinting) && request.all) {
@@ -273,8 +273,8 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         return Parsed::USAGE_ERROR;
     }
     if (!pieceLists.empty() && request.all) {
-        usageError("Gelegte Teile gehören zu einem Datum, nicht zu '--all': " +
-                   quoted("--piece=" + std::string(pieceLists[0])) + ".");
+        usageError("'--all' geht nicht mit " + quoted("--piece=" + std::string(pieceLists[0])) + ".",
+                   "Gelegte Teile gehören zu einem Datum.\n");
         return Parsed::USAGE_ERROR;
     }
     if (!limitWord.empty() && !listing) {

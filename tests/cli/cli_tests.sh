@@ -127,6 +127,27 @@ x 5|Das Datum 'x 5' ist nicht zu verstehen\.$
 --list --limit=x 1 1|'--limit' braucht eine Zahl von 1 bis 1000000, nicht 'x'\.$
 --reference --count 1 1|'--reference' gilt nur für das Lösen, nicht mit '--count'\.$
 --reference --list 1 1|'--reference' gilt nur für das Lösen, nicht mit '--list'\.$
+--hint=0 1 1|'--hint' braucht eine Zahl von 1 bis 8, nicht '0'\.$
+--hint=9 1 1|'--hint' braucht eine Zahl von 1 bis 8, nicht '9'\.$
+--hint=zwei 1 1|'--hint' braucht eine Zahl von 1 bis 8, nicht 'zwei'\.$
+--hint --seed=4294967296 1 1|'--seed' braucht 0 bis 4294967295, nicht '4294967296'\.$
+--hint --seed=-1 1 1|'--seed' braucht 0 bis 4294967295, nicht '-1'\.$
+--seed=5 1 1|'--seed=5' gilt nur zusammen mit '--hint'\.$
+--hint --list 1 1|'--hint' und '--list' gehen nicht zusammen\.$
+--hint --all|'--hint' geht nur mit einem Datum, nicht mit '--all'\.$
+--piece=Foo,1 12 24|Das Feld 'Foo' gibt es nicht auf der Tafel: '--piece=Foo,1'\.$
+--piece=Jan,Jan 12 24|Das Feld 'Jan' steht zweimal in '--piece=Jan,Jan'\.$
+--piece=1,2,3,4,5 12 24|Die Felder '--piece=1,2,3,4,5' bilden keines der Teile\.$
+--piece=16,17,18,23,24 12 24|B umgedreht geht nur mit --flip: '--piece=16,17,18,23,24'\.$
+--piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=Apr,Mai,Jun,Okt,Nov,Dez 12 24|Das Teil A liegt schon: '--piece=Apr,Mai,Jun,Okt,Nov,Dez'\.$
+--piece=16,17,18,23,25 --piece=1,8,9,16,23 12 24|D und C liegen beide auf 16, 23: '--piece=1,8,9,16,23'\.$
+--piece=Jun,Dez,6,7,14 12 24|C liegt auf dem Datum \(Dez\): '--piece=Jun,Dez,6,7,14'\.$
+--piece= 12 24|'--piece=' nennt kein Feld, etwa --piece=24,25,29,30,31\.$
+--piece=' , ' 12 24|Das Feld '' gibt es nicht auf der Tafel: '--piece= , '\.$
+--piece 12 24|Zu '--piece' fehlt der Wert, etwa --piece=24,25,29,30,31\.$
+--piece=1,2 --all|'--all' geht nicht mit '--piece=1,2'\.$
+--reference --piece=16,17,18,23,25 12 24|'--reference' geht nicht mit '--piece=16,17,18,23,25'\.$
+--piece=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25 12 24|Die Felder '--piece=1,2,3,4,5,6,7,8,…' bilden keines der Teile\.$
 Dezember-der-vierundzwanzigste-im-Jahr-zweitausendvierundzwanzig-nach-Christus 24|Das Datum 'Dezember-der-vierundzwanzi…' ist nicht zu verstehen\.$
 EOF
 
@@ -243,6 +264,124 @@ expect 1 "^6\. Januar, ohne Rückseiten: keine Lösung$" "" 1 6 --list
 expect 1 "$pointer16" "" 1 6 --list
 run 1 6 --list --format=tsv
 [[ $status -eq 1 && $(cat "$work/out") == "$solveHeader" ]] && pass || fail "--list 1 6 --format=tsv: status $status"
+
+# Laid pieces: the answers are those of the completions, the laid pieces drawn in
+# lower case, the rest of the board as the solver completes it.
+run 12 24 --piece=16,17,18,23,25
+[[ $status -eq 0 && $(head -n 1 "$work/out") == "24. Dezember, ohne Rückseiten, 1 Teil gelegt: gelöst" \
+    && $(grep -oE ' [a-h] ' "$work/out" | grep -c d) -eq 5 \
+    && $(sed -n '/┌/,/^$/p' "$work/out" | grep -oE ' [A-H] ' | grep -c .) -eq 36 ]] \
+    && grep -qx "Klein geschrieben (a bis h): die Teile, die schon liegen (--piece)." "$work/out" \
+    && pass || fail "12 24 --piece=16,17,18,23,25: status $status, $(head -n 1 "$work/out")"
+checkText "12 24 --piece=16,17,18,23,25" "$work/out"
+# The completion is one of the date's covers, the one that holds D there; counted and
+# listed alike.
+"$cli" 12 24 --list --format=tsv | tail -n +2 | cut -f 1-12 >"$work/all"
+run 12 24 --piece=16,17,18,23,25 --format=tsv
+completed=$(sed -n 2p "$work/out" | cut -f 1-12)
+[[ $status -eq 0 && $(cut -f 8 <<<"$completed") == "1,4,1" ]] && grep -qxF "$completed" "$work/all" \
+    && pass || fail "--piece --format=tsv: '$completed' is no cover of 12 24 with D laid"
+expect 0 "^12${tab}24${tab}0${tab}1${tab}1$" "" 12 24 --piece=16,17,18,23,25 --count --format=tsv
+expect 0 "^24\. Dezember, mit Rückseiten, 1 Teil gelegt: 6 Lösungen$" "" 12 24 --flip --count \
+    --piece=jan,feb,märz,JUL,Aug,sep
+run 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --list --format=tsv
+[[ $status -eq 0 && $(tail -n +2 "$work/out" | grep -c .) -eq 6 \
+    && $(tail -n +2 "$work/out" | cut -f 5 | sort -u) == "0,0,0" && $(tail -n +2 "$work/out" | sort -u | grep -c .) -eq 6 ]] \
+    && pass || fail "--flip --piece=A --list: status $status, $(tail -n +2 "$work/out" | grep -c .) covers"
+run 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --list --limit=2
+[[ $status -eq 0 && $(head -n 1 "$work/out") == "24. Dezember, mit Rückseiten, 1 Teil gelegt: 6 Lösungen, die ersten 2" \
+    && $(grep -oE ' a ' "$work/out" | grep -c .) -eq 12 ]] \
+    && pass || fail "--piece --list --limit=2: status $status, $(head -n 1 "$work/out")"
+
+# Without a completion: the pointer on --flip, and which laid piece to lift; lifted,
+# the others have that many covers.
+run 12 24 --piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31 --piece=14,20,21,27,28
+printf -v want '%s\n' "24. Dezember, ohne Rückseiten, 3 Teile gelegt: keine Lösung" \
+    "Auch mit --flip (Teile umgedreht) gibt es keine Lösung." \
+    "Ohne eines dieser gelegten Teile gibt es Lösungen:" \
+    "  ohne B (--piece=14,20,21,27,28): 1 Lösung"
+[[ $status -eq 1 && $(cat "$work/out") == "${want%$'\n'}" ]] && pass || fail "lifting advice: $(cat "$work/out")"
+expect 0 "^24\. Dezember, ohne Rückseiten, 2 Teile gelegt: 1 Lösung$" "" 12 24 --count \
+    --piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31
+run 12 24 --piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31 --piece=14,20,21,27,28 --format=tsv
+[[ $status -eq 1 && $(sed -n 2p "$work/out") =~ ^12${tab}24${tab}0${tab}0(${tab}){9}[0-9]+${tab}1$ ]] \
+    && pass || fail "no completion --format=tsv: $(sed -n 2p "$work/out")"
+run 1 6 --piece=Feb,Mär,Apr,Aug,Sep,Okt --count
+printf -v want '%s\n' "6. Januar, ohne Rückseiten, 1 Teil gelegt: keine Lösung" \
+    "Mit --flip (Teile umgedreht) gibt es 2 Lösungen." "Auch ohne das gelegte Teil gibt es keine Lösung."
+[[ $status -eq 1 && $(cat "$work/out") == "${want%$'\n'}" ]] && pass || fail "1 6 --piece --count: $(cat "$work/out")"
+
+# Hints: a seed gives the same pieces of the same cover on every platform (the
+# Windows build is checked against the same line); each piece named by its cells,
+# how many covers hold them, and the command for one piece more.
+hint2026="^1${tab}25${tab}1${tab}1${tab}0,2,0${tab}${tab}4,2,5${tab}${tab}${tab}3,0,1${tab}${tab}${tab}[0-9]+${tab}1$"
+expect 0 "$hint2026" "" 1 25 --flip --hint=3 --seed=2026 --format=tsv
+expect 0 "^$solveHeader$" "" 1 25 --flip --hint=3 --seed=2026 --format=tsv
+run 1 25 --flip --hint=3 --seed=2026
+printf -v want '%s\n' "25. Januar, mit Rückseiten: ein Hinweis, Zufallszahl 2026" \
+    "Lege F auf Apr, Mai, Jun, Okt, 4." "Lege A auf 1, 2, 3, 8, 9, 10." "Lege C auf 6, 13, 19, 20, 26." \
+    "Mit F, A und C dort bleibt 1 von 216 Lösungen."
+[[ $status -eq 0 && $(head -n 5 "$work/out") == "${want%$'\n'}" \
+    && $(sed -n '/┌/,/^$/p' "$work/out" | grep -oE ' [A-H] ' | grep -c .) -eq 16 \
+    && $(tail -n 1 "$work/out") == "Ein Teil mehr: datumstafel-cli 1 25 --flip --hint=4 --seed=2026" ]] \
+    && pass || fail "1 25 --flip --hint=3 --seed=2026: status $status, $(head -n 5 "$work/out")"
+checkText "--hint=3" "$work/out"
+cp "$work/out" "$work/hint3"
+run 1 25 --flip --hint=3 --seed=2026
+cmp -s "$work/out" "$work/hint3" && pass || fail "--hint=3 --seed=2026 twice: not the same"
+# The next command shows the same three pieces and one more.
+eval "set -- $(tail -n 1 "$work/hint3" | sed 's/^Ein Teil mehr: datumstafel-cli //')"
+run "$@"
+[[ $status -eq 0 && $(grep -c '^Lege ' "$work/out") -eq 4 \
+    && $(grep '^Lege ' "$work/out" | head -n 3) == "$(grep '^Lege ' "$work/hint3")" ]] \
+    && pass || fail "the next hint ($*): status $status, $(grep '^Lege ' "$work/out")"
+# Laid where the hint says, the pieces leave the covers it counted.
+pieces=()
+while read -r cells; do pieces+=("--piece=$cells"); done < <(sed -n 's/^Lege . auf \(.*\)\.$/\1/p' "$work/hint3" | sed 's/, /,/g')
+expect 0 "^25\. Januar, mit Rückseiten, 3 Teile gelegt: 1 Lösung$" "" 1 25 --flip --count "${pieces[@]}"
+# Without --seed the seed is drawn, and shown: with it, the same hint again.
+run 5 5 --hint=2
+seed=$(sed -n 's/^.*: ein Hinweis, Zufallszahl \([0-9]*\)$/\1/p' "$work/out")
+cp "$work/out" "$work/drawn"
+run 5 5 --hint=2 --seed="$seed"
+[[ -n $seed ]] && cmp -s "$work/out" "$work/drawn" && pass || fail "--hint without --seed: seed '$seed' not shown or not the same"
+run 5 5 --hint --format=tsv
+seed=$(sed -n 's/^datumstafel-cli: Zufallszahl \([0-9]*\), derselbe Hinweis mit --seed=\1$/\1/p' "$work/err")
+cut -f 1-12 "$work/out" >"$work/drawn"
+run 5 5 --hint --seed="$seed" --format=tsv
+[[ -n $seed && ! -s $work/err && $(cut -f 1-12 "$work/out") == "$(cat "$work/drawn")" ]] \
+    && pass || fail "--hint --format=tsv without --seed: seed '$seed'"
+# A hint with pieces laid shows them too, in lower case, and its next command lays them.
+run 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint --seed=1
+[[ $status -eq 0 && $(head -n 1 "$work/out") == "24. Dezember, mit Rückseiten, 1 Teil gelegt: ein Hinweis, Zufallszahl 1" \
+    && $(grep -c '^Lege ' "$work/out") -eq 1 && $(grep -oE ' a ' "$work/out" | grep -c .) -eq 6 \
+    && $(tail -n 1 "$work/out") == "Ein Teil mehr: datumstafel-cli 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1" ]] \
+    && pass || fail "--piece --hint: status $status, $(head -n 2 "$work/out")"
+run 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --format=tsv
+[[ $status -eq 0 && $(sed -n 2p "$work/out" | cut -f 5) == "0,0,0" \
+    && $(sed -n 2p "$work/out" | cut -f 5-12 | tr '\t' '\n' | grep -c .) -eq 3 ]] \
+    && pass || fail "--piece --hint=2 --format=tsv: $(sed -n 2p "$work/out")"
+# Asked for more pieces than are left: the whole cover, and no next command.
+run 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=8 --seed=1
+[[ $status -eq 0 && $(grep -c '^Lege ' "$work/out") -eq 7 && $(tail -n 1 "$work/out") == "Damit liegen alle Teile." ]] \
+    && pass || fail "--hint=8 with one piece laid: status $status, $(tail -n 1 "$work/out")"
+expect 1 "$pointer16" "" 1 6 --hint
+expect 1 "$uncovered16" "" 1 6 --hint --seed=3 --format=tsv
+
+# All eight laid: the user's cover is checked and found in the list.
+pieces=()
+while read -r cells; do pieces+=("--piece=$cells"); done < <("$cli" 1 1 --flip --hint=8 --seed=9 \
+    | sed -n 's/^Lege . auf \(.*\)\.$/\1/p' | sed 's/, /,/g')
+run 1 1 --flip "${pieces[@]}"
+place=$(sed -n 's/^Das ist Lösung \([0-9]*\) von 64, wie --list sie zählt\.$/\1/p' "$work/out")
+[[ $status -eq 0 && $(head -n 1 "$work/out") == "1. Januar, mit Rückseiten, 8 Teile gelegt: richtig gelöst" && -n $place \
+    && $(grep -oE ' [a-h] ' "$work/out" | grep -c .) -eq 41 ]] \
+    && pass || fail "eight pieces laid: status $status, $(head -n 2 "$work/out")"
+run 1 1 --flip "${pieces[@]}" --format=tsv
+listed=$("$cli" 1 1 --flip --list --format=tsv | sed -n "$((place + 1))p" | cut -f 1-12)
+[[ $status -eq 0 && $(sed -n 2p "$work/out" | cut -f 1-12) == "$listed" ]] \
+    && pass || fail "eight pieces laid --format=tsv: not cover $place of --list"
+expect 0 "^1${tab}1${tab}1${tab}1${tab}1$" "" 1 1 --flip "${pieces[@]}" --count --format=tsv
 
 # Output that cannot be written: status 3 and one line on stderr.
 "$cli" 1 1 >/dev/full 2>"$work/err"

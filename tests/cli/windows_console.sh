@@ -76,5 +76,12 @@ status=$?
     && ! grep -q $'\x1b' "$work/pipe" \
     && pass || fail "1 25 --flip into a pipe: exit $status, $(head -n 1 "$work/pipe" | od -c | head -n 2)"
 
+# A laid piece named with an umlaut comes in whole, and its board shows it in lower case.
+wineCommand "$exe" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=7 --seed=1 </dev/null >"$work/pipe" 2>/dev/null
+status=$?
+[[ $status -eq 0 && $(head -n 1 "$work/pipe") == $'24. Dezember, mit Rückseiten, 1 Teil gelegt: ein Hinweis, Zufallszahl 1\r' \
+    && $(grep -c '^Lege ' "$work/pipe") -eq 7 && $(grep -oE ' a ' "$work/pipe" | grep -c .) -eq 6 ]] \
+    && pass || fail "--piece with Mär into a pipe: exit $status, $(head -n 1 "$work/pipe")"
+
 echo "windows console: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
