@@ -216,8 +216,10 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
             limitWord = argument;
         } else if (argument == "--hint" || argument.starts_with("--hint=")) {
             std::uint64_t pieces = 1;
-            if (argument != "--hint" && (!readNumber(argument.substr(7), PIECE_COUNT, pieces) || pieces == 0)) {
-                usageError("'--hint' braucht eine Zahl von 1 bis 8, nicht " + quoted(argument.substr(7)) + ".");
+            if (argument != "--hint" &&
+                (!readNumber(argument.substr(7), PIECE_COUNT, pieces) || pieces == 0)) {
+                usageError("'--hint' braucht eine Zahl von 1 bis 8, nicht " +
+                           quoted(argument.substr(7)) + ".");
                 return Parsed::USAGE_ERROR;
             }
             hinting = true;
@@ -225,7 +227,8 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         } else if (argument.starts_with("--seed=")) {
             std::uint64_t seed = 0;
             if (!readNumber(argument.substr(7), MAX_SEED, seed)) {
-                usageError("'--seed' braucht 0 bis 4294967295, nicht " + quoted(argument.substr(7)) + ".");
+                usageError("'--seed' braucht 0 bis 4294967295, nicht " +
+                           quoted(argument.substr(7)) + ".");
                 return Parsed::USAGE_ERROR;
             }
             request.seeded = true;
@@ -255,26 +258,33 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         return Parsed::USAGE_ERROR;
     }
     if (hinting && (counting || listing)) {
-        usageError("'--hint' und " + quoted(counting ? "--count" : "--list") + " gehen nicht zusammen.");
+        usageError("'--hint' und " + quoted(counting ? "--count" : "--list") +
+                   " gehen nicht zusammen.");
         return Parsed::USAGE_ERROR;
     }
     if (request.reference && (counting || listing || hinting)) {
         usageError("'--reference' gilt nur für das Lösen, nicht mit " +
-                   quoted(counting ? "--count" : listing ? "--list" : "--hint") + ".");
+                   quoted(counting  ? "--count"
+                          : listing ? "--list"
+                                    : "--hint") +
+                   ".");
         return Parsed::USAGE_ERROR;
     }
     if (request.reference && !pieceLists.empty()) {
-        usageError("'--reference' geht nicht mit " + quoted("--piece=" + std::string(pieceLists[0])) + ".",
-                   "Die einfache Suche löst nur ein Datum ohne gelegte Teile.\n");
+        usageError(
+            "'--reference' geht nicht mit " + quoted("--piece=" + std::string(pieceLists[0])) + ".",
+            "Die einfache Suche löst nur ein Datum ohne gelegte Teile.\n");
         return Parsed::USAGE_ERROR;
     }
     if ((listing || hinting) && request.all) {
-        usageError(quoted(listing ? "--list" : "--hint") + " geht nur mit einem Datum, nicht mit '--all'.");
+        usageError(quoted(listing ? "--list" : "--hint") +
+                   " geht nur mit einem Datum, nicht mit '--all'.");
         return Parsed::USAGE_ERROR;
     }
     if (!pieceLists.empty() && request.all) {
-        usageError("'--all' geht nicht mit " + quoted("--piece=" + std::string(pieceLists[0])) + ".",
-                   "Gelegte Teile gehören zu einem Datum.\n");
+        usageError(
+            "'--all' geht nicht mit " + quoted("--piece=" + std::string(pieceLists[0])) + ".",
+            "Gelegte Teile gehören zu einem Datum.\n");
         return Parsed::USAGE_ERROR;
     }
     if (!limitWord.empty() && !listing) {
@@ -285,7 +295,10 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         usageError(quoted(seedWord) + " gilt nur zusammen mit '--hint'.");
         return Parsed::USAGE_ERROR;
     }
-    request.task = counting ? Task::COUNT : listing ? Task::LIST : hinting ? Task::HINT : Task::SOLVE;
+    request.task = counting  ? Task::COUNT
+                   : listing ? Task::LIST
+                   : hinting ? Task::HINT
+                             : Task::SOLVE;
     if (request.all) {
         if (!dateWords.empty()) {
             std::string date;

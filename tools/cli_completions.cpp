@@ -21,7 +21,8 @@ bool firstCompletion(MonthDay date, std::uint16_t options, const LaidPieces& lai
     return firstCoverOf(openCells(date, laid), piecesLeft(laid), options, cover);
 }
 
-Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int wanted, std::uint32_t seed) {
+Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int wanted,
+             std::uint32_t seed) {
     Hint hint{};
     hint.cover = laid.cover;
     const Bitboard open = openCells(date, laid);
@@ -39,7 +40,8 @@ Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int w
     }
     // Every order alike: each place in turn takes one of the pieces not placed yet.
     for (int i = 0; i + 1 < hint.orderCount; ++i) {
-        const int j = i + static_cast<int>(randomBelow(random, static_cast<std::uint64_t>(hint.orderCount - i)));
+        const int j = i + static_cast<int>(
+                              randomBelow(random, static_cast<std::uint64_t>(hint.orderCount - i)));
         const int kept = hint.order[i];
         hint.order[i] = hint.order[j];
         hint.order[j] = kept;

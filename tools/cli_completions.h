@@ -32,18 +32,19 @@ bool firstCompletion(MonthDay date, std::uint16_t options, const LaidPieces& lai
 // and the same order on every platform, whatever the number of pieces shown, so that
 // a hint of N + 1 pieces shows the N pieces of the hint of N and one more.
 struct Hint {
-    bool found;                   // false: the date has no completion
-    Cover cover;                  // the completion
-    int order[PIECE_COUNT];       // the pieces not laid yet, in the order they are shown
-    int orderCount;               // how many pieces there are in order
-    int shownCount;               // the first shownCount of them are shown
-    std::uint32_t shown;          // and as bits
-    std::uint32_t completions;    // completions of the date
-    std::uint32_t withShown;      // completions that hold the shown pieces where they lie
+    bool found;                 // false: the date has no completion
+    Cover cover;                // the completion
+    int order[PIECE_COUNT];     // the pieces not laid yet, in the order they are shown
+    int orderCount;             // how many pieces there are in order
+    int shownCount;             // the first shownCount of them are shown
+    std::uint32_t shown;        // and as bits
+    std::uint32_t completions;  // completions of the date
+    std::uint32_t withShown;    // completions that hold the shown pieces where they lie
 };
 
 // The hint of up to wanted pieces (1-8; fewer when fewer are left) drawn with the seed.
-Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int wanted, std::uint32_t seed);
+Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int wanted,
+             std::uint32_t seed);
 
 // For each laid piece, how many completions there are when it alone is lifted
 // (counts[i] for piece i, 0 for pieces not laid); the bits of the pieces whose lifting

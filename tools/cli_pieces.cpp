@@ -50,7 +50,9 @@ Bitboard cellNamed(std::string_view label) {
 
 char letterOf(int piece) { return static_cast<char>('A' + piece); }
 
-std::string dateText(MonthDay date) { return std::to_string(date.day) + ". " + MONTH_NAMES[date.month - 1]; }
+std::string dateText(MonthDay date) {
+    return std::to_string(date.day) + ". " + MONTH_NAMES[date.month - 1];
+}
 
 struct ListReading {
     bool understood;
@@ -69,18 +71,19 @@ ListReading readList(std::string_view list) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = list.find(',', start);
-        const std::string_view label =
-            trimmed(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        const std::string_view label = trimmed(list.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         const Bitboard cell = cellNamed(label);
         if (cell == 0) {
             return ListReading{false, 0,
-                               "Das Feld " + quoted(label) + " gibt es nicht auf der Tafel: " + argumentOf(list) +
-                                   ".",
+                               "Das Feld " + quoted(label) +
+                                   " gibt es nicht auf der Tafel: " + argumentOf(list) + ".",
                                LABEL_ADVICE};
         }
         if ((cells & cell) != 0) {
-            return ListReading{false, 0, "Das Feld " + quoted(label) + " steht zweimal in " + argumentOf(list) + ".",
-                               ""};
+            return ListReading{
+                false, 0,
+                "Das Feld " + quoted(label) + " steht zweimal in " + argumentOf(list) + ".", ""};
         }
         cells |= cell;
         if (comma == std::string_view::npos) {
@@ -98,7 +101,8 @@ PieceReading refused(std::string message, std::string advice) {
 }  // namespace
 
 Bitboard cellsOfPiece(int piece, const Placement& placement, std::uint16_t options) {
-    const Orientation& shape = placementTableFor(options).orientations[piece][placement.orientation];
+    const Orientation& shape =
+        placementTableFor(options).orientations[piece][placement.orientation];
     return cellsAt(shape, placement.row, placement.column);
 }
 
@@ -120,7 +124,8 @@ std::string pieceArgument(Bitboard cells) {
     return text;
 }
 
-PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay date, std::uint16_t options) {
+PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay date,
+                            std::uint16_t options) {
     PieceReading reading{true, LaidPieces{}, {}, {}};
     LaidPieces& laid = reading.laid;
     std::string_view listOfPiece[PIECE_COUNT];
@@ -132,17 +137,19 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
         BoardPlacement found{};
         switch (identifyPiece(cells.cells, options, found)) {
         case PieceMatch::NO_PIECE:
-            return refused("Die Felder " + argumentOf(list) + " bilden keines der Teile.", SHAPE_ADVICE);
+            return refused("Die Felder " + argumentOf(list) + " bilden keines der Teile.",
+                           SHAPE_ADVICE);
         case PieceMatch::NEEDS_FLIP:
-            return refused(std::string(1, letterOf(found.piece)) + " umgedreht geht nur mit --flip: " +
-                               argumentOf(list) + ".",
+            return refused(std::string(1, letterOf(found.piece)) +
+                               " umgedreht geht nur mit --flip: " + argumentOf(list) + ".",
                            "");
         case PieceMatch::FOUND:
             break;
         }
         const int piece = found.piece;
         if ((laid.pieces & (1u << piece)) != 0) {
-            return refused(std::string("Das Teil ") + letterOf(piece) + " liegt schon: " + argumentOf(list) + ".",
+            return refused(std::string("Das Teil ") + letterOf(piece) +
+                               " liegt schon: " + argumentOf(list) + ".",
                            "Gelegt ist es mit --piece=" + std::string(listOfPiece[piece]) + ".\n");
         }
         if (const Bitboard shared = laid.cells & cells.cells; shared != 0) {
@@ -151,13 +158,15 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
                    (laid.pieces & (1u << other)) == 0) {
                 ++other;
             }
-            return refused(std::string(1, letterOf(other)) + " und " + letterOf(piece) + " liegen beide auf " +
-                               cellsText(shared) + ": " + argumentOf(list) + ".",
+            return refused(std::string(1, letterOf(other)) + " und " + letterOf(piece) +
+                               " liegen beide auf " + cellsText(shared) + ": " + argumentOf(list) +
+                               ".",
                            "");
         }
-        if (const Bitboard onDate = cells.cells & ~dateFreeCells(date.month, date.day); onDate != 0) {
-            return refused(std::string(1, letterOf(piece)) + " liegt auf dem Datum (" + cellsText(onDate) +
-                               "): " + argumentOf(list) + ".",
+        if (const Bitboard onDate = cells.cells & ~dateFreeCells(date.month, date.day);
+            onDate != 0) {
+            return refused(std::string(1, letterOf(piece)) + " liegt auf dem Datum (" +
+                               cellsText(onDate) + "): " + argumentOf(list) + ".",
                            "Die Felder des Datums, " + dateText(date) + ", bleiben frei.\n");
         }
         laid.pieces |= 1u << piece;

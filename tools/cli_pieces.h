@@ -34,7 +34,8 @@ struct PieceReading {
 
 // Reads the lists given with --piece (the text after "=", one list each) for a date,
 // with turned-over pieces only when the option word allows them.
-PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay date, std::uint16_t options);
+PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay date,
+                            std::uint16_t options);
 
 // The cells a piece covers at a placement, by the orientation table of the options.
 Bitboard cellsOfPiece(int piece, const Placement& placement, std::uint16_t options);

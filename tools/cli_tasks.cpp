@@ -76,7 +76,10 @@ char letterOf(int piece) { return static_cast<char>('A' + piece); }
 std::string heading(const Request& request) {
     std::string text = dateText(request.date) + ", " + flipText(request.options);
     if (anyLaid(request)) {
-        text += laidCount(request) == 1 ? ", 1 Teil gelegt" : ", " + number(static_cast<std::uint64_t>(laidCount(request))) + " Teile gelegt";
+        text +=
+            laidCount(request) == 1
+                ? ", 1 Teil gelegt"
+                : ", " + number(static_cast<std::uint64_t>(laidCount(request))) + " Teile gelegt";
     }
     return text;
 }
@@ -91,7 +94,8 @@ std::string flipPointer(const Request& request) {
     if (flips(request.options)) {
         return "";
     }
-    const std::uint32_t count = completionsOf(request, static_cast<std::uint16_t>(request.options | OPTION_ALLOW_FLIP));
+    const std::uint32_t count =
+        completionsOf(request, static_cast<std::uint16_t>(request.options | OPTION_ALLOW_FLIP));
     if (count == 0) {
         return "Auch mit --flip (Teile umgedreht) gibt es keine Lösung.\n";
     }
@@ -105,25 +109,31 @@ std::string liftAdvice(const Request& request) {
         return "";
     }
     std::uint32_t counts[PIECE_COUNT];
-    const std::uint32_t leaving = liftingLeavesCovers(request.date, request.options, request.laid, counts);
+    const std::uint32_t leaving =
+        liftingLeavesCovers(request.date, request.options, request.laid, counts);
     if (leaving == 0) {
-        return laidCount(request) == 1 ? "Auch ohne das gelegte Teil gibt es keine Lösung.\n"
-                                       : "Auch ohne eines der gelegten Teile gibt es keine Lösung.\n";
+        return laidCount(request) == 1
+                   ? "Auch ohne das gelegte Teil gibt es keine Lösung.\n"
+                   : "Auch ohne eines der gelegten Teile gibt es keine Lösung.\n";
     }
-    std::string text = laidCount(request) == 1 ? "Ohne das gelegte Teil gibt es Lösungen:\n"
-                                               : "Ohne eines dieser gelegten Teile gibt es Lösungen:\n";
+    std::string text = laidCount(request) == 1
+                           ? "Ohne das gelegte Teil gibt es Lösungen:\n"
+                           : "Ohne eines dieser gelegten Teile gibt es Lösungen:\n";
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((leaving & (1u << piece)) != 0) {
             const Placement& p = request.laid.cover.placements[piece];
-            text += std::string("  ohne ") + letterOf(piece) + " (--piece=" +
-                    pieceArgument(cellsOfPiece(piece, p, request.options)) + "): " + coversText(counts[piece]) + "\n";
+            text += std::string("  ohne ") + letterOf(piece) +
+                    " (--piece=" + pieceArgument(cellsOfPiece(piece, p, request.options)) +
+                    "): " + coversText(counts[piece]) + "\n";
         }
     }
     return text;
 }
 
 // What is said when the date, with the pieces laid, has no cover.
-std::string noCoverText(const Request& request) { return flipPointer(request) + liftAdvice(request); }
+std::string noCoverText(const Request& request) {
+    return flipPointer(request) + liftAdvice(request);
+}
 
 // The same pointer in short, for a line of --all.
 std::string flipNote(MonthDay date, std::uint16_t options) {
@@ -196,8 +206,8 @@ int checkSolution(const Request& request) {
         print(SOLVE_HEADER);
         printSolveLine(request.date, request.options, outcome, request.laid.cover.placements);
     } else if (outcome.found) {
-        print(heading(request) + ": richtig gelöst\nDas ist Lösung " + number(place.position) + " von " +
-              number(place.count) + ", wie --list sie zählt.\n\n" +
+        print(heading(request) + ": richtig gelöst\nDas ist Lösung " + number(place.position) +
+              " von " + number(place.count) + ", wie --list sie zählt.\n\n" +
               boardAndLegend(request, request.laid.cover, ALL_PIECES));
     } else {
         print(heading(request) + ": keine Lösung\n");
@@ -215,8 +225,8 @@ int solveOne(const Request& request) {
         const std::uint32_t start = platformTickCount();
         outcome.found = firstCompletion(request.date, request.options, request.laid, cover);
         outcome.elapsedMs = platformTickCount() - start;
-        cliDebugLine(std::string(outcome.found ? "Fertig" : "Keine Lösung") + " nach " + number(outcome.elapsedMs) +
-                     " ms");
+        cliDebugLine(std::string(outcome.found ? "Fertig" : "Keine Lösung") + " nach " +
+                     number(outcome.elapsedMs) + " ms");
     } else {
         outcome = solve(request.date, request);
         std::copy(std::begin(puzzle.placements), std::end(puzzle.placements), cover.placements);
@@ -226,7 +236,8 @@ int solveOne(const Request& request) {
         printSolveLine(request.date, request.options, outcome, cover.placements);
     } else {
         // Without a cover the placements the search left are no board to show.
-        print(heading(request) + ": " + (outcome.found ? "gelöst\n" : "keine Lösung\n" + noCoverText(request)));
+        print(heading(request) + ": " +
+              (outcome.found ? "gelöst\n" : "keine Lösung\n" + noCoverText(request)));
         if (outcome.found) {
             print("\n" + boardAndLegend(request, cover, ALL_PIECES));
         }
@@ -238,23 +249,29 @@ int solveOne(const Request& request) {
 std::string lettersText(const int* pieces, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
-        text += (i == 0 ? "" : i + 1 == count ? " und " : ", ") + std::string(1, letterOf(pieces[i]));
+        text += (i == 0           ? ""
+                 : i + 1 == count ? " und "
+                                  : ", ") +
+                std::string(1, letterOf(pieces[i]));
     }
     return text;
 }
 
 // The command that shows one piece more of the same cover.
 std::string nextHintCommand(const Request& request, int pieces, std::uint32_t seed) {
-    std::string command = "datumstafel-cli " + number(static_cast<std::uint64_t>(request.date.month)) + " " +
+    std::string command = "datumstafel-cli " +
+                          number(static_cast<std::uint64_t>(request.date.month)) + " " +
                           number(static_cast<std::uint64_t>(request.date.day)) +
                           (flips(request.options) ? " --flip" : "");
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((request.laid.pieces & (1u << piece)) != 0) {
-            command += " --piece=" + pieceArgument(cellsOfPiece(piece, request.laid.cover.placements[piece],
-                                                                request.options));
+            command +=
+                " --piece=" + pieceArgument(cellsOfPiece(
+                                  piece, request.laid.cover.placements[piece], request.options));
         }
     }
-    return command + " --hint=" + number(static_cast<std::uint64_t>(pieces)) + " --seed=" + number(seed);
+    return command + " --hint=" + number(static_cast<std::uint64_t>(pieces)) +
+           " --seed=" + number(seed);
 }
 
 // A seed of its own for each run without --seed.
@@ -271,12 +288,14 @@ int hintOne(const Request& request) {
     }
     const std::uint32_t seed = request.seeded ? request.seed : freshSeed();
     const std::uint32_t start = platformTickCount();
-    const Hint hint = hintFor(request.date, request.options, request.laid, request.hintPieces, seed);
+    const Hint hint =
+        hintFor(request.date, request.options, request.laid, request.hintPieces, seed);
     const Outcome outcome{hint.found, platformTickCount() - start};
     cliDebugLine("Hinweis nach " + number(outcome.elapsedMs) + " ms");
     if (request.format == Format::TSV) {
         print(SOLVE_HEADER);
-        printSolveLine(request.date, request.options, outcome, hint.cover.placements, request.laid.pieces | hint.shown);
+        printSolveLine(request.date, request.options, outcome, hint.cover.placements,
+                       request.laid.pieces | hint.shown);
         if (!request.seeded) {
             writeText(Stream::MESSAGES, "datumstafel-cli: Zufallszahl " + number(seed) +
                                             ", derselbe Hinweis mit --seed=" + number(seed) + "\n");
@@ -291,7 +310,8 @@ int hintOne(const Request& request) {
     for (int i = 0; i < hint.shownCount; ++i) {
         const int piece = hint.order[i];
         text += std::string("Lege ") + letterOf(piece) + " auf " +
-                cellsText(cellsOfPiece(piece, hint.cover.placements[piece], request.options)) + ".\n";
+                cellsText(cellsOfPiece(piece, hint.cover.placements[piece], request.options)) +
+                ".\n";
     }
     const std::string letters = lettersText(hint.order, hint.shownCount);
     if (hint.completions == 1) {
@@ -299,8 +319,8 @@ int hintOne(const Request& request) {
     } else if (hint.withShown == hint.completions) {
         text += "Mit " + letters + " dort bleiben alle " + coversText(hint.completions) + ".\n";
     } else {
-        text += "Mit " + letters + " dort " + (hint.withShown == 1 ? "bleibt " : "bleiben ") + number(hint.withShown) +
-                " von " + coversText(hint.completions) + ".\n";
+        text += "Mit " + letters + " dort " + (hint.withShown == 1 ? "bleibt " : "bleiben ") +
+                number(hint.withShown) + " von " + coversText(hint.completions) + ".\n";
     }
     print(text + "\n" + boardAndLegend(request, hint.cover, request.laid.pieces | hint.shown));
     if (hint.shownCount < hint.orderCount) {
@@ -381,7 +401,8 @@ int countOne(const Request& request) {
         print(COUNT_HEADER);
         printCountLine(request.date, request.options, count);
     } else {
-        print(heading(request) + ": " + coversText(count) + "\n" + (count == 0 ? noCoverText(request) : ""));
+        print(heading(request) + ": " + coversText(count) + "\n" +
+              (count == 0 ? noCoverText(request) : ""));
     }
     return count != 0 ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
 }

@@ -53,7 +53,8 @@ const Board BOARDS[] = {
 // clang-format on
 
 std::string boardName(const Board& b) {
-    std::string name = std::to_string(b.month) + "/" + std::to_string(b.day) + (b.options != 0 ? " flip" : "");
+    std::string name =
+        std::to_string(b.month) + "/" + std::to_string(b.day) + (b.options != 0 ? " flip" : "");
     for (const std::string_view list : b.pieces) {
         name += " --piece=" + std::string(list);
     }
@@ -109,15 +110,17 @@ TEST(CliCompletionsTests, HintIsACompletionAndCountsTheCoversWithItsPieces) {
             if (!whole.found) {
                 continue;
             }
-            EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
-                                    [&](const Cover& c) { return coverText(c) == coverText(whole.cover); }))
+            EXPECT_TRUE(
+                std::any_of(expected.begin(), expected.end(),
+                            [&](const Cover& c) { return coverText(c) == coverText(whole.cover); }))
                 << name << ": " << coverText(whole.cover) << " is no completion";
             ASSERT_EQ(whole.orderCount, left) << name;
             std::vector<int> order(whole.order, whole.order + whole.orderCount);
             std::sort(order.begin(), order.end());
             for (int i = 0, piece = 0; piece < PIECE_COUNT; ++piece) {
                 if ((laid.pieces & (1u << piece)) == 0) {
-                    EXPECT_EQ(order[static_cast<std::size_t>(i++)], piece) << name << ": the order misses a piece";
+                    EXPECT_EQ(order[static_cast<std::size_t>(i++)], piece)
+                        << name << ": the order misses a piece";
                 }
             }
             for (int wanted = 1; wanted <= PIECE_COUNT; ++wanted) {
@@ -133,15 +136,16 @@ TEST(CliCompletionsTests, HintIsACompletionAndCountsTheCoversWithItsPieces) {
                 }
                 EXPECT_EQ(hint.shown, shown) << what;
                 EXPECT_EQ(hint.completions, expected.size()) << what;
-                const auto holding = std::count_if(expected.begin(), expected.end(), [&](const Cover& c) {
-                    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-                        if ((shown & (1u << piece)) != 0 &&
-                            !samePlacement(c.placements[piece], hint.cover.placements[piece])) {
-                            return false;
+                const auto holding =
+                    std::count_if(expected.begin(), expected.end(), [&](const Cover& c) {
+                        for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+                            if ((shown & (1u << piece)) != 0 &&
+                                !samePlacement(c.placements[piece], hint.cover.placements[piece])) {
+                                return false;
+                            }
                         }
-                    }
-                    return true;
-                });
+                        return true;
+                    });
                 EXPECT_EQ(hint.withShown, static_cast<std::uint32_t>(holding)) << what;
             }
         }
@@ -203,13 +207,16 @@ TEST(CliCompletionsTests, WholeCoverIsFoundAtItsPlaceInTheList) {
         for (std::size_t i = 0; i < covers.size(); ++i) {
             std::vector<std::string> lists;
             for (int piece = PIECE_COUNT - 1; piece >= 0; --piece) {  // in any order
-                lists.push_back(pieceArgument(cellsOfPiece(piece, covers[i].placements[piece], b.options)));
+                lists.push_back(
+                    pieceArgument(cellsOfPiece(piece, covers[i].placements[piece], b.options)));
             }
             const std::vector<std::string_view> views(lists.begin(), lists.end());
             const PieceReading reading = readLaidPieces(views, date, b.options);
-            ASSERT_TRUE(reading.understood) << boardName(b) << ", cover " << i << ": " << reading.message;
+            ASSERT_TRUE(reading.understood)
+                << boardName(b) << ", cover " << i << ": " << reading.message;
             EXPECT_EQ(reading.laid.pieces, ALL_PIECES);
-            EXPECT_EQ(coverText(reading.laid.cover), coverText(covers[i])) << boardName(b) << ", cover " << i;
+            EXPECT_EQ(coverText(reading.laid.cover), coverText(covers[i]))
+                << boardName(b) << ", cover " << i;
             const ListPlace place = placeInList(date, b.options, reading.laid.cover);
             EXPECT_EQ(place.position, i + 1) << boardName(b);
             EXPECT_EQ(place.count, covers.size()) << boardName(b);
