@@ -1,5 +1,7 @@
 // What datumstafel-cli does with a request: solve, count or list the covers of one
-// date or of every month with every day, as text for a person or as tsv for a script.
+// date or of every month with every day, or give a hint for one date, as text for a
+// person or as tsv for a script. With laid pieces the answers are about the covers
+// that complete them, and all eight laid are checked as a cover.
 #pragma once
 
 #include "tools/cli_arguments.h"

@@ -3,14 +3,17 @@
 //   datumstafel-cli                  today's date (local clock)
 //   datumstafel-cli DATUM            a date as people write it (tools/cli_dates.h)
 //   datumstafel-cli --all            every month 1-12 with every day 1-31
-//   --flip, --count, --list, --format=tsv, ...: see HELP in tools/cli_arguments.cpp
+//   --flip, --count, --list, --hint, --piece, --format=tsv, ...: see HELP in
+//                                    tools/cli_arguments.cpp
 //
 // Exit status: 0 when every date asked for has a cover, 1 when one has none, 2 on
 // bad usage (then nothing is solved), 3 when the output could not be written.
 //
-// The parts: cli_arguments (the command line), cli_dates (date words), cli_tasks
-// (solving, counting, listing), cli_board (the board as text), cli_console (the
-// streams, UTF-8 or a Windows console) and cli_platform (the engine's services).
+// The parts: cli_arguments (the command line), cli_dates (date words), cli_pieces
+// (laid pieces named by their cells), cli_completions (the questions about laid
+// pieces and hints), cli_tasks (solving, counting, listing, hints), cli_board (the
+// board as text), cli_console (the streams, UTF-8 or a Windows console) and
+// cli_platform (the engine's services).
 #include "tools/cli_arguments.h"
 #include "tools/cli_console.h"
 #include "tools/cli_platform.h"
