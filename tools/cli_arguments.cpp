@@ -8,9 +8,9 @@
 
 const char USAGE[] =
     "Aufruf: datumstafel-cli [--flip] [--reference | --count | --list [--limit=N]\n"
-    "          | --hint[=N] [--seed=ZAHL]] [--piece=FELDER]...\n"
+    "          | --hint[=N] [--seed=ZAHL] | --calendar] [--piece=FELDER]...\n"
     "          [--format=text|tsv] [--color=auto|always|never] [--debug]\n"
-    "          [--] [DATUM | --all]\n";
+    "          [--png=DATEI | --svg=DATEI] [--size=PX] [--] [DATUM | --all]\n";
 
 const char HELP[] =
     "Löst das Datumsrätsel: acht Teile bedecken die Tafel bis auf einen Monat und\n"
@@ -36,6 +36,10 @@ const char HELP[] =
     "                      zufälligen Lösung, mit den Feldern, auf die sie gehören\n"
     "  --seed=ZAHL         mit --hint der Zufall (0 bis 4294967295): gleiche Zahl,\n"
     "                      gleicher Hinweis; ohne --seed gewählt und gezeigt\n"
+    "  --calendar          das ganze Jahr, 1. Januar bis 31. Dezember: die Lösungen\n"
+    "                      jedes Tages, gefärbt von schwer (wenige) bis leicht\n"
+    "                      (viele), das Datum markiert, mit seinem Rang (Rang 1:\n"
+    "                      die wenigsten), den schwersten und den leichtesten Tagen\n"
     "  --piece=FELDER      ein Teil, das schon liegt, mit den Feldern, die es\n"
     "                      bedeckt, wie auf der Tafel: Jan,Feb,Mär,Jul,Aug,Sep oder\n"
     "                      24,25,29,30,31; einmal je Teil. Lösen, --count, --list\n"
@@ -48,16 +52,23 @@ const char HELP[] =
     "                      Lösung, durch Tabs getrennt (siehe unten)\n"
     "  --color=WANN        Farben auto (am Terminal, außer bei NO_COLOR oder\n"
     "                      TERM=dumb), always oder never\n"
+    "  --png=DATEI         dazu ein Bild als PNG: die Tafel, mit --list alle\n"
+    "                      Lösungen, mit --calendar das Jahr; - ist die Ausgabe\n"
+    "                      (der Text entfällt dann)\n"
+    "  --svg=DATEI         das Bild als SVG\n"
+    "  --size=PX           die Breite des Bildes, 32 bis 4096 Pixel (512)\n"
     "  --debug             Meldungen und Zeiten der Suche auf der Fehlerausgabe\n"
     "  -h, --help          diese Hilfe\n"
     "  --version           die Version\n"
     "  --                  Ende der Optionen\n"
     "\n"
     "Spalten von tsv: month day flip found A B C D E F G H ms calendar_day, mit\n"
-    "--count month day flip count calendar_day. flip und found sind 0 oder 1, ms die\n"
-    "Millisekunden; jedes Teil A-H steht als Spalte,Zeile,Lage, leer ohne Lösung\n"
-    "(mit --hint auch leer, wo ein Teil weder liegt noch gezeigt wird);\n"
-    "calendar_day ist 1 für einen Tag des Kalenders (29. Februar eingeschlossen).\n"
+    "--count month day flip count calendar_day, mit --calendar month day flip count\n"
+    "rank. flip und found sind 0 oder 1, ms die Millisekunden; jedes Teil A-H steht\n"
+    "als Spalte,Zeile,Lage, leer ohne Lösung (mit --hint auch leer, wo ein Teil weder\n"
+    "liegt noch gezeigt wird); calendar_day ist 1 für einen Tag des Kalenders\n"
+    "(29. Februar eingeschlossen); Tage gleich vieler Lösungen teilen den Rang\n"
+    "(1, 2, 2, 4).\n"
     "\n"
     "Exit-Status: 0 jedes Datum gelöst, 1 keine Lösung für ein Datum, 2 falscher\n"
     "Aufruf, 3 die Ausgabe ließ sich nicht schreiben.\n";
@@ -139,6 +150,10 @@ bool isOption(std::string_view word) {
 
 }  // namespace
 
+void messageLine(const std::string& message) {
+    writeText(Stream::MESSAGES, fitted("datumstafel-cli: " + message) + "\n");
+}
+
 void usageError(const std::string& message, const std::string& advice) {
     writeText(Stream::MESSAGES, fitted("datumstafel-cli: " + message) + "\n" + advice + USAGE +
                                "Mehr mit: datumstafel-cli --help\n");
@@ -160,14 +175,19 @@ ColorDepth colorWanted(ColorChoice choice) {
 Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today, Request& request) {
     request = Request{};
     request.hintPieces = 1;
+    request.pictureFormat = PictureFormat::PNG;
+    request.pictureSide = PICTURE_DEFAULT_SIDE;
     bool help = false;
     bool version = false;
     bool counting = false;
     bool listing = false;
     bool hinting = false;
+    bool calendar = false;
     std::string limitWord;
     std::string seedWord;
     std::vector<std::string_view> pieceLists;
+    std::string pictureWord;
+    std::string sizeWord;
     std::vector<std::string_view> dateWords;
     bool optionsEnded = false;
     for (const std::string& word : words) {
@@ -192,6 +212,30 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
             counting = true;
         } else if (argument == "--list") {
             listing = true;
+        } else if (argument == "--calendar") {
+            calendar = true;
+        } else if ((argument.starts_with("--png=") || argument.starts_with("--svg=")) &&
+                   argument.size() > 6) {
+            if (!pictureWord.empty()) {
+                usageError("Ein Bild je Aufruf: " + quoted(pictureWord) + " und " +
+                           quoted(argument) + ".");
+                return Parsed::USAGE_ERROR;
+            }
+            pictureWord = argument;
+            request.picturePath = argument.substr(6);
+            request.pictureFormat =
+                argument.starts_with("--png=") ? PictureFormat::PNG : PictureFormat::SVG;
+        } else if (argument.starts_with("--size=")) {
+            std::uint64_t side = 0;
+            if (!readNumber(argument.substr(7), PICTURE_MAX_SIDE, side) ||
+                side < PICTURE_MIN_SIDE) {
+                usageError("'--size' braucht eine Zahl von " + std::to_string(PICTURE_MIN_SIDE) +
+                           " bis " + std::to_string(PICTURE_MAX_SIDE) + ", nicht " +
+                           quoted(argument.substr(7)) + ".");
+                return Parsed::USAGE_ERROR;
+            }
+            request.pictureSide = static_cast<int>(side);
+            sizeWord = argument;
         } else if (argument == "--format=tsv" || argument == "--format=text") {
             request.format = argument == "--format=tsv" ? Format::TSV : Format::TEXT;
         } else if (argument.starts_with("--format=")) {
@@ -237,13 +281,22 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         } else if (argument.starts_with("--piece=")) {
             pieceLists.push_back(argument.substr(8));
         } else if (argument == "--format" || argument == "--color" || argument == "--limit" ||
-                   argument == "--seed" || argument == "--piece") {
+                   argument == "--seed" || argument == "--piece" || argument == "--size") {
             usageError("Zu " + quoted(argument) + " fehlt der Wert, etwa " + std::string(argument) +
                        (argument == "--format"  ? "=tsv."
                         : argument == "--color" ? "=never."
                         : argument == "--seed"  ? "=42."
                         : argument == "--piece" ? "=24,25,29,30,31."
+                        : argument == "--size"  ? "=256."
                                                 : "=10."));
+            return Parsed::USAGE_ERROR;
+        } else if (argument == "--png" || argument == "--svg" || argument == "--png=" ||
+                   argument == "--svg=") {
+            const std::string name = std::string(argument.substr(0, 5));
+            usageError("Zu " + quoted(name) + " fehlt die Datei, etwa " + name +
+                           (name == "--png" ? "=tafel.png" : "=tafel.svg") + " oder " + name +
+                           "=-.",
+                       "Mit - geht das Bild auf die Standardausgabe.\n");
             return Parsed::USAGE_ERROR;
         } else {
             usageError("Die Option " + quoted(argument) + " gibt es nicht.");
@@ -253,21 +306,52 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
     if (help || version) {
         return help ? Parsed::HELP : Parsed::VERSION;
     }
-    if (counting && listing) {
-        usageError("'--count' und '--list' gehen nicht zusammen.");
+    if (counting + listing + calendar > 1) {
+        usageError(quoted(counting ? "--count" : "--list") + " und " +
+                   quoted(calendar ? "--calendar" : "--list") + " gehen nicht zusammen.");
         return Parsed::USAGE_ERROR;
     }
-    if (hinting && (counting || listing)) {
-        usageError("'--hint' und " + quoted(counting ? "--count" : "--list") +
+    if (hinting && (counting || listing || calendar)) {
+        usageError("'--hint' und " +
+                   quoted(counting  ? "--count"
+                          : listing ? "--list"
+                                    : "--calendar") +
                    " gehen nicht zusammen.");
         return Parsed::USAGE_ERROR;
     }
-    if (request.reference && (counting || listing || hinting)) {
-        usageError("'--reference' gilt nur für das Lösen, nicht mit " +
-                   quoted(counting  ? "--count"
-                          : listing ? "--list"
-                                    : "--hint") +
-                   ".");
+    const char* task = counting   ? "--count"
+                       : listing  ? "--list"
+                       : hinting  ? "--hint"
+                       : calendar ? "--calendar"
+                                  : nullptr;
+    if (request.reference && task != nullptr) {
+        usageError("'--reference' gilt nur für das Lösen, nicht mit " + quoted(task) + ".");
+        return Parsed::USAGE_ERROR;
+    }
+    if (calendar && request.all) {
+        usageError("'--calendar' zeigt das ganze Jahr; '--all' passt nicht dazu.");
+        return Parsed::USAGE_ERROR;
+    }
+    if (calendar && !pieceLists.empty()) {
+        usageError(
+            "'--calendar' geht nicht mit " + quoted("--piece=" + std::string(pieceLists[0])) + ".",
+            "Gelegte Teile gehören zu einem Datum, nicht zum ganzen Jahr.\n");
+        return Parsed::USAGE_ERROR;
+    }
+    if (!pictureWord.empty() && (counting || request.all)) {
+        usageError(
+            quoted(pictureWord.substr(0, 5)) + " geht nicht mit " +
+                quoted(counting ? "--count" : "--all") + ".",
+            "Ein Bild zeigt eine Lösung, mit --list die Lösungen, mit --calendar das Jahr.\n");
+        return Parsed::USAGE_ERROR;
+    }
+    if (!sizeWord.empty() && pictureWord.empty()) {
+        usageError(quoted(sizeWord) + " gilt nur zusammen mit '--png' oder '--svg'.");
+        return Parsed::USAGE_ERROR;
+    }
+    if (request.picturePath == "-" && request.format == Format::TSV) {
+        usageError("'--format=tsv' und " + quoted(pictureWord) +
+                   " wollen beide die Standardausgabe.");
         return Parsed::USAGE_ERROR;
     }
     if (request.reference && !pieceLists.empty()) {
@@ -295,10 +379,11 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         usageError(quoted(seedWord) + " gilt nur zusammen mit '--hint'.");
         return Parsed::USAGE_ERROR;
     }
-    request.task = counting  ? Task::COUNT
-                   : listing ? Task::LIST
-                   : hinting ? Task::HINT
-                             : Task::SOLVE;
+    request.task = counting   ? Task::COUNT
+                   : listing  ? Task::LIST
+                   : hinting  ? Task::HINT
+                   : calendar ? Task::CALENDAR
+                              : Task::SOLVE;
     if (request.all) {
         if (!dateWords.empty()) {
             std::string date;

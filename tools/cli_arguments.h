@@ -6,6 +6,7 @@
 #include "tools/cli_console.h"
 #include "tools/cli_dates.h"
 #include "tools/cli_pieces.h"
+#include "tools/picture.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +14,7 @@
 
 enum class Format { TEXT, TSV };
 
-enum class Task { SOLVE, COUNT, LIST, HINT };
+enum class Task { SOLVE, COUNT, LIST, HINT, CALENDAR };
 
 enum class ColorChoice { AUTO, ALWAYS, NEVER };
 
@@ -31,6 +32,9 @@ struct Request {
     int hintPieces;       // --hint: how many pieces of a cover to show, 1-8
     bool seeded;          // --hint: whether --seed was given
     std::uint32_t seed;   // and its number
+    std::string picturePath;  // --png, --svg: the file, "-" standard output; empty: none
+    PictureFormat pictureFormat;
+    int pictureSide;  // --size: pixels, PICTURE_MIN_SIDE to PICTURE_MAX_SIDE
 };
 
 enum class Parsed { RUN, HELP, VERSION, USAGE_ERROR };
@@ -46,6 +50,10 @@ extern const char HELP[];
 // means a terminal, with NO_COLOR unset or empty and TERM other than dumb; always
 // means colours even in a pipe.
 ColorDepth colorWanted(ColorChoice choice);
+
+// Writes "datumstafel-cli: " and the message to standard error as one line, its last
+// quoted detail cut short where the line would pass 80 columns.
+void messageLine(const std::string& message);
 
 // Writes a usage error to standard error: "datumstafel-cli: " and the message, its
 // last quoted detail cut short where the line would pass 80 columns, then the advice

@@ -5,10 +5,13 @@
 #include "engine/platform.h"
 #include "engine/puzzle.h"
 #include "tools/cli_board.h"
+#include "tools/cli_calendar.h"
 #include "tools/cli_completions.h"
 #include "tools/cli_console.h"
+#include "tools/cli_pictures.h"
 #include "tools/cli_pieces.h"
 #include "tools/cli_platform.h"
+#include "tools/picture.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,16 +25,27 @@ namespace {
 
 constexpr char SOLVE_HEADER[] = "month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\n";
 constexpr char COUNT_HEADER[] = "month\tday\tflip\tcount\tcalendar_day\n";
-constexpr int CALENDAR_DAY_COUNT = 366;
 
 PuzzleState puzzle;
+
+// Text for a person goes to standard output unless the picture goes there.
+bool textShown = true;
+
+// What the command shows, as a picture, when --png or --svg asks for one.
+Picture picture;
 
 struct Outcome {
     bool found;
     std::uint32_t elapsedMs;
 };
 
-void print(std::string_view text) { writeText(Stream::OUTPUT, text); }
+void print(std::string_view text) {
+    if (textShown) {
+        writeText(Stream::OUTPUT, text);
+    }
+}
+
+bool wantsPicture(const Request& request) { return !request.picturePath.empty(); }
 
 bool flips(std::uint16_t options) { return (options & OPTION_ALLOW_FLIP) != 0; }
 
@@ -50,11 +64,6 @@ std::string dateColumn(MonthDay date) {
 }
 
 const char* flipText(std::uint16_t options) { return flips(options) ? "mit Rückseiten" : "ohne Rückseiten"; }
-
-// The one way of saying how many covers there are: "keine Lösung", "1 Lösung", ...
-std::string coversText(std::uint64_t count) {
-    return count == 0 ? "keine Lösung" : count == 1 ? "1 Lösung" : number(count) + " Lösungen";
-}
 
 std::uint32_t countOf(MonthDay date, std::uint16_t options) {
     std::uint32_t count = 0;
@@ -195,6 +204,37 @@ std::string boardAndLegend(const Request& request, const Cover& cover, std::uint
     return boardText(cells, color) + "\n" + legendText(color) + (anyLaid(request) ? LAID_NOTE : "");
 }
 
+// When a picture is asked for: the board of the pieces in pieces at their places in
+// the cover, those laid by the user framed. Without any piece it shows the labels
+// alone, as after a search that found no cover.
+void drawShown(const Request& request, const Cover& cover, std::uint32_t pieces) {
+    if (!wantsPicture(request)) {
+        return;
+    }
+    BoardPicture board = boardOfCover(cover, static_cast<std::uint8_t>(request.laid.pieces));
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if ((pieces & (1u << piece)) == 0) {
+            board.pieceCells[piece] = 0;
+        }
+    }
+    picture = drawBoard(board, request.pictureSide);
+}
+
+// The covers of every pair of the board, for the rank of a date and the calendar.
+void timedYear(std::uint16_t options, YearCounts& year) {
+    const std::uint32_t start = platformTickCount();
+    countYear(options, year);
+    cliDebugLine("Das Jahr gezählt nach " + number(platformTickCount() - start) + " ms");
+}
+
+// The date's covers and its place among the days of the year: "49 Lösungen, Rang 135
+// von 366".
+std::string yearPlace(const Request& request) {
+    YearCounts year;
+    timedYear(request.options, year);
+    return yearPlaceText(year, request.date);
+}
+
 // All eight pieces laid: they cover the board but the date, so they are a cover,
 // and it is said which one.
 int checkSolution(const Request& request) {
@@ -202,6 +242,7 @@ int checkSolution(const Request& request) {
     const ListPlace place = placeInList(request.date, request.options, request.laid.cover);
     const Outcome outcome{place.position != 0, platformTickCount() - start};
     cliDebugLine("Geprüft nach " + number(outcome.elapsedMs) + " ms");
+    drawShown(request, request.laid.cover, request.laid.pieces);
     if (request.format == Format::TSV) {
         print(SOLVE_HEADER);
         printSolveLine(request.date, request.options, outcome, request.laid.cover.placements);
@@ -231,13 +272,20 @@ int solveOne(const Request& request) {
         outcome = solve(request.date, request);
         std::copy(std::begin(puzzle.placements), std::end(puzzle.placements), cover.placements);
     }
+    // Without a cover the placements the search left are no board to show; the laid
+    // pieces are.
+    drawShown(request, outcome.found ? cover : request.laid.cover,
+              outcome.found ? ALL_PIECES : request.laid.pieces);
     if (request.format == Format::TSV) {
         print(SOLVE_HEADER);
         printSolveLine(request.date, request.options, outcome, cover.placements);
     } else {
-        // Without a cover the placements the search left are no board to show.
-        print(heading(request) + ": " +
-              (outcome.found ? "gelöst\n" : "keine Lösung\n" + noCoverText(request)));
+        // With pieces laid the covers are theirs, not the date's: no place in the year.
+        const std::string result = anyLaid(request)
+                                       ? (outcome.found ? "gelöst" : "keine Lösung")
+                                       : (outcome.found ? "gelöst, " : "") + yearPlace(request);
+        print(heading(request) + ": " + result + "\n" +
+              (outcome.found ? "" : noCoverText(request)));
         if (outcome.found) {
             print("\n" + boardAndLegend(request, cover, ALL_PIECES));
         }
@@ -292,6 +340,8 @@ int hintOne(const Request& request) {
         hintFor(request.date, request.options, request.laid, request.hintPieces, seed);
     const Outcome outcome{hint.found, platformTickCount() - start};
     cliDebugLine("Hinweis nach " + number(outcome.elapsedMs) + " ms");
+    drawShown(request, hint.found ? hint.cover : request.laid.cover,
+              request.laid.pieces | (hint.found ? hint.shown : 0u));
     if (request.format == Format::TSV) {
         print(SOLVE_HEADER);
         printSolveLine(request.date, request.options, outcome, hint.cover.placements,
@@ -449,6 +499,15 @@ int listOne(const Request& request) {
     const Outcome outcome{true, platformTickCount() - start};
     cliDebugLine("Aufgezählt nach " + number(outcome.elapsedMs) + " ms");
 
+    if (wantsPicture(request)) {
+        std::vector<BoardPicture> boards;
+        for (std::uint32_t i = 0; i < listed; ++i) {
+            boards.push_back(
+                boardOfCover(covers[i], static_cast<std::uint8_t>(request.laid.pieces)));
+        }
+        picture = drawSheet(boards, request.pictureSide);
+    }
+
     OrientationTable table;
     buildOrientationTable(table, request.options);
     const ColorDepth color = textColor(request);
@@ -478,9 +537,23 @@ int listOne(const Request& request) {
     return count != 0 ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
 }
 
-}  // namespace
+// The whole year: every day's covers and rank, marked at the date.
+int showCalendar(const Request& request) {
+    YearCounts year;
+    timedYear(request.options, year);
+    if (request.format == Format::TSV) {
+        print(calendarTsv(year, request.options));
+    } else {
+        print(calendarText(year, request.options, request.date, textColor(request)));
+    }
+    if (wantsPicture(request)) {
+        picture =
+            drawCalendar(calendarPicture(year, request.options, request.date), request.pictureSide);
+    }
+    return uncoveredDays(year) == 0 ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
+}
 
-int runRequest(const Request& request) {
+int runTask(const Request& request) {
     if (request.all) {
         return request.task == Task::COUNT ? countAll(request) : solveAll(request);
     }
@@ -491,8 +564,22 @@ int runRequest(const Request& request) {
         return listOne(request);
     case Task::HINT:
         return hintOne(request);
+    case Task::CALENDAR:
+        return showCalendar(request);
     case Task::SOLVE:
         break;
     }
     return solveOne(request);
+}
+
+}  // namespace
+
+int runRequest(const Request& request) {
+    textShown = request.picturePath != "-";
+    const int status = runTask(request);
+    if (wantsPicture(request) &&
+        !writeShownPicture(picture, request.pictureFormat, request.picturePath)) {
+        return EXIT_NOT_WRITTEN;
+    }
+    return status;
 }

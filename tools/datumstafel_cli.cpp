@@ -3,17 +3,21 @@
 //   datumstafel-cli                  today's date (local clock)
 //   datumstafel-cli DATUM            a date as people write it (tools/cli_dates.h)
 //   datumstafel-cli --all            every month 1-12 with every day 1-31
+//   datumstafel-cli --calendar       the year: every day's covers and rank, today marked
+//   --png=DATEI, --svg=DATEI         a picture of what the command shows as well
 //   --flip, --count, --list, --hint, --piece, --format=tsv, ...: see HELP in
 //                                    tools/cli_arguments.cpp
 //
 // Exit status: 0 when every date asked for has a cover, 1 when one has none, 2 on
-// bad usage (then nothing is solved), 3 when the output could not be written.
+// bad usage (then nothing is solved), 3 when the output or the picture could not be
+// written.
 //
 // The parts: cli_arguments (the command line), cli_dates (date words), cli_pieces
 // (laid pieces named by their cells), cli_completions (the questions about laid
-// pieces and hints), cli_tasks (solving, counting, listing, hints), cli_board (the
-// board as text), cli_console (the streams, UTF-8 or a Windows console) and
-// cli_platform (the engine's services).
+// pieces and hints), cli_tasks (solving, counting, listing, hints), cli_calendar (the
+// year at a glance), cli_pictures (writing a command's picture), cli_board (the board
+// as text), cli_console (the streams, UTF-8 or a Windows console) and cli_platform
+// (the engine's services).
 #include "tools/cli_arguments.h"
 #include "tools/cli_console.h"
 #include "tools/cli_platform.h"

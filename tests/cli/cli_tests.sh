@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs datumstafel-cli as a user would and checks exit status and output.
-#   cli_tests.sh PATH-TO-datumstafel-cli
+#   cli_tests.sh PATH-TO-datumstafel-cli PATH-TO-picture_probe
 set -uo pipefail
 cli=$1
+probe=$2
 passed=0
 failed=0
 work=$(mktemp -d)
@@ -62,10 +63,11 @@ expect 0 "$worked" "" 1 1 --flip --format=tsv
 expect 0 "$worked" "" --format=tsv --flip 1 1
 expect 0 "^$solveHeader$" "" 1 1 --flip --format=tsv
 expect 1 "$uncovered16" "" 1 6 --format=tsv
-expect 0 "^3\. November, mit Rückseiten: gelöst$" "" 11 3 --flip
-expect 1 "^6\. Januar, ohne Rückseiten: keine Lösung$" "" 1 6
+expect 0 "^3\. November, mit Rückseiten: gelöst, [0-9]+ Lösungen, Rang [0-9]+ von 366$" "" 11 3 --flip
+expect 1 "^6\. Januar, ohne Rückseiten: keine Lösung, Rang 1 von 366$" "" 1 6
 expect 1 "$pointer16" "" 1 6
-expect 0 "^30\. Februar" "" 2 30 --flip
+expect 0 "^30\. Februar, mit Rückseiten: gelöst, 34 Lösungen, kein Kalendertag$" "" 2 30 --flip
+expect 0 "^31\. April, ohne Rückseiten: gelöst, 15 Lösungen, kein Kalendertag$" "" 4 31
 expect 0 "$worked" "^Fertig nach [0-9]+ ms$" 1 1 --flip --format=tsv --debug
 expect 1 "$uncovered16" "^Keine Lösung nach [0-9]+ ms$" 1 6 --format=tsv --debug
 
@@ -81,10 +83,10 @@ grep -qE '[0-9] ?ms|Millisekunden' "$work/out" && fail "11 3 --flip shows a time
 year=$(date +%Y)
 for form in "12 24" "Dez 24" "24 Dez" "dezember 24" "24.12." "24.12.$year" "$year-12-24"; do
     # shellcheck disable=SC2086
-    expect 0 "^24\. Dezember, ohne Rückseiten: gelöst$" "" $form
+    expect 0 "^24\. Dezember, ohne Rückseiten: gelöst, " "" $form
 done
-expect 1 "^3\. März, ohne Rückseiten: keine Lösung$" "" mär 3
-expect 1 "^3\. März, ohne Rückseiten: keine Lösung$" "" MÄRZ 3
+expect 1 "^3\. März, ohne Rückseiten: keine Lösung, Rang 1 von 366$" "" mär 3
+expect 1 "^3\. März, ohne Rückseiten: keine Lösung, Rang 1 von 366$" "" MÄRZ 3
 run
 today=$(head -n 1 "$work/out")
 expect "$status" "^${today}$" "" heute
@@ -148,6 +150,22 @@ x 5|Das Datum 'x 5' ist nicht zu verstehen\.$
 --piece=1,2 --all|'--all' geht nicht mit '--piece=1,2'\.$
 --reference --piece=16,17,18,23,25 12 24|'--reference' geht nicht mit '--piece=16,17,18,23,25'\.$
 --piece=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25 12 24|Die Felder '--piece=1,2,3,4,5,6,7,8,…' bilden keines der Teile\.$
+--reference --calendar|'--reference' gilt nur für das Lösen, nicht mit '--calendar'\.$
+--calendar --count|'--count' und '--calendar' gehen nicht zusammen\.$
+--list --calendar 1 1|'--list' und '--calendar' gehen nicht zusammen\.$
+--calendar --all|'--calendar' zeigt das ganze Jahr; '--all' passt nicht dazu\.$
+--calendar 31.02.|Den 31\. Februar gibt es [0-9]+ nicht: '31\.02\.'\.$
+--png 1 1|Zu '--png' fehlt die Datei, etwa --png=tafel\.png oder --png=-\.$
+--svg= 1 1|Zu '--svg' fehlt die Datei, etwa --svg=tafel\.svg oder --svg=-\.$
+--png=a.png --svg=b.svg 1 1|Ein Bild je Aufruf: '--png=a\.png' und '--svg=b\.svg'\.$
+--count --png=a.png 1 1|'--png' geht nicht mit '--count'\.$
+--all --svg=a.svg|'--svg' geht nicht mit '--all'\.$
+--format=tsv --png=- 1 1|'--format=tsv' und '--png=-' wollen beide die Standardausgabe\.$
+--size=300 1 1|'--size=300' gilt nur zusammen mit '--png' oder '--svg'\.$
+--png=a.png --size=31 1 1|'--size' braucht eine Zahl von 32 bis 4096, nicht '31'\.$
+--png=a.png --size=4097 1 1|'--size' braucht eine Zahl von 32 bis 4096, nicht '4097'\.$
+--png=a.png --size=2x 1 1|'--size' braucht eine Zahl von 32 bis 4096, nicht '2x'\.$
+--png=a.png --size 1 1|Zu '--size' fehlt der Wert, etwa --size=256\.$
 Dezember-der-vierundzwanzigste-im-Jahr-zweitausendvierundzwanzig-nach-Christus 24|Das Datum 'Dezember-der-vierundzwanzi…' ist nicht zu verstehen\.$
 EOF
 
@@ -382,6 +400,164 @@ listed=$("$cli" 1 1 --flip --list --format=tsv | sed -n "$((place + 1))p" | cut 
 [[ $status -eq 0 && $(sed -n 2p "$work/out" | cut -f 1-12) == "$listed" ]] \
     && pass || fail "eight pieces laid --format=tsv: not cover $place of --list"
 expect 0 "^1${tab}1${tab}1${tab}1${tab}1$" "" 1 1 --flip "${pieces[@]}" --count --format=tsv
+# The year at a glance. The counts are those of --all --count for the 366 days of the
+# calendar, each rank is 1 + the number of days with fewer covers, worked out here
+# again; without --flip the 61 days without a cover share rank 1.
+for flip in "" --flip; do
+    run --calendar --format=tsv $flip
+    calendarStatus=$status
+    cp "$work/out" "$work/calendar"
+    run --all --count --format=tsv $flip
+    mismatches=$(awk -F'\t' '
+        NR == FNR { if (FNR > 1 && $5 == 1) { count[$1 "/" $2] = $4 }; next }
+        FNR > 1 { days[FNR] = $1 "/" $2; c[FNR] = $4; r[FNR] = $5; n = FNR }
+        END {
+            bad = 0
+            for (i = 2; i <= n; ++i) {
+                fewer = 0
+                for (j = 2; j <= n; ++j) { if (c[j] + 0 < c[i] + 0) ++fewer }
+                if (!(days[i] in count) || count[days[i]] != c[i] || r[i] != fewer + 1) ++bad
+                delete count[days[i]]
+            }
+            for (d in count) ++bad
+            print bad
+        }' "$work/out" "$work/calendar")
+    lines=$(tail -n +2 "$work/calendar" | grep -c .)
+    total=$(awk -F'\t' 'NR > 1 { sum += $4 } END { print sum }' "$work/calendar")
+    first=$(awk -F'\t' 'NR > 1 && $5 == 1' "$work/calendar" | wc -l)
+    flips=$(awk -F'\t' -v want="$([[ -n $flip ]] && echo 1 || echo 0)" 'NR > 1 && $3 != want' "$work/calendar" | wc -l)
+    if [[ -n $flip ]]; then want="0 366 24405 1 0 0"; else want="1 366 1059 61 0 0"; fi
+    [[ $(head -n 1 "$work/calendar") == "month${tab}day${tab}flip${tab}count${tab}rank" \
+        && "$calendarStatus $lines $total $first $mismatches $flips" == "$want" ]] \
+        && grep -q "^2${tab}29${tab}" "$work/calendar" && ! grep -q "^2${tab}30${tab}" "$work/calendar" \
+        && pass || fail "--calendar --format=tsv $flip: $calendarStatus $lines $total $first $mismatches $flips, wanted $want"
+done
+
+# The solve heading gives the same count and rank as the calendar.
+for args in "1 1 --flip" "12 22 --flip" "12 22" "2 29" "10 6 --flip"; do
+    # shellcheck disable=SC2086
+    read -r count rank < <("$cli" --calendar --format=tsv $args | awk -F'\t' -v m="${args%% *}" \
+        -v d="$(cut -d' ' -f2 <<<"$args")" '$1 == m && $2 == d { print $4, $5 }')
+    # shellcheck disable=SC2086
+    run $args
+    heading=$(head -n 1 "$work/out")
+    if [[ $count -eq 0 ]]; then want="keine Lösung, Rang $rank von 366"; else want="gelöst, $count Lösungen, Rang $rank von 366"; fi
+    [[ $heading == *": $want" ]] && pass || fail "$args: heading '$heading', wanted '$want'"
+done
+
+run --calendar --flip 12 22
+[[ $status -eq 0 ]] && grep -qx "\* 22\. Dezember: 49 Lösungen, Rang 135 von 366" "$work/out" \
+    && grep -qx "Am schwersten (7 Lösungen): 6\. Oktober" "$work/out" \
+    && grep -qx "Am leichtesten (216 Lösungen): 25\. Januar" "$work/out" \
+    && grep -qE "^22\..{55}  49\*$" "$work/out" && [[ $(grep -c '\*' "$work/out") -eq 2 ]] \
+    && [[ $(grep -cE '^[ 0-9]{2}\. ' "$work/out") -eq 31 ]] \
+    && pass || fail "--calendar --flip 12 22: status $status, $(tail -n 1 "$work/out")"
+checkText "--calendar --flip 12 22" "$work/out"
+grep -q $'\x1b' "$work/out" && fail "--calendar coloured a pipe" || pass
+run --calendar
+[[ $status -eq 1 ]] && grep -qE "^\* $(date +%-d)\. [^:]+: (keine Lösung|[0-9]+ Lösungen?), Rang [0-9]+ von 366$" "$work/out" \
+    && grep -qxE "Am schwersten \(keine Lösung\): 6\. Januar, .* und [0-9]+ weitere" "$work/out" \
+    && pass || fail "--calendar: status $status, $(tail -n 1 "$work/out")"
+checkText "--calendar" "$work/out"
+expect 0 $'\x1b\\[[0-9;]*48;2;' "" --calendar --flip --color=always
+NO_COLOR= TERM=dumb script -qfec "$cli --calendar --flip" /dev/null >"$work/tty" 2>&1
+grep -q $'\x1b' "$work/tty" && fail "--calendar with TERM=dumb: coloured" || pass
+expect 0 "^\* " "^Das Jahr gezählt nach [0-9]+ ms$" --calendar --flip --debug --png="$work/debug.png"
+
+# Pictures. A board cell (row, column) of a picture of side S lies from
+# (16 + 32 * column) * S / 256 on; the probe reads a pixel 4 units into it.
+cellX() { echo $(((16 + 32 * $2 + 4) * $1 / 256)); }
+pieceA="#64391e"   # the rectangle's brown
+run 1 1 --flip --png="$work/tafel.png"
+[[ $status -eq 0 ]] && grep -q "^1\. Januar, mit Rückseiten: gelöst" "$work/out" \
+    && [[ $("$probe" png "$work/tafel.png" "$(cellX 512 3)" "$(cellX 512 0)" "$(cellX 512 0)" "$(cellX 512 0)" 2 2 | tr '\n' ' ') \
+        == "512 512 $pieceA #ffffff #c0c0c0 " ]] \
+    && pass || fail "1 1 --flip --png: status $status, $("$probe" png "$work/tafel.png" 256 40 40 40 | tr '\n' ' ')"
+run 1 1 --flip --png="$work/klein.png" --size=200
+[[ $status -eq 0 && $("$probe" png "$work/klein.png" "$(cellX 200 3)" "$(cellX 200 0)" | tr '\n' ' ') == "200 200 $pieceA " ]] \
+    && pass || fail "--size=200: $("$probe" png "$work/klein.png" | head -n 1)"
+# A failed search: the labels alone, each cell white.
+run 1 6 --png="$work/ohne.png"
+[[ $status -eq 1 && $("$probe" png "$work/ohne.png" "$(cellX 512 3)" "$(cellX 512 0)" "$(cellX 512 2)" "$(cellX 512 6)" \
+    "$(cellX 512 6)" "$(cellX 512 3)" | tr '\n' ' ') == "512 512 #ffffff #ffffff #ffffff " ]] \
+    && pass || fail "1 6 --png: status $status"
+# The SVG of the same board: eight pieces, each one area with its letter, A over the
+# cell the PNG shows in its colour.
+run 1 1 --flip --svg="$work/tafel.svg"
+"$probe" svg "$work/tafel.svg" >"$work/rects"
+x=$(cellX 512 3)
+[[ $status -eq 0 && $(head -n 1 "$work/rects") == "512 512" \
+    && $(awk -F'\t' '$6 ~ /^[A-H]$/ { print $6 }' "$work/rects" | sort -u | tr -d '\n') == ABCDEFGH \
+    && $(awk -F'\t' '$6 ~ /^[A-H]$/ { print $6, $1 }' "$work/rects" | sort -u | grep -c .) -eq 8 ]] \
+    && awk -F'\t' -v x="$x" -v y="$(cellX 512 0)" -v fill="$pieceA" \
+        '$6 == "A" && $1 == fill && $2 <= x && x < $4 && $3 <= y && y < $5 { found = 1 } END { exit !found }' "$work/rects" \
+    && pass || fail "1 1 --flip --svg: status $status, $(head -n 3 "$work/rects" | tr '\n' ' ')"
+# The covers of a list as a sheet, on standard output with no text beside it.
+run 1 1 --flip --list --limit=4 --svg=-
+[[ $status -eq 0 && ! -s $work/err ]] && head -n 1 "$work/out" | grep -q '^<?xml' && tail -n 1 "$work/out" | grep -qx '</svg>' \
+    && "$probe" svg "$work/out" >"$work/rects" && [[ $(grep -c "^#c0c0c0${tab}" "$work/rects") -eq 4 \
+    && $(grep -c "${tab}A$" "$work/rects") -ge 4 ]] \
+    && pass || fail "--list --limit=4 --svg=-: status $status, $(head -c 80 "$work/out")"
+run 1 1 --flip --png=-
+[[ $status -eq 0 && ! -s $work/err && $(head -c 4 "$work/out" | od -An -tx1 | tr -d ' ') == 89504e47 ]] \
+    && [[ $("$probe" png "$work/out" "$(cellX 512 3)" "$(cellX 512 0)" | tr '\n' ' ') == "512 512 $pieceA " ]] \
+    && pass || fail "1 1 --flip --png=-: status $status"
+# The year as a heat map: a square for each of the 366 days, the fewest covers in the
+# scale's red, the most in its green, a day without a cover grey, the date framed; the
+# PNG shows the same colour in the middle of a day's square.
+run --calendar --flip 12 22 --svg="$work/jahr.svg" --size=800
+"$probe" svg "$work/jahr.svg" >"$work/rects"
+days=$(awk -F'\t' '$6 ~ /^[0-9]+\. [^:]+: [0-9]+ Lösung/' "$work/rects" | wc -l)
+hard=$(awk -F'\t' '$6 == "6. Okt: 7 Lösungen" { print $1 }' "$work/rects")
+easy=$(awk -F'\t' '$6 == "25. Jan: 216 Lösungen" { print $1 }' "$work/rects")
+read -r left top right bottom < <(awk -F'\t' '$6 == "22. Dez: 49 Lösungen" { print $2, $3, $4, $5 }' "$work/rects")
+framed=$(awk -F'\t' -v l="$left" -v t="$top" -v r="$right" -v b="$bottom" \
+    '$6 == "heute" && $1 == "#000000" && $2 >= l && $4 <= r && $3 >= t && $5 <= b' "$work/rects" | wc -l)
+[[ $status -eq 0 && $(head -n 1 "$work/rects" | cut -d' ' -f1) -eq 800 && $days -eq 366 && $hard == "#d73027" \
+    && $easy == "#1a9850" && $framed -eq 4 ]] \
+    && pass || fail "--calendar --svg: status $status, $days days, hard $hard, easy $easy, $framed frame rects"
+run --calendar --flip 12 22 --png="$work/jahr.png" --size=800
+read -r x y < <(awk -F'\t' '$6 == "6. Okt: 7 Lösungen" { print int(($2 + $4) / 2), int(($3 + $5) / 2) }' "$work/rects")
+[[ $status -eq 0 && $("$probe" png "$work/jahr.png" "$x" "$y" | tr '\n' ' ') == "$(head -n 1 "$work/rects") #d73027 " ]] \
+    && pass || fail "--calendar --png: status $status, $("$probe" png "$work/jahr.png" "$x" "$y" | tr '\n' ' ')"
+run --calendar 12 22 --svg=-
+[[ $status -eq 1 ]] && "$probe" svg "$work/out" | grep -q "^#606060${tab}.*${tab}22\. Dez: 0 Lösungen$" \
+    && pass || fail "--calendar 12 22 --svg=-: status $status"
+
+# Laid pieces and hints in pictures: the pieces the board shows and no others, a laid
+# piece framed inside its cells (the frame at its edge, its colour within), and
+# without a completion the laid pieces alone.
+run 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --svg="$work/hinweis.svg"
+"$probe" svg "$work/hinweis.svg" >"$work/rects"
+shownPieces=$("$cli" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --format=tsv | sed -n 2p \
+    | cut -f 5-12 | awk -F'\t' '{ for (i = 1; i <= 8; ++i) if ($i != "") printf "%c", 64 + i }')
+[[ $status -eq 0 && $shownPieces == A?? \
+    && $(awk -F'\t' '$6 ~ /^[A-H]$/ { print $6 }' "$work/rects" | sort -u | tr -d '\n') == "$shownPieces" \
+    && $(grep -c "^#202020${tab}" "$work/rects") -gt 0 ]] \
+    && pass || fail "--piece --hint=2 --svg: status $status, pieces '$shownPieces'"
+run 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --png="$work/hinweis.png"
+[[ $status -eq 0 && $("$probe" png "$work/hinweis.png" 33 "$(cellX 512 0)" "$(cellX 512 0)" "$(cellX 512 0)" \
+    | tr '\n' ' ') == "512 512 #202020 $pieceA " ]] \
+    && pass || fail "--piece --hint=2 --png: status $status"
+run 12 24 --piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31 --piece=14,20,21,27,28 --svg=-
+[[ $status -eq 1 && $("$probe" svg "$work/out" | awk -F'\t' '$6 ~ /^[A-H]$/ { print $6 }' | sort -u | grep -c .) -eq 3 ]] \
+    && pass || fail "three laid pieces without a completion --svg=-: status $status"
+run 12 24 --piece=16,17,18,23,25 --svg=-
+[[ $status -eq 0 && $("$probe" svg "$work/out" | awk -F'\t' '$6 ~ /^[A-H]$/ { print $6 }' | sort -u | tr -d '\n') == ABCDEFGH ]] \
+    && pass || fail "a laid piece completed --svg=-: status $status"
+
+# A picture that cannot be written: status 3, the file named in quotes, and why.
+run 1 1 --png=/nicht-da/tafel.png
+[[ $status -eq 3 && $(sed -n 1p "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: '/nicht-da/tafel.png'." \
+    && $(sed -n 2p "$work/err") == "Den Ordner gibt es nicht." ]] && grep -q "^1\. Januar" "$work/out" \
+    && pass || fail "--png into a missing folder: status $status, $(head -n 1 "$work/err")"
+run --calendar --svg="$work"
+[[ $status -eq 3 && $(grep -c . "$work/err") -eq 2 ]] && grep -qx "Das ist ein Ordner\." "$work/err" \
+    && pass || fail "--svg onto a folder: status $status, $(cat "$work/err")"
+"$cli" 1 1 --svg=- >/dev/full 2>"$work/err"
+status=$?
+[[ $status -eq 3 ]] && grep -qx "datumstafel-cli: Das Bild ließ sich nicht schreiben: '-'\." "$work/err" \
+    && pass || fail "--svg=- >/dev/full: status $status, $(cat "$work/err")"
 
 # Output that cannot be written: status 3 and one line on stderr.
 "$cli" 1 1 >/dev/full 2>"$work/err"

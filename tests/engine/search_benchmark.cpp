@@ -4,8 +4,9 @@
 // the last one found by its index, and with four of its pieces laid the completions and
 // the covers with one of them lifted. Prints the total, the median and the worst single
 // answer of each, the cost of the first solve of each option word (which fills its
-// tables), the size of the Windows program, and each against its goal. Timing belongs
-// here, not in the tests: the machines they run on are shared and noisy.
+// tables), the size of the Windows program, the time of datumstafel-cli --calendar
+// without and with turned-over pieces, and each against its goal. Timing belongs here,
+// not in the tests: the machines they run on are shared and noisy.
 //
 //   search_benchmark          all 744 combinations
 //   search_benchmark --quick  month 1 with days 1-3 only, to see that it runs
@@ -20,9 +21,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
+
+#include <sys/wait.h>
 
 // The debugger messages of 1,488 solves would drown the table.
 std::uint32_t platformTickCount() { return 0; }
@@ -64,6 +69,18 @@ void summarize(Timing& t) {
 
 double since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The year as a person asks for it: datumstafel-cli --calendar as a process of its
+// own, from its start to its end, the text thrown away. Negative when it failed
+// (it ends with 1 when some day has no cover, as without turned-over pieces).
+double calendarCommandMs(const char* options) {
+    const std::string command =
+        std::string("'") + CLI_PROGRAM + "' --calendar --color=never " + options + " >/dev/null";
+    const Clock::time_point start = Clock::now();
+    const int status = std::system(command.c_str());
+    const double ms = since(start);
+    return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? ms : -1;
 }
 
 void printRow(const char* name, const Timing& t, const std::vector<Combination>& dates) {
@@ -197,6 +214,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    const double calendarMs[2] = {calendarCommandMs(""), calendarCommandMs("--flip")};
+    const double calendarBothMs = calendarMs[0] + calendarMs[1];
+    if (calendarMs[0] < 0 || calendarMs[1] < 0) {
+        std::printf("datumstafel-cli --calendar failed\n");
+        ++differences;
+    }
+
     std::printf("%zu combinations (months 1-%d, days 1-%d, without and with turned-over pieces)\n\n",
                 dates.size(), quick ? 1 : MONTH_COUNT, quick ? 3 : DAY_COUNT);
     std::printf("%-16s %12s %12s %12s   %s\n", "", "total ms", "median ms", "worst ms", "worst at");
@@ -229,6 +253,9 @@ int main(int argc, char** argv) {
     std::printf("%-40s %12.3f   <= 100 ms%s\n", "counting every cover at once, ms", allDatesMs,
                 allDatesMs <= 100 ? "" : "  MISSED");
     std::printf("%-40s %12.3f   (not a goal)\n", "counting every cover date by date, ms", counting.total);
+    std::printf("%-40s %12.3f   <= 1000 ms%s\n", "datumstafel-cli --calendar, both, ms",
+                calendarBothMs, calendarBothMs <= 1000 ? "" : "  MISSED");
+    std::printf("%-40s %12.3f   (not a goal)\n", "  of which with --flip, ms", calendarMs[1]);
     std::printf("%-40s %12.0f   >= 500 times%s\n", "plain / engine over the sweep", ratio,
                 ratio >= 500 || quick ? "" : "  MISSED");
     const double worstAnswer = std::max({counting.worst, listing.worst, drawing.worst, lastByIndex.worst,

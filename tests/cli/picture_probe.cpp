@@ -1,0 +1,100 @@
+// Reads a picture datumstafel-cli wrote, for the shell tests of its --png and --svg.
+//
+//   picture_probe png FILE [X Y]...  "WIDTH HEIGHT", then "#rrggbb" for each pixel asked
+//   picture_probe svg FILE           "WIDTH HEIGHT", then each rectangle of each area:
+//                                    "#rrggbb<TAB>left<TAB>top<TAB>right<TAB>bottom<TAB>title"
+//
+// A file that is no PNG, or no well-formed SVG of rectangles, ends it with status 1.
+#include "tests/tools/svg_reader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#define STBI_ONLY_PNG
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+namespace {
+
+int fault(const std::string& text) {
+    std::fprintf(stderr, "picture_probe: %s\n", text.c_str());
+    return 1;
+}
+
+int probePng(const std::string& bytes, int count, char** points) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &width, &height, &channels, 3);
+    if (pixels == nullptr) {
+        return fault(std::string("no PNG: ") + stbi_failure_reason());
+    }
+    std::printf("%d %d\n", width, height);
+    for (int i = 0; i + 1 < count; i += 2) {
+        const int x = std::atoi(points[i]);
+        const int y = std::atoi(points[i + 1]);
+        if (x < 0 || y < 0 || x >= width || y >= height) {
+            std::printf("outside\n");
+            continue;
+        }
+        const unsigned char* p =
+            pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)) *
+                         3;
+        std::printf("#%02x%02x%02x\n", p[0], p[1], p[2]);
+    }
+    stbi_image_free(pixels);
+    return 0;
+}
+
+int probeSvg(const std::string& document) {
+    XmlElement svg;
+    std::string error;
+    if (!readXml(document, svg, error)) {
+        return fault("no well-formed SVG: " + error);
+    }
+    std::printf("%d %d\n", svg.number("width"), svg.number("height"));
+    std::vector<const XmlElement*> elements;
+    collectElements(svg, elements);
+    for (const XmlElement* element : elements) {
+        std::vector<XmlRect> rects;
+        if (element->name == "rect") {
+            const int left = element->number("x");
+            const int top = element->number("y");
+            rects.push_back(XmlRect{left, top, left + element->number("width"),
+                                    top + element->number("height")});
+        } else if (element->name == "path" && !readRectPath(element->attribute("d"), rects)) {
+            return fault("a path of other than rectangles: " + element->attribute("d"));
+        }
+        std::string title;
+        for (const XmlElement& child : element->children) {
+            title = child.name == "title" ? child.text : title;
+        }
+        for (const XmlRect& r : rects) {
+            std::printf("%s\t%d\t%d\t%d\t%d\t%s\n", element->attribute("fill").c_str(), r.left,
+                        r.top, r.right, r.bottom, title.c_str());
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        return fault("usage: picture_probe png|svg FILE [X Y]...");
+    }
+    std::ifstream in(argv[2], std::ios::binary);
+    if (!in) {
+        return fault(std::string("cannot read ") + argv[2]);
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return std::string(argv[1]) == "png" ? probePng(bytes, argc - 3, argv + 3) : probeSvg(bytes);
+}
