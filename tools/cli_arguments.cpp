@@ -8,7 +8,7 @@
 
 const char USAGE[] =
     "Aufruf: datumstafel-cli [--flip] [--reference | --count | --list [--limit=N]\n"
-    "          | --hint[=N] [--seed=ZAHL] | --calendar] [--piece=FELDER]...\n"
+    "          | --hint[=N] [--seed=ZAHL] | --calendar] [--piece=ZELLEN]...\n"
     "          [--format=text|tsv] [--color=auto|always|never] [--debug]\n"
     "          [--png=DATEI | --svg=DATEI] [--size=PX] [--] [DATUM | --all]\n";
 
@@ -40,7 +40,7 @@ const char HELP[] =
     "                      jedes Tages, gefärbt von schwer (wenige) bis leicht\n"
     "                      (viele), das Datum markiert, mit seinem Rang (Rang 1:\n"
     "                      die wenigsten), den schwersten und den leichtesten Tagen\n"
-    "  --piece=FELDER      ein Teil, das schon liegt, mit den Feldern, die es\n"
+    "  --piece=ZELLEN      ein Teil, das schon liegt, mit den Zellen, die es\n"
     "                      bedeckt, wie auf der Tafel: Jan,Feb,Mär,Jul,Aug,Sep oder\n"
     "                      24,25,29,30,31; einmal je Teil. Lösen, --count, --list\n"
     "                      und --hint gelten dann den Lösungen mit diesen Teilen,\n"
