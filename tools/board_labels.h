@@ -15,9 +15,12 @@ constexpr const char* MONTH_LABELS[MONTH_COUNT] = {
 // The text of a cell's label; empty for a position that is no board cell.
 inline std::string labelText(const CellLabel& label) {
     switch (label.kind) {
-    case LabelKind::MONTH: return MONTH_LABELS[label.number - 1];
-    case LabelKind::DAY: return std::to_string(label.number);
-    case LabelKind::NONE: break;
+    case LabelKind::MONTH:
+        return MONTH_LABELS[label.number - 1];
+    case LabelKind::DAY:
+        return std::to_string(label.number);
+    case LabelKind::NONE:
+        break;
     }
     return {};
 }

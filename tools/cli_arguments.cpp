@@ -92,7 +92,8 @@ std::size_t columnsOf(std::string_view text) {
 // short, ending in "…", so that the whole line fits in 80 columns.
 std::string fitted(const std::string& line) {
     const std::size_t close = line.rfind('\'');
-    const std::size_t open = close == std::string::npos || close == 0 ? std::string::npos : line.rfind('\'', close - 1);
+    const std::size_t open =
+        close == std::string::npos || close == 0 ? std::string::npos : line.rfind('\'', close - 1);
     if (columnsOf(line) <= LINE_COLUMNS || open == std::string::npos) {
         return line;
     }
@@ -156,7 +157,7 @@ void messageLine(const std::string& message) {
 
 void usageError(const std::string& message, const std::string& advice) {
     writeText(Stream::MESSAGES, fitted("datumstafel-cli: " + message) + "\n" + advice + USAGE +
-                               "Mehr mit: datumstafel-cli --help\n");
+                                    "Mehr mit: datumstafel-cli --help\n");
 }
 
 ColorDepth colorWanted(ColorChoice choice) {
@@ -168,11 +169,13 @@ ColorDepth colorWanted(ColorChoice choice) {
     }
     const char* noColor = std::getenv("NO_COLOR");
     const char* term = std::getenv("TERM");
-    const bool refused = (noColor != nullptr && noColor[0] != '\0') || (term != nullptr && std::string_view(term) == "dumb");
+    const bool refused = (noColor != nullptr && noColor[0] != '\0') ||
+                         (term != nullptr && std::string_view(term) == "dumb");
     return refused ? ColorDepth::NONE : terminalColors();
 }
 
-Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today, Request& request) {
+Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today,
+                      Request& request) {
     request = Request{};
     request.hintPieces = 1;
     request.pictureFormat = PictureFormat::PNG;
@@ -239,7 +242,8 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         } else if (argument == "--format=tsv" || argument == "--format=text") {
             request.format = argument == "--format=tsv" ? Format::TSV : Format::TEXT;
         } else if (argument.starts_with("--format=")) {
-            usageError("Das Format " + quoted(argument.substr(9)) + " gibt es nicht, nur text und tsv.");
+            usageError("Das Format " + quoted(argument.substr(9)) +
+                       " gibt es nicht, nur text und tsv.");
             return Parsed::USAGE_ERROR;
         } else if (argument.starts_with("--color=")) {
             const std::string_view when = argument.substr(8);
@@ -248,13 +252,14 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
                                 : when == "always" ? ColorChoice::ALWAYS
                                                    : ColorChoice::NEVER;
             } else {
-                usageError("Die Farbwahl " + quoted(when) + " gibt es nicht, nur auto, always und never.");
+                usageError("Die Farbwahl " + quoted(when) +
+                           " gibt es nicht, nur auto, always und never.");
                 return Parsed::USAGE_ERROR;
             }
         } else if (argument.starts_with("--limit=")) {
             if (!readLimit(argument.substr(8), request.limit)) {
-                usageError("'--limit' braucht eine Zahl von 1 bis 1000000, nicht " + quoted(argument.substr(8)) +
-                           ".");
+                usageError("'--limit' braucht eine Zahl von 1 bis 1000000, nicht " +
+                           quoted(argument.substr(8)) + ".");
                 return Parsed::USAGE_ERROR;
             }
             limitWord = argument;

@@ -23,15 +23,15 @@ struct Request {
     Format format;
     ColorChoice color;
     std::uint16_t options;
-    bool all;             // every month with every day, instead of one date
-    MonthDay date;        // otherwise this one
-    bool reference;       // solve with the plain search
-    bool debug;           // the search's messages and times on standard error
-    std::uint32_t limit;  // --list: at most this many covers; 0 for all
-    LaidPieces laid;      // --piece: the pieces already laid, none without it
-    int hintPieces;       // --hint: how many pieces of a cover to show, 1-8
-    bool seeded;          // --hint: whether --seed was given
-    std::uint32_t seed;   // and its number
+    bool all;                 // every month with every day, instead of one date
+    MonthDay date;            // otherwise this one
+    bool reference;           // solve with the plain search
+    bool debug;               // the search's messages and times on standard error
+    std::uint32_t limit;      // --list: at most this many covers; 0 for all
+    LaidPieces laid;          // --piece: the pieces already laid, none without it
+    int hintPieces;           // --hint: how many pieces of a cover to show, 1-8
+    bool seeded;              // --hint: whether --seed was given
+    std::uint32_t seed;       // and its number
     std::string picturePath;  // --png, --svg: the file, "-" standard output; empty: none
     PictureFormat pictureFormat;
     int pictureSide;  // --size: pixels, PICTURE_MIN_SIDE to PICTURE_MAX_SIDE
@@ -41,7 +41,8 @@ enum class Parsed { RUN, HELP, VERSION, USAGE_ERROR };
 
 // Reads the arguments (without the program's name). On a usage error the message is
 // already written to standard error.
-Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today, Request& request);
+Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today,
+                      Request& request);
 
 extern const char USAGE[];
 extern const char HELP[];

@@ -50,13 +50,14 @@ constexpr int BASIC_COLORS[PIECE_COUNT][2] = {
 std::string colorSequence(int piece, ColorDepth depth) {
     char sequence[40];
     if (depth == ColorDepth::BASIC) {
-        std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm", BASIC_COLORS[piece][1], BASIC_COLORS[piece][0]);
+        std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm", BASIC_COLORS[piece][1],
+                      BASIC_COLORS[piece][0]);
         return sequence;
     }
     const std::uint32_t rgb = PIECE_COLORS[piece];
     const int brightness = colorRed(rgb) * 299 + colorGreen(rgb) * 587 + colorBlue(rgb) * 114;
-    std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm", brightness > 128000 ? 30 : 97,
-                  colorRed(rgb), colorGreen(rgb), colorBlue(rgb));
+    std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm",
+                  brightness > 128000 ? 30 : 97, colorRed(rgb), colorGreen(rgb), colorBlue(rgb));
     return sequence;
 }
 

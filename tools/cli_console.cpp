@@ -8,8 +8,8 @@
 
 #include <shellapi.h>
 #else
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 #endif
 
 namespace {
@@ -33,7 +33,7 @@ struct Console {
     StreamState streams[2];
     ColorDepth colors;  // what standard output shows
 #ifdef _WIN32
-    DWORD formerMode;   // of the console of standard output
+    DWORD formerMode;  // of the console of standard output
     bool modeChanged;
     WORD formerAttributes;
     bool attributesChanged;
@@ -48,8 +48,8 @@ StreamState& stateOf(Stream stream) { return console.streams[stream == Stream::O
 
 bool isConsole(HANDLE handle) {
     DWORD mode = 0;
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_CHAR &&
-           GetConsoleMode(handle, &mode) != 0;
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           GetFileType(handle) == FILE_TYPE_CHAR && GetConsoleMode(handle, &mode) != 0;
 }
 
 // Wine's console accepts ENABLE_VIRTUAL_TERMINAL_PROCESSING but stores the escape
@@ -68,7 +68,8 @@ bool writeWide(StreamState& state, std::string_view text) {
     while (done < buffer.size()) {
         DWORD written = 0;
         const auto part = static_cast<DWORD>(buffer.size() - done);
-        if (WriteConsoleW(state.handle, buffer.data() + done, part, &written, nullptr) == 0 || written == 0) {
+        if (WriteConsoleW(state.handle, buffer.data() + done, part, &written, nullptr) == 0 ||
+            written == 0) {
             state.error = GetLastError();
             return false;
         }
@@ -90,14 +91,16 @@ WORD attributesOf(std::string_view parameters, WORD attributes) {
             value = value * 10 + (parameters[i] - '0');
         }
         const auto basic = [](int ansi, bool bright) {
-            return static_cast<WORD>(((ansi & 1) << 2) | (ansi & 2) | ((ansi & 4) >> 2) | (bright ? 8 : 0));
+            return static_cast<WORD>(((ansi & 1) << 2) | (ansi & 2) | ((ansi & 4) >> 2) |
+                                     (bright ? 8 : 0));
         };
         if (value == 0) {
             attributes = console.formerAttributes;
         } else if ((value >= 30 && value <= 37) || (value >= 90 && value <= 97)) {
             attributes = static_cast<WORD>((attributes & ~0x0F) | basic(value % 10, value >= 90));
         } else if ((value >= 40 && value <= 47) || (value >= 100 && value <= 107)) {
-            attributes = static_cast<WORD>((attributes & ~0xF0) | (basic(value % 10, value >= 100) << 4));
+            attributes =
+                static_cast<WORD>((attributes & ~0xF0) | (basic(value % 10, value >= 100) << 4));
         }
         start = end + 1;
     }
@@ -154,7 +157,8 @@ bool writeAll(StreamState& state, std::string_view text) {
     while (done < bytes.size()) {
         DWORD written = 0;
         const auto part = static_cast<DWORD>(bytes.size() - done);
-        if (WriteFile(state.handle, bytes.data() + done, part, &written, nullptr) == 0 || written == 0) {
+        if (WriteFile(state.handle, bytes.data() + done, part, &written, nullptr) == 0 ||
+            written == 0) {
             state.error = GetLastError();
             return false;
         }
@@ -175,9 +179,11 @@ void openWindowsConsole() {
         return;
     }
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    console.formerAttributes = GetConsoleScreenBufferInfo(out.handle, &info) != 0 ? info.wAttributes : 0x07;
+    console.formerAttributes =
+        GetConsoleScreenBufferInfo(out.handle, &info) != 0 ? info.wAttributes : 0x07;
     GetConsoleMode(out.handle, &console.formerMode);
-    const DWORD mode = console.formerMode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING;
+    const DWORD mode =
+        console.formerMode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING;
     const bool escapes = mode == console.formerMode || SetConsoleMode(out.handle, mode) != 0;
     console.modeChanged = escapes && mode != console.formerMode;
     console.colors = escapes && !isWine() ? ColorDepth::FULL : ColorDepth::BASIC;
@@ -304,7 +310,8 @@ std::vector<std::string> argumentWords(int argc, char** argv) {
     LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
     for (int i = 1; wide != nullptr && i < count; ++i) {
         const int length = lstrlenW(wide[i]);
-        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], length, nullptr, 0, nullptr, nullptr);
+        const int size =
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], length, nullptr, 0, nullptr, nullptr);
         std::string word(static_cast<std::size_t>(size), '\0');
         WideCharToMultiByte(CP_UTF8, 0, wide[i], length, word.data(), size, nullptr, nullptr);
         words.push_back(word);

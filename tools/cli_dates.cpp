@@ -72,7 +72,9 @@ bool readNamedDay(std::string_view word, int& day) {
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-DateReading understood(int month, int day) { return DateReading{true, MonthDay{month, day}, {}, {}}; }
+DateReading understood(int month, int day) {
+    return DateReading{true, MonthDay{month, day}, {}, {}};
+}
 
 DateReading refused(std::string message, std::string advice) {
     return DateReading{false, MonthDay{0, 0}, std::move(message), std::move(advice)};
@@ -92,13 +94,16 @@ bool splitCalendarForm(std::string_view word, int year, int& y, int& m, int& d) 
         }
         const std::string_view yearText = word.substr(second + 1);
         y = year;
-        return readDigits(word.substr(0, dot), 2, d) && readDigits(word.substr(dot + 1, second - dot - 1), 2, m) &&
+        return readDigits(word.substr(0, dot), 2, d) &&
+               readDigits(word.substr(dot + 1, second - dot - 1), 2, m) &&
                (yearText.empty() || (yearText.size() == 4 && readDigits(yearText, 4, y)));
     }
     const std::size_t dash = word.find('-');
     const std::size_t second = dash == std::string_view::npos ? dash : word.find('-', dash + 1);
-    return dash == 4 && second != std::string_view::npos && readDigits(word.substr(0, dash), 4, y) &&
-           readDigits(word.substr(dash + 1, second - dash - 1), 2, m) && readDigits(word.substr(second + 1), 2, d);
+    return dash == 4 && second != std::string_view::npos &&
+           readDigits(word.substr(0, dash), 4, y) &&
+           readDigits(word.substr(dash + 1, second - dash - 1), 2, m) &&
+           readDigits(word.substr(second + 1), 2, d);
 }
 
 DateReading readCalendarForm(std::string_view word, const CalendarDate& today) {
@@ -141,7 +146,8 @@ DateReading readOneWord(std::string_view word, const CalendarDate& today) {
 
 DateReading checkedDay(std::string_view dayWord, int day, int month) {
     if (day < 1 || day > DAY_COUNT) {
-        return refused("Der Tag muss eine Zahl von 1 bis 31 sein, nicht " + quoted(dayWord) + ".", "");
+        return refused("Der Tag muss eine Zahl von 1 bis 31 sein, nicht " + quoted(dayWord) + ".",
+                       "");
     }
     return understood(month, day);
 }
@@ -160,7 +166,8 @@ DateReading readTwoWords(std::string_view first, std::string_view second) {
     }
     int month = 0;
     if (!readDigits(first, MAX_NUMBER_DIGITS, month) || month < 1 || month > MONTH_COUNT) {
-        return refused("Der Monat muss eine Zahl von 1 bis 12 sein, nicht " + quoted(first) + ".", "");
+        return refused("Der Monat muss eine Zahl von 1 bis 12 sein, nicht " + quoted(first) + ".",
+                       "");
     }
     if (!readDigits(second, MAX_NUMBER_DIGITS, day)) {
         day = 0;
@@ -215,7 +222,8 @@ DateReading readDate(const std::vector<std::string_view>& words, const CalendarD
         for (const std::string_view word : words) {
             all += (all.empty() ? "" : " ") + std::string(word);
         }
-        return refused("Ein Datum ist ein oder zwei Wörter, nicht " + quoted(all) + ".", DATE_FORMS);
+        return refused("Ein Datum ist ein oder zwei Wörter, nicht " + quoted(all) + ".",
+                       DATE_FORMS);
     }
     }
 }

@@ -45,9 +45,9 @@ bool isCalendarDay(MonthDay date);
 // The outcome of reading the date words.
 struct DateReading {
     bool understood;
-    MonthDay date;          // when understood
-    std::string message;    // otherwise: what was wrong, one line
-    std::string advice;     // and what to write instead, zero or more whole lines
+    MonthDay date;        // when understood
+    std::string message;  // otherwise: what was wrong, one line
+    std::string advice;   // and what to write instead, zero or more whole lines
 };
 
 // Reads the date from the words that were not options: none is today.

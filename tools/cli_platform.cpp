@@ -47,7 +47,8 @@ std::string utf8FromWindows1252(const char* text) {
 
 std::uint32_t platformTickCount() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 void platformDebugOutput(const char* text) {

@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr char SOLVE_HEADER[] = "month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\n";
+constexpr char SOLVE_HEADER[] =
+    "month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\n";
 constexpr char COUNT_HEADER[] = "month\tday\tflip\tcount\tcalendar_day\n";
 
 PuzzleState puzzle;
@@ -51,7 +52,9 @@ bool flips(std::uint16_t options) { return (options & OPTION_ALLOW_FLIP) != 0; }
 
 std::string number(std::uint64_t value) { return std::to_string(value); }
 
-std::string dateText(MonthDay date) { return number(static_cast<std::uint64_t>(date.day)) + ". " + MONTH_NAMES[date.month - 1]; }
+std::string dateText(MonthDay date) {
+    return number(static_cast<std::uint64_t>(date.day)) + ". " + MONTH_NAMES[date.month - 1];
+}
 
 // "24. Dezember" padded to one width, for the lines of --all.
 std::string dateColumn(MonthDay date) {
@@ -63,7 +66,9 @@ std::string dateColumn(MonthDay date) {
     return text + std::string(columns < 14 ? 14 - columns : 1, ' ');
 }
 
-const char* flipText(std::uint16_t options) { return flips(options) ? "mit Rückseiten" : "ohne Rückseiten"; }
+const char* flipText(std::uint16_t options) {
+    return flips(options) ? "mit Rückseiten" : "ohne Rückseiten";
+}
 
 std::uint32_t countOf(MonthDay date, std::uint16_t options) {
     std::uint32_t count = 0;
@@ -108,8 +113,8 @@ std::string flipPointer(const Request& request) {
     if (count == 0) {
         return "Auch mit --flip (Teile umgedreht) gibt es keine Lösung.\n";
     }
-    return std::string("Mit --flip (Teile umgedreht) gibt es ") + (count == 1 ? "eine Lösung" : number(count) + " Lösungen") +
-           ".\n";
+    return std::string("Mit --flip (Teile umgedreht) gibt es ") +
+           (count == 1 ? "eine Lösung" : number(count) + " Lösungen") + ".\n";
 }
 
 // After laid pieces without a completion: which of them, lifted alone, leaves covers.
@@ -152,8 +157,8 @@ std::string flipNote(MonthDay date, std::uint16_t options) {
 std::string calendarNote(MonthDay date) { return isCalendarDay(date) ? "" : " (kein Kalendertag)"; }
 
 std::string tsvStart(MonthDay date, std::uint16_t options) {
-    return number(static_cast<std::uint64_t>(date.month)) + "\t" + number(static_cast<std::uint64_t>(date.day)) + "\t" +
-           (flips(options) ? "1" : "0");
+    return number(static_cast<std::uint64_t>(date.month)) + "\t" +
+           number(static_cast<std::uint64_t>(date.day)) + "\t" + (flips(options) ? "1" : "0");
 }
 
 const char* tsvCalendarDay(MonthDay date) { return isCalendarDay(date) ? "\t1\n" : "\t0\n"; }
@@ -167,7 +172,8 @@ void printSolveLine(MonthDay date, std::uint16_t options, const Outcome& outcome
         const Placement& p = placements[piece];
         line += "\t";
         if (outcome.found && (shown & (1u << piece)) != 0) {
-            line += number(static_cast<std::uint64_t>(p.column)) + "," + number(static_cast<std::uint64_t>(p.row)) + "," +
+            line += number(static_cast<std::uint64_t>(p.column)) + "," +
+                    number(static_cast<std::uint64_t>(p.row)) + "," +
                     number(static_cast<std::uint64_t>(p.orientation));
         }
     }
@@ -184,9 +190,9 @@ ColorDepth textColor(const Request& request) {
 
 Outcome solve(MonthDay date, const Request& request) {
     const std::uint32_t start = platformTickCount();
-    const bool found = request.reference
-                           ? solveDateUsing(puzzle, date.month, date.day, request.options, searchPlacements)
-                           : solveDate(puzzle, date.month, date.day, request.options);
+    const bool found = request.reference ? solveDateUsing(puzzle, date.month, date.day,
+                                                          request.options, searchPlacements)
+                                         : solveDate(puzzle, date.month, date.day, request.options);
     return Outcome{found, platformTickCount() - start};
 }
 
@@ -399,11 +405,14 @@ void addTo(Totals& totals, MonthDay date, std::uint64_t covers, bool covered) {
     }
 }
 
-std::string daysText(int count) { return count == 1 ? "1 Tag" : number(static_cast<std::uint64_t>(count)) + " Tage"; }
+std::string daysText(int count) {
+    return count == 1 ? "1 Tag" : number(static_cast<std::uint64_t>(count)) + " Tage";
+}
 
 // "372 Tage der Tafel ohne Rückseiten: " and "366 Kalendertage ohne Rückseiten: ".
 std::string totalStart(int part, std::uint16_t options) {
-    return std::string(part == 0 ? "372 Tage der Tafel " : "366 Kalendertage ") + flipText(options) + ": ";
+    return std::string(part == 0 ? "372 Tage der Tafel " : "366 Kalendertage ") +
+           flipText(options) + ": ";
 }
 
 int solveAll(const Request& request) {
@@ -419,17 +428,20 @@ int solveAll(const Request& request) {
             if (request.format == Format::TSV) {
                 printSolveLine(date, request.options, outcome, puzzle.placements);
             } else {
-                print(dateColumn(date) + (outcome.found ? "gelöst" : "keine Lösung" + flipNote(date, request.options)) +
-                      calendarNote(date) + "\n");
+                print(
+                    dateColumn(date) +
+                    (outcome.found ? "gelöst" : "keine Lösung" + flipNote(date, request.options)) +
+                    calendarNote(date) + "\n");
             }
         }
     }
     if (request.format == Format::TEXT) {
         for (int part = 0; part < 2; ++part) {
             print(totalStart(part, request.options) +
-                  (totals.uncovered[part] == 0 ? std::string("jeder gelöst")
-                                               : number(static_cast<std::uint64_t>(totals.covered[part])) +
-                                                     " gelöst, keine Lösung für " + daysText(totals.uncovered[part])) +
+                  (totals.uncovered[part] == 0
+                       ? std::string("jeder gelöst")
+                       : number(static_cast<std::uint64_t>(totals.covered[part])) +
+                             " gelöst, keine Lösung für " + daysText(totals.uncovered[part])) +
                   "\n");
         }
     }
@@ -470,16 +482,18 @@ int countAll(const Request& request) {
             if (request.format == Format::TSV) {
                 printCountLine(date, request.options, count);
             } else {
-                print(dateColumn(date) + coversText(count) + (count == 0 ? flipNote(date, request.options) : "") +
-                      calendarNote(date) + "\n");
+                print(dateColumn(date) + coversText(count) +
+                      (count == 0 ? flipNote(date, request.options) : "") + calendarNote(date) +
+                      "\n");
             }
         }
     }
     if (request.format == Format::TEXT) {
         for (int part = 0; part < 2; ++part) {
             print(totalStart(part, request.options) + number(totals.covers[part]) + " Lösungen, " +
-                  (totals.uncovered[part] == 0 ? std::string("für jeden Tag mindestens eine")
-                                               : "keine Lösung für " + daysText(totals.uncovered[part])) +
+                  (totals.uncovered[part] == 0
+                       ? std::string("für jeden Tag mindestens eine")
+                       : "keine Lösung für " + daysText(totals.uncovered[part])) +
                   "\n");
         }
     }
@@ -491,7 +505,8 @@ int countAll(const Request& request) {
 int listOne(const Request& request) {
     const std::uint32_t start = platformTickCount();
     const std::uint32_t count = completionsOf(request, request.options);
-    const std::uint32_t wanted = request.limit != 0 && request.limit < count ? request.limit : count;
+    const std::uint32_t wanted =
+        request.limit != 0 && request.limit < count ? request.limit : count;
     std::vector<Cover> covers(wanted);
     std::uint32_t listed = 0;
     listCoversOf(openCells(request.date, request.laid), piecesLeft(request.laid), request.options,

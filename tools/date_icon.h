@@ -13,11 +13,11 @@ constexpr int ICON_MONTH = 2;
 constexpr int ICON_DAY = 4;
 constexpr std::uint16_t ICON_OPTIONS = 0;
 
-constexpr int ICON_PIXELS = 16;          // width and height
-constexpr int ICON_CELL_PIXELS = 2;      // width and height of one board cell
+constexpr int ICON_PIXELS = 16;      // width and height
+constexpr int ICON_CELL_PIXELS = 2;  // width and height of one board cell
 constexpr int ICON_MARGIN_PIXELS = 1;
 constexpr int ICON_COLOR_BYTES = ICON_PIXELS * ICON_PIXELS / 2;  // 4 bits a pixel
-constexpr int ICON_MASK_ROW_BYTES = 4;   // 16 bits, padded to a 32-bit boundary
+constexpr int ICON_MASK_ROW_BYTES = 4;  // 16 bits, padded to a 32-bit boundary
 constexpr int ICON_MASK_BYTES = ICON_PIXELS * ICON_MASK_ROW_BYTES;
 constexpr int ICON_PALETTE_COLORS = 16;
 constexpr int ICON_BITMAP_HEADER_BYTES = 40;

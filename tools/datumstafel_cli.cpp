@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     openConsole();
     const int status = run(argc, argv);
     if (!closeConsole()) {
-        writeText(Stream::MESSAGES, "datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: '" + outputFault() + "'.\n");
+        writeText(Stream::MESSAGES, "datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: '" +
+                                        outputFault() + "'.\n");
         flushStream(Stream::MESSAGES);
         return EXIT_NOT_WRITTEN;
     }

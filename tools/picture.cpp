@@ -44,7 +44,8 @@ struct BoardFrame {
     PictureRect cell(int row, int column) const {
         const int cellLeft = MARGIN_UNITS + CELL_UNITS * column;
         const int cellTop = MARGIN_UNITS + CELL_UNITS * row;
-        return PictureRect{x(cellLeft), y(cellTop), x(cellLeft + CELL_UNITS), y(cellTop + CELL_UNITS)};
+        return PictureRect{x(cellLeft), y(cellTop), x(cellLeft + CELL_UNITS),
+                           y(cellTop + CELL_UNITS)};
     }
 };
 
@@ -91,10 +92,14 @@ std::vector<PictureRect> outlineBands(const BoardFrame& frame, Bitboard cells, i
             const bool down = holds(cells, row + 1, column);
             const bool left = holds(cells, row, column - 1);
             const bool right = holds(cells, row, column + 1);
-            if (!up) bands.push_back(PictureRect{c.left, c.top, c.right, c.top + width});
-            if (!down) bands.push_back(PictureRect{c.left, c.bottom - width, c.right, c.bottom});
-            if (!left) bands.push_back(PictureRect{c.left, c.top, c.left + width, c.bottom});
-            if (!right) bands.push_back(PictureRect{c.right - width, c.top, c.right, c.bottom});
+            if (!up)
+                bands.push_back(PictureRect{c.left, c.top, c.right, c.top + width});
+            if (!down)
+                bands.push_back(PictureRect{c.left, c.bottom - width, c.right, c.bottom});
+            if (!left)
+                bands.push_back(PictureRect{c.left, c.top, c.left + width, c.bottom});
+            if (!right)
+                bands.push_back(PictureRect{c.right - width, c.top, c.right, c.bottom});
             if (up && left && !holds(cells, row - 1, column - 1)) {
                 bands.push_back(PictureRect{c.left, c.top, c.left + width, c.top + width});
             }
@@ -115,16 +120,17 @@ std::vector<PictureRect> outlineBands(const BoardFrame& frame, Bitboard cells, i
 void addLabel(Picture& picture, const BoardFrame& frame, int row, int column, std::string text) {
     const double scale = frame.scale();
     picture.areas.push_back(PictureArea{PICTURE_WHITE, {frame.cell(row, column)}, {}});
-    picture.texts.push_back(PictureText{
-        frame.left + (MARGIN_UNITS + CELL_UNITS * column + LABEL_X_UNITS) * scale,
-        frame.top + (MARGIN_UNITS + CELL_UNITS * row + LABEL_BASELINE_UNITS) * scale,
-        LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, PICTURE_BLACK, std::move(text)});
+    picture.texts.push_back(
+        PictureText{frame.left + (MARGIN_UNITS + CELL_UNITS * column + LABEL_X_UNITS) * scale,
+                    frame.top + (MARGIN_UNITS + CELL_UNITS * row + LABEL_BASELINE_UNITS) * scale,
+                    LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, PICTURE_BLACK, std::move(text)});
 }
 
 void addBoard(Picture& picture, const BoardPicture& board, const BoardFrame& frame) {
-    picture.areas.push_back(PictureArea{
-        BOARD_BASE_COLOR, {PictureRect{frame.x(0), frame.y(0), frame.x(BASE_UNITS), frame.y(BASE_UNITS)}},
-        {}});
+    picture.areas.push_back(
+        PictureArea{BOARD_BASE_COLOR,
+                    {PictureRect{frame.x(0), frame.y(0), frame.x(BASE_UNITS), frame.y(BASE_UNITS)}},
+                    {}});
 
     Bitboard covered = 0;
     for (const Bitboard cells : board.pieceCells) {
@@ -166,7 +172,7 @@ constexpr double CALENDAR_MIN_CELL = 3;  // pixels: a square of 2 and a gap of 1
 constexpr double CALENDAR_TEXT_SIZE = 0.6;
 constexpr double CALENDAR_BASELINE = 0.75;  // below the top of a line
 constexpr int LEGEND_STEPS = 10;
-constexpr int LEGEND_FIRST_COLUMN = 12;     // the day column the scale starts in
+constexpr int LEGEND_FIRST_COLUMN = 12;  // the day column the scale starts in
 
 struct CalendarGrid {
     double cell;  // pixels
@@ -200,12 +206,14 @@ constexpr PictureColor MIDDLE_COLOR{250, 220, 90};
 constexpr PictureColor EASY_COLOR{26, 152, 80};
 
 PictureColor scaleColor(double t) {
-    return t < 0.5 ? mix(HARD_COLOR, MIDDLE_COLOR, 2 * t) : mix(MIDDLE_COLOR, EASY_COLOR, 2 * t - 1);
+    return t < 0.5 ? mix(HARD_COLOR, MIDDLE_COLOR, 2 * t)
+                   : mix(MIDDLE_COLOR, EASY_COLOR, 2 * t - 1);
 }
 
 // The cells of every piece whose placement names an entry of its orientation table.
 BoardPicture boardOfPlacements(const OrientationTable& orientations,
-                               const Placement (&placements)[PIECE_COUNT], std::uint8_t laidPieces) {
+                               const Placement (&placements)[PIECE_COUNT],
+                               std::uint8_t laidPieces) {
     BoardPicture board{};
     board.laidPieces = laidPieces;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
@@ -290,12 +298,13 @@ Picture drawCalendar(const CalendarPicture& calendar, int side) {
     const double cell = std::max(CALENDAR_MIN_CELL, std::floor(side / CALENDAR_WIDTH));
     const double width = std::max<double>(side, CALENDAR_WIDTH * cell);
     const double titleLines = calendar.title.empty() ? 0 : CALENDAR_TITLE_LINE;
-    const CalendarGrid grid{
-        cell, std::floor((width - CALENDAR_WIDTH * cell) / 2 + (CALENDAR_MARGIN + CALENDAR_NAME_COLUMN) * cell),
-        std::floor((CALENDAR_MARGIN + titleLines + 1) * cell)};
+    const CalendarGrid grid{cell,
+                            std::floor((width - CALENDAR_WIDTH * cell) / 2 +
+                                       (CALENDAR_MARGIN + CALENDAR_NAME_COLUMN) * cell),
+                            std::floor((CALENDAR_MARGIN + titleLines + 1) * cell)};
     const double legendRow = MONTH_COUNT + CALENDAR_LEGEND_GAP;
-    Picture picture{static_cast<int>(width), grid.y(legendRow + 1 + CALENDAR_MARGIN), PICTURE_WHITE,
-                    {}, {}};
+    Picture picture{
+        static_cast<int>(width), grid.y(legendRow + 1 + CALENDAR_MARGIN), PICTURE_WHITE, {}, {}};
     const double textSize = CALENDAR_TEXT_SIZE * cell;
     const auto text = [&](double column, double row, TextAnchor anchor, std::string s) {
         picture.texts.push_back(PictureText{grid.left + column * cell,
@@ -319,7 +328,8 @@ Picture drawCalendar(const CalendarPicture& calendar, int side) {
                 continue;
             }
             picture.areas.push_back(PictureArea{
-                heatColor(count, fewest, most), {grid.square(day - 1, month - 1)},
+                heatColor(count, fewest, most),
+                {grid.square(day - 1, month - 1)},
                 std::to_string(day) + ". " + MONTH_LABELS[month - 1] + ": " + countText(count)});
         }
     }

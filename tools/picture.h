@@ -115,7 +115,7 @@ constexpr int CALENDAR_NO_DATE = -1;
 
 struct CalendarPicture {
     int counts[MONTH_COUNT][DAY_COUNT];
-    int todayMonth;     // the date marked with a frame; 0 for none
+    int todayMonth;  // the date marked with a frame; 0 for none
     int todayDay;
     std::string title;  // a line above the map; empty for none
 };

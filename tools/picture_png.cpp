@@ -26,10 +26,9 @@ struct Raster {
     std::vector<std::uint8_t>& pixels;
 
     std::uint8_t* at(int x, int y) const {
-        return pixels.data() +
-               (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                static_cast<std::size_t>(x)) *
-                   PIXEL_BYTES;
+        return pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                static_cast<std::size_t>(x)) *
+                                   PIXEL_BYTES;
     }
 };
 
@@ -103,7 +102,8 @@ const Font* pictureFont() {
             const unsigned char* data = font.file.bytes.data();
             int offset = stbtt_GetFontOffsetForIndex(data, 0);
             if (stbtt_GetNumberOfFonts(data) > 1) {
-                const int match = stbtt_FindMatchingFont(data, font.file.face.c_str(), STBTT_MACSTYLE_NONE);
+                const int match =
+                    stbtt_FindMatchingFont(data, font.file.face.c_str(), STBTT_MACSTYLE_NONE);
                 offset = match >= 0 ? match : offset;
             }
             loaded = offset >= 0 && stbtt_InitFont(&font.info, data, offset) != 0;
@@ -194,8 +194,8 @@ bool rasterize(const Picture& picture, std::vector<std::uint8_t>& pixels) {
         pixels.clear();
         return false;
     }
-    pixels.assign(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) *
-                      PIXEL_BYTES,
+    pixels.assign(static_cast<std::size_t>(picture.width) *
+                      static_cast<std::size_t>(picture.height) * PIXEL_BYTES,
                   0);
     const Raster raster{picture.width, picture.height, pixels};
     fill(raster, PictureRect{0, 0, picture.width, picture.height}, picture.background);

@@ -33,11 +33,20 @@ void appendNumber(std::string& out, double value) {
 void appendEscaped(std::string& out, const std::string& text) {
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
 }
@@ -89,9 +98,12 @@ void appendArea(std::string& out, const PictureArea& area) {
 
 const char* anchorName(TextAnchor anchor) {
     switch (anchor) {
-    case TextAnchor::START: return "start";
-    case TextAnchor::MIDDLE: return "middle";
-    case TextAnchor::END: return "end";
+    case TextAnchor::START:
+        return "start";
+    case TextAnchor::MIDDLE:
+        return "middle";
+    case TextAnchor::END:
+        return "end";
     }
     return "start";
 }

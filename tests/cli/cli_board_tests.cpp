@@ -88,7 +88,8 @@ int pieceAt(const BoardCells& cells, int row, int column) {
 }
 
 TEST(CliBoardTests, KnownBoardAndLegend) {
-    EXPECT_EQ(boardText(solvedCells(1, 25, OPTION_ALLOW_FLIP), ColorDepth::NONE), BOARD_OF_25_JANUARY);
+    EXPECT_EQ(boardText(solvedCells(1, 25, OPTION_ALLOW_FLIP), ColorDepth::NONE),
+              BOARD_OF_25_JANUARY);
     EXPECT_EQ(legendText(ColorDepth::NONE), LEGEND);
 }
 
@@ -121,7 +122,8 @@ TEST(CliBoardTests, PiecesJoinedLetteredAndLabelled) {
                 const std::u32string& line = lines[textRow];
                 const int piece = pieceAt(cells, row, column);
                 if (piece >= 0) {
-                    EXPECT_EQ(line.substr(at - 1, 3), std::u32string({U' ', static_cast<char32_t>('A' + piece), U' '}));
+                    EXPECT_EQ(line.substr(at - 1, 3),
+                              std::u32string({U' ', static_cast<char32_t>('A' + piece), U' '}));
                 } else if (label.kind == LabelKind::MONTH) {
                     EXPECT_EQ(line.substr(at - 1, 3), U"Jan");
                 } else {
@@ -133,7 +135,8 @@ TEST(CliBoardTests, PiecesJoinedLetteredAndLabelled) {
                 }
                 if (row > 0 && labelAt(row - 1, column).kind != LabelKind::NONE) {
                     const bool joined = piece >= 0 && pieceAt(cells, row - 1, column) == piece;
-                    EXPECT_EQ(lines[textRow - 1].substr(at - 1, 3), joined ? U"   " : U"───") << row << "," << column;
+                    EXPECT_EQ(lines[textRow - 1].substr(at - 1, 3), joined ? U"   " : U"───")
+                        << row << "," << column;
                 }
             }
         }
@@ -153,10 +156,12 @@ TEST(CliBoardTests, ColoursAddOnlyEscapeSequences) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         const std::uint32_t rgb = PIECE_COLORS[piece];
         const std::string sequence = "48;2;" + std::to_string(colorRed(rgb)) + ";" +
-                                     std::to_string(colorGreen(rgb)) + ";" + std::to_string(colorBlue(rgb)) + "m";
+                                     std::to_string(colorGreen(rgb)) + ";" +
+                                     std::to_string(colorBlue(rgb)) + "m";
         EXPECT_NE(full.find(sequence), std::string::npos) << piece;
     }
-    for (std::size_t at = basic.find('\x1b'); at != std::string::npos; at = basic.find('\x1b', at + 1)) {
+    for (std::size_t at = basic.find('\x1b'); at != std::string::npos;
+         at = basic.find('\x1b', at + 1)) {
         const std::string parameters = basic.substr(at + 2, basic.find('m', at) - at - 2);
         std::size_t start = 0;
         while (start <= parameters.size()) {
@@ -165,8 +170,9 @@ TEST(CliBoardTests, ColoursAddOnlyEscapeSequences) {
             for (std::size_t i = start; i < std::min(end, parameters.size()); ++i) {
                 value = value * 10 + (parameters[i] - '0');
             }
-            EXPECT_TRUE(value == 0 || (value >= 30 && value <= 37) || (value >= 40 && value <= 47) ||
-                        (value >= 90 && value <= 97) || (value >= 100 && value <= 107))
+            EXPECT_TRUE(value == 0 || (value >= 30 && value <= 37) ||
+                        (value >= 40 && value <= 47) || (value >= 90 && value <= 97) ||
+                        (value >= 100 && value <= 107))
                 << parameters;
             start = end == std::string::npos ? parameters.size() + 1 : end + 1;
         }

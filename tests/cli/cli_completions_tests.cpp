@@ -42,13 +42,16 @@ struct Board {
 
 // clang-format off
 const Board BOARDS[] = {
-    {12, 24, 0, {}, 3},                                                  // nothing laid
-    {1, 25, OPTION_ALLOW_FLIP, {}, 216},                                 // the date with the most covers
-    {12, 24, 0, {"16,17,18,23,25"}, 1},                                  // one piece
-    {12, 24, OPTION_ALLOW_FLIP, {"jan, FEB ,märz,Jul.,aug,SEPTEMBER"}, 6},  // labels as people write them
-    {1, 25, OPTION_ALLOW_FLIP, {"22,23,24,29,30,31", "Okt,Nov,5,11,12"}, 3},
-    {12, 24, 0, {"Jan,Feb,Mär,Jul,Aug,Sep", "15,22,29,30,31", "14,20,21,27,28"}, 0},  // no completion
-    {1, 6, 0, {"Feb,Mär,Apr,Aug,Sep,Okt"}, 0},                           // a date without a cover
+    // nothing laid, then the date with the most covers
+    {12, 24, 0,                 {}, 3},
+    {1,  25, OPTION_ALLOW_FLIP, {}, 216},
+    // laid pieces, in labels as the board prints them and as people write them
+    {12, 24, 0,                 {"16,17,18,23,25"}, 1},
+    {12, 24, OPTION_ALLOW_FLIP, {"jan, FEB ,märz,Jul.,aug,SEPTEMBER"}, 6},
+    {1,  25, OPTION_ALLOW_FLIP, {"22,23,24,29,30,31", "Okt,Nov,5,11,12"}, 3},
+    // no completion, and a date without any cover
+    {12, 24, 0,                 {"Jan,Feb,Mär,Jul,Aug,Sep", "15,22,29,30,31", "14,20,21,27,28"}, 0},
+    {1,  6,  0,                 {"Feb,Mär,Apr,Aug,Sep,Okt"}, 0},
 };
 // clang-format on
 

@@ -78,9 +78,14 @@ TEST(CliDatesTests, FormsThatAreUnderstood) {
 
 TEST(CliDatesTests, FormsThatAreRefused) {
     const BadCase cases[] = {
-        {{"31.02."}, "Den 31. Februar gibt es 2025 nicht: '31.02.'.", "Das Feld der Tafel: datumstafel-cli 2 31\n"},
-        {{"29.02."}, "Den 29. Februar gibt es 2025 nicht: '29.02.'.", "Das Feld der Tafel: datumstafel-cli 2 29\n"},
-        {{"2023-04-31"}, "Den 31. April gibt es 2023 nicht: '2023-04-31'.",
+        {{"31.02."},
+         "Den 31. Februar gibt es 2025 nicht: '31.02.'.",
+         "Das Feld der Tafel: datumstafel-cli 2 31\n"},
+        {{"29.02."},
+         "Den 29. Februar gibt es 2025 nicht: '29.02.'.",
+         "Das Feld der Tafel: datumstafel-cli 2 29\n"},
+        {{"2023-04-31"},
+         "Den 31. April gibt es 2023 nicht: '2023-04-31'.",
          "Das Feld der Tafel: datumstafel-cli 4 31\n"},
         {{"24.13."}, "'24.13.' ist kein Datum: Monate gehen von 1 bis 12.", ""},
         {{"32.12."}, "'32.12.' ist kein Datum: Tage gehen von 1 bis 31.", ""},
