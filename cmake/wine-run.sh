@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs one Windows program under Wine (the tests' emulator), in a Wine prefix of its own
 # that is made anew for every run: DATUMSTAFEL_WINE_PREFIXES (default: wine-prefixes
-# beside the program) holds one prefix per program name. The prefixes are copies of one
-# prepared prefix, wine-template in the build folder. A prefix weighs some 700 MB, so
-# it is removed after the run unless DATUMSTAFEL_KEEP_WINE_PREFIX is set (to look into
-# its registry after a failure, say). Debugger output goes to stderr when WINEDEBUG
-# asks for it.
+# beside the program) holds one prefix per run, named after the program and the run's
+# process, so that two tests of one program may run at once. The prefixes are copies
+# of one prepared prefix, wine-template in the build folder. A prefix weighs some
+# 700 MB, so it is removed after the run unless DATUMSTAFEL_KEEP_WINE_PREFIX is set (to
+# look into its registry after a failure, say). Debugger output goes to stderr when
+# WINEDEBUG asks for it.
 set -euo pipefail
 program=$1
 shift
@@ -28,7 +29,7 @@ done
 
 root=${DATUMSTAFEL_WINE_PREFIXES:-$(dirname "$program")/wine-prefixes}
 mkdir -p "$root"
-freshWinePrefix "$(cd "$root" && pwd)/$(basename "$program" .exe)" "$build/wine-template"
+freshWinePrefix "$(cd "$root" && pwd)/$(basename "$program" .exe)-$$" "$build/wine-template"
 
 status=0
 wine "$program" "$@" || status=$?
