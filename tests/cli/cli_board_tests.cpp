@@ -3,6 +3,7 @@
 #include "engine/covers.h"
 #include "engine/options.h"
 #include "engine/puzzle.h"
+#include "tests/cli/terminal_text.h"
 #include "view/piece_colors.h"
 
 #include <gtest/gtest.h>
@@ -64,18 +65,6 @@ std::vector<std::u32string> linesOf(const std::string& text) {
     }
     lines.pop_back();  // after the last line feed
     return lines;
-}
-
-std::string withoutEscapes(const std::string& text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\x1b') {
-            i = text.find('m', i);
-        } else {
-            plain += text[i];
-        }
-    }
-    return plain;
 }
 
 int pieceAt(const BoardCells& cells, int row, int column) {

@@ -4,6 +4,7 @@
 
 #include "engine/covers.h"
 #include "engine/options.h"
+#include "tests/cli/terminal_text.h"
 #include "tests/support/date_text.h"
 #include "tools/cli_dates.h"
 
@@ -55,18 +56,6 @@ std::vector<std::string> linesOf(const std::string& text) {
         lines.push_back(line);
     }
     return lines;
-}
-
-std::string withoutEscapes(const std::string& text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\x1b') {
-            i = text.find('m', i);
-        } else {
-            plain += text[i];
-        }
-    }
-    return plain;
 }
 
 std::size_t columnsOf(const std::string& line) {

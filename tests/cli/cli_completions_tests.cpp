@@ -11,21 +11,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string coverText(const Cover& cover) {
-    std::string text;
-    for (const Placement& p : cover.placements) {
-        char one[32];
-        std::snprintf(one, sizeof one, "(%d,%d,%d)", p.column, p.row, p.orientation);
-        text += one;
-    }
-    return text;
-}
 
 bool samePlacement(const Placement& a, const Placement& b) {
     return a.column == b.column && a.row == b.row && a.orientation == b.orientation;

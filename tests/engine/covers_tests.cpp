@@ -12,21 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string coverText(const Cover& cover) {
-    std::string text;
-    for (const Placement& p : cover.placements) {
-        char one[32];
-        std::snprintf(one, sizeof one, "(%d,%d,%d)", p.column, p.row, p.orientation);
-        text += one;
-    }
-    return text;
-}
 
 std::vector<Cover> listAll(int month, int day, std::uint16_t options) {
     std::uint32_t count = 0;
@@ -268,83 +257,87 @@ TEST(CoversTests, LastTwoPiecesAreCountedExactly) {
     EXPECT_FALSE(coverExists(table, rectangle | (rectangle << 32), 0b11));
 }
 
-// The count, the whole list, a short list and the first cover, against every cover
-// that the plain loops find over the pieces not laid.
-TEST(CoversTests, CountListAndFirstAreThoseOfThePlainLoops) {
-    resetFakePlatform();
-    for (const Question& q : QUESTIONS) {
-        const std::string name = questionText(q);
-        const Board b = boardFor(q);
-        const std::vector<Cover> expected =
-            coversInSearchOrder(b.freeCells, b.pieces, q.options, b.laid);
-        ASSERT_EQ(expected.size(), q.count) << name;
-
-        std::uint32_t count = 99;
-        ASSERT_TRUE(countCoversOf(b.freeCells, b.pieces, q.options, count)) << name;
-        EXPECT_EQ(count, q.count) << name;
-
-        std::vector<Cover> listed(expected.size() + 1, untouched());
-        std::uint32_t written = 99;
-        ASSERT_TRUE(listCoversOf(b.freeCells, b.pieces, q.options, b.laid, listed.data(),
-                                 static_cast<std::uint32_t>(listed.size()), written));
-        ASSERT_EQ(written, expected.size()) << name;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(coverText(listed[i]), coverText(expected[i])) << name << ", cover " << i;
-        }
-        EXPECT_EQ(coverText(listed[expected.size()]), coverText(untouched())) << name;
-
-        Cover first[2] = {untouched(), untouched()};
-        ASSERT_TRUE(listCoversOf(b.freeCells, b.pieces, q.options, b.laid, first, 2, written));
-        ASSERT_EQ(written, std::min<std::size_t>(2, expected.size())) << name;
-        for (std::uint32_t i = 0; i < written; ++i) {
-            EXPECT_EQ(coverText(first[i]), coverText(expected[i])) << name << ", short list " << i;
-        }
-
-        Cover one = b.laid;
-        EXPECT_EQ(firstCoverOf(b.freeCells, b.pieces, q.options, one), !expected.empty()) << name;
-        EXPECT_EQ(coverText(one), coverText(expected.empty() ? b.laid : expected[0])) << name;
+// Each question with its board and every cover that the plain loops find over the
+// pieces not laid.
+class CoversQuestionTests : public testing::TestWithParam<Question> {
+protected:
+    void SetUp() override {
+        resetFakePlatform();
+        name = questionText(GetParam());
+        b = boardFor(GetParam());
+        expected = coversInSearchOrder(b.freeCells, b.pieces, GetParam().options, b.laid);
     }
+
+    std::string name;
+    Board b{};
+    std::vector<Cover> expected;
+};
+
+// The count, the whole list, a short list and the first cover are the plain loops'.
+TEST_P(CoversQuestionTests, CountListAndFirstAreThoseOfThePlainLoops) {
+    const Question& q = GetParam();
+    ASSERT_EQ(expected.size(), q.count) << name;
+
+    std::uint32_t count = 99;
+    ASSERT_TRUE(countCoversOf(b.freeCells, b.pieces, q.options, count)) << name;
+    EXPECT_EQ(count, q.count) << name;
+
+    std::vector<Cover> listed(expected.size() + 1, untouched());
+    std::uint32_t written = 99;
+    ASSERT_TRUE(listCoversOf(b.freeCells, b.pieces, q.options, b.laid, listed.data(),
+                             static_cast<std::uint32_t>(listed.size()), written));
+    ASSERT_EQ(written, expected.size()) << name;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(coverText(listed[i]), coverText(expected[i])) << name << ", cover " << i;
+    }
+    EXPECT_EQ(coverText(listed[expected.size()]), coverText(untouched())) << name;
+
+    Cover first[2] = {untouched(), untouched()};
+    ASSERT_TRUE(listCoversOf(b.freeCells, b.pieces, q.options, b.laid, first, 2, written));
+    ASSERT_EQ(written, std::min<std::size_t>(2, expected.size())) << name;
+    for (std::uint32_t i = 0; i < written; ++i) {
+        EXPECT_EQ(coverText(first[i]), coverText(expected[i])) << name << ", short list " << i;
+    }
+
+    Cover one = b.laid;
+    EXPECT_EQ(firstCoverOf(b.freeCells, b.pieces, q.options, one), !expected.empty()) << name;
+    EXPECT_EQ(coverText(one), coverText(expected.empty() ? b.laid : expected[0])) << name;
 }
 
 // Every index gives the cover at that place of the plain loops' list, and the index
 // past the end none; a seed draws its index with randomBelow, the same on every
 // platform.
-TEST(CoversTests, IndexAndRandomCoverAreThoseOfThePlainLoops) {
-    resetFakePlatform();
-    for (const Question& q : QUESTIONS) {
-        const std::string name = questionText(q);
-        const Board b = boardFor(q);
-        const std::vector<Cover> expected =
-            coversInSearchOrder(b.freeCells, b.pieces, q.options, b.laid);
-        const auto count = static_cast<std::uint32_t>(expected.size());
-        for (std::uint32_t index = 0; index <= count; ++index) {
-            Cover cover = b.laid;
-            ASSERT_EQ(coverAtIndexOf(b.freeCells, b.pieces, q.options, index, cover), index < count)
-                << name << ", index " << index;
-            EXPECT_EQ(coverText(cover), coverText(index < count ? expected[index] : b.laid))
-                << name << ", index " << index;
+TEST_P(CoversQuestionTests, IndexAndRandomCoverAreThoseOfThePlainLoops) {
+    const Question& q = GetParam();
+    const auto count = static_cast<std::uint32_t>(expected.size());
+    for (std::uint32_t index = 0; index <= count; ++index) {
+        Cover cover = b.laid;
+        ASSERT_EQ(coverAtIndexOf(b.freeCells, b.pieces, q.options, index, cover), index < count)
+            << name << ", index " << index;
+        EXPECT_EQ(coverText(cover), coverText(index < count ? expected[index] : b.laid))
+            << name << ", index " << index;
+    }
+    for (const std::uint64_t seed : {0ull, 1ull, 2026ull, 4294967295ull}) {
+        SplitMix64 random = seededRandom(seed);
+        Cover cover = b.laid;
+        ASSERT_EQ(randomCoverOf(b.freeCells, b.pieces, q.options, random, cover), count > 0)
+            << name;
+        SplitMix64 same = seededRandom(seed);
+        if (count == 0) {
+            EXPECT_EQ(coverText(cover), coverText(b.laid)) << name;
+            EXPECT_EQ(random.state, same.state) << name << ": no cover, yet the generator moved";
+            continue;
         }
-        for (const std::uint64_t seed : {0ull, 1ull, 2026ull, 4294967295ull}) {
-            SplitMix64 random = seededRandom(seed);
-            Cover cover = b.laid;
-            ASSERT_EQ(randomCoverOf(b.freeCells, b.pieces, q.options, random, cover), count > 0)
-                << name;
-            SplitMix64 same = seededRandom(seed);
-            if (count == 0) {
-                EXPECT_EQ(coverText(cover), coverText(b.laid)) << name;
-                EXPECT_EQ(random.state, same.state)
-                    << name << ": no cover, yet the generator moved";
-                continue;
-            }
-            const std::uint64_t index = randomBelow(same, count);
-            EXPECT_EQ(coverText(cover), coverText(expected[index])) << name << ", seed " << seed;
-            EXPECT_EQ(random.state, same.state) << name << ", seed " << seed;
-            if (seed == 2026) {
-                EXPECT_EQ(index, q.drawn) << name;
-            }
+        const std::uint64_t index = randomBelow(same, count);
+        EXPECT_EQ(coverText(cover), coverText(expected[index])) << name << ", seed " << seed;
+        EXPECT_EQ(random.state, same.state) << name << ", seed " << seed;
+        if (seed == 2026) {
+            EXPECT_EQ(index, q.drawn) << name;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Questions, CoversQuestionTests, testing::ValuesIn(QUESTIONS));
 
 // Questions that are no questions write nothing; cells that the pieces cannot fill
 // by their size alone have no cover.

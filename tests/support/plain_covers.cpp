@@ -3,6 +3,7 @@
 #include "engine/orientations.h"
 
 #include <bit>
+#include <cstdio>
 
 namespace {
 
@@ -52,4 +53,14 @@ std::vector<Cover> coversInSearchOrder(Bitboard freeCells, std::uint32_t pieces,
     c.found = &found;
     collect(c, freeCells, pieces);
     return found;
+}
+
+std::string coverText(const Cover& cover) {
+    std::string text;
+    for (const Placement& p : cover.placements) {
+        char one[32];
+        std::snprintf(one, sizeof one, "(%d,%d,%d)", p.column, p.row, p.orientation);
+        text += one;
+    }
+    return text;
 }

@@ -5,6 +5,7 @@
 #include "engine/covers.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Every cover of the free cells by the pieces (one bit per piece index), in the order
@@ -13,3 +14,7 @@
 // other pieces keep their placements from laid.
 std::vector<Cover> coversInSearchOrder(Bitboard freeCells, std::uint32_t pieces,
                                        std::uint16_t options, const Cover& laid = Cover{});
+
+// "(column,row,orientation)" for each piece in index order, for failure messages and
+// comparisons of whole covers.
+std::string coverText(const Cover& cover);
