@@ -16,7 +16,9 @@
 #include "engine/covers.h"
 #include "engine/pair_table.h"
 #include "engine/placement_table.h"
+#include "engine/regions.h"
 
+#include <bit>
 #include <cstdint>
 
 // False when the free cells fall into a region of connected cells that the pieces
@@ -63,6 +65,51 @@ struct CoverWalk {
 // A walk over the placement table (and its two-piece table) with nothing met yet.
 // KEEP_FIRST also needs covers and capacity set, with a capacity above 0.
 CoverWalk startWalk(const PlacementTable& table, WalkGoal goal);
+
+// The entries the walk tries next on a board (open), those of the pieces left that
+// fit: fitting[0] to fitting[count - 1] index entries and masks.
+struct NextEntries {
+    const BoardPlacement* entries;
+    const Bitboard* masks;
+    int count;
+    std::uint16_t fitting[CELL_GROUP_CAPACITY];
+};
+
+// Next comes a free cell with a single free neighbour, whose few placements must all
+// cover that neighbour too, or else the lowest free cell: whatever covers that one has
+// it as its own lowest cell. Every cover has exactly one piece on the chosen cell, so
+// every cover is met exactly once. At a dead end only the entries that cover it and
+// its neighbour are looked at. The entries come from the groups of the pieces left in
+// the order of the pieces (the order of the whole cell's entries).
+inline void findNextEntries(const PlacementTable& table, Bitboard open, NextEntries& next) {
+    const Bitboard freeCells = open & FULL_BOARD;
+    const Bitboard deadEnds = deadEndCells(freeCells);
+    const bool atDeadEnd = deadEnds != 0;
+    const int cell = lowestCell(atDeadEnd ? deadEnds : freeCells);
+    const std::uint16_t* group = &table.cellStart[cell * PIECE_COUNT];
+    next.entries = table.byCell;
+    next.masks = table.byCellMask;
+    if (atDeadEnd) {
+        int side = 0;
+        while ((neighbourOn(cell, side) & freeCells) == 0) {
+            ++side;
+        }
+        group = &table.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
+        next.entries = table.onSide;
+        next.masks = table.onSideMask;
+    }
+    const Bitboard* const masks = next.masks;
+    int count = 0;
+    for (std::uint32_t left = static_cast<std::uint32_t>(open >> PIECE_BIT_SHIFT); left != 0;
+         left &= left - 1) {
+        const int piece = std::countr_zero(left);
+        for (int i = group[piece]; i < group[piece + 1]; ++i) {
+            next.fitting[count] = static_cast<std::uint16_t>(i);
+            count += (masks[i] & ~open) == 0 ? 1 : 0;  // no cell taken, no piece placed
+        }
+    }
+    next.count = count;
+}
 
 // Walks every way of laying the pieces left on the free cells (both in open), for the
 // walk's goal; FIND_ONE stops at the first cover, with done set and chosen holding it.

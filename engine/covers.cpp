@@ -1,26 +1,18 @@
 #include "engine/covers.h"
 
 #include "engine/cover_walk.h"
+#include "engine/least_placement.h"
 #include "engine/regions.h"
 
 #include <bit>
 
 namespace {
 
-// True when the cells, five or six of them, are exactly one placement of a piece left
-// of that size.
-bool isPieceLeft(const PlacementTable& table, Bitboard cells, int size, std::uint32_t pieces) {
-    const std::uint16_t* group = &table.cellStart[lowestCell(cells) * PIECE_COUNT];
-    const std::uint32_t ofSize = size == RECTANGLE_CELLS ? 1u << RECTANGLE_PIECE : ~(1u << RECTANGLE_PIECE);
-    for (std::uint32_t left = pieces & ofSize; left != 0; left &= left - 1) {
-        const int piece = std::countr_zero(left);
-        for (int i = group[piece]; i < group[piece + 1]; ++i) {
-            if ((table.byCellMask[i] & FULL_BOARD) == cells) {
-                return true;
-            }
-        }
-    }
-    return false;
+// True when the cells, five or six of them, are exactly one placement of a piece left.
+// A region's cells are all board cells, so a piece of its shape lies there.
+bool isPieceLeft(const PlacementTable& table, Bitboard cells, std::uint32_t pieces) {
+    const int piece = pieceOfShape(table, cells);
+    return piece >= 0 && (pieces & (1u << piece)) != 0;
 }
 
 }  // namespace
@@ -34,7 +26,7 @@ bool regionFits(const PlacementTable& table, Bitboard region, std::uint32_t piec
         return false;
     }
     if (size <= RECTANGLE_CELLS) {
-        return isPieceLeft(table, region, size, pieces);
+        return isPieceLeft(table, region, pieces);
     }
     const int beyondFives = size % PENTOMINO_CELLS;
     return beyondFives == 0 ||
@@ -57,18 +49,6 @@ bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t p
 }
 
 namespace {
-
-// The free cells with exactly one free neighbour: the four steps of neighbours(), each
-// on its own, so no edge mask is needed either.
-constexpr Bitboard deadEndCells(Bitboard freeCells) {
-    const Bitboard left = freeCells << 1;  // cells whose left neighbour is free
-    const Bitboard right = freeCells >> 1;
-    const Bitboard above = freeCells << GRID_SIZE;
-    const Bitboard below = freeCells >> GRID_SIZE;
-    const Bitboard atLeastOne = left | right | above | below;
-    const Bitboard atLeastTwo = (left & right) | ((left | right) & (above | below)) | (above & below);
-    return freeCells & atLeastOne & ~atLeastTwo;
-}
 
 constexpr std::uint32_t piecesIn(Bitboard open) {
     return static_cast<std::uint32_t>(open >> PIECE_BIT_SHIFT);
@@ -168,46 +148,16 @@ void walkCovers(CoverWalk& w, Bitboard open) {
             rankLimit = w.boundRank[firstLeft];
         }
     }
-    // Next comes a free cell with a single free neighbour, whose few placements must
-    // all cover that neighbour too, or else the lowest free cell: whatever covers that
-    // one has it as its own lowest cell. Every cover has exactly one piece on the
-    // chosen cell, so every cover is met exactly once. At a dead end only the entries
-    // that cover it and its neighbour are looked at.
-    const Bitboard deadEnds = deadEndCells(freeCells);
-    const bool atDeadEnd = deadEnds != 0;
-    const int cell = lowestCell(atDeadEnd ? deadEnds : freeCells);
     const PlacementTable& table = *w.table;
-    const std::uint16_t* group = &table.cellStart[cell * PIECE_COUNT];
-    const BoardPlacement* entries = table.byCell;
-    const Bitboard* masks = table.byCellMask;
-    if (atDeadEnd) {
-        int side = 0;
-        while ((neighbourOn(cell, side) & freeCells) == 0) {
-            ++side;
-        }
-        group = &table.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
-        entries = table.onSide;
-        masks = table.onSideMask;
-    }
-    // First the entries that fit, from the groups of the pieces left in the order of
-    // the pieces (the order of the whole cell's entries); then the region check and
-    // the walk below each.
-    std::uint16_t fitting[CELL_GROUP_CAPACITY];
-    int fitCount = 0;
-    for (std::uint32_t left = piecesIn(open); left != 0; left &= left - 1) {
-        const int piece = std::countr_zero(left);
-        for (int i = group[piece]; i < group[piece + 1]; ++i) {
-            fitting[fitCount] = static_cast<std::uint16_t>(i);
-            fitCount += (masks[i] & ~open) == 0 ? 1 : 0;  // no cell taken, no piece placed
-        }
-    }
-    for (int k = 0; k < fitCount; ++k) {
-        const int i = fitting[k];
-        const BoardPlacement& e = entries[i];
+    NextEntries next;
+    findNextEntries(table, open, next);
+    for (int k = 0; k < next.count; ++k) {
+        const int i = next.fitting[k];
+        const BoardPlacement& e = next.entries[i];
         if (e.piece == limitedPiece && placementRank(e.placement) > rankLimit) {
             continue;
         }
-        const Bitboard rest = open & ~masks[i];
+        const Bitboard rest = open & ~next.masks[i];
         if (!regionsFit(table, rest & FULL_BOARD, piecesIn(rest))) {
             continue;
         }
@@ -261,9 +211,13 @@ bool findFirstCover(const PlacementTable& table, Bitboard freeCells, std::uint32
                     Cover& cover) {
     // known: a cover with the pieces chosen so far where they lie, once there is one.
     // The answer for a piece never lies after its place in known, so the placements
-    // after it are never tried, and reaching it needs no test.
+    // after it are never tried, and reaching it needs no test. Below each placement of
+    // the first piece, one walk asks for the cover with the second piece at its least
+    // place: on the first placement that has a cover, that place is the second piece's
+    // answer, and none of its placements before it is tried either.
     Cover known{};
     bool haveKnown = false;
+    int settled = -1;  // the piece whose place in known is its answer
     Cover first{};
     std::uint32_t left = pieces;
     for (std::uint32_t next = pieces; next != 0; next &= next - 1) {
@@ -277,10 +231,21 @@ bool findFirstCover(const PlacementTable& table, Bitboard freeCells, std::uint32
                 chosen = i;
                 break;
             }
+            if (piece == settled) {
+                continue;
+            }
             const Bitboard cells = table.byPieceCells[i];
             const Bitboard rest = freeCells & ~cells;
-            if ((cells & ~freeCells) == 0 && regionsFit(table, rest, left) &&
-                findCover(table, rest, left, known)) {
+            if ((cells & ~freeCells) != 0 || !regionsFit(table, rest, left)) {
+                continue;
+            }
+            const bool covered =
+                !haveKnown && left != 0
+                    ? findLeastPlacementCover(table, rest, left, std::countr_zero(left),
+                                              PLACEMENT_RANK_END, known)
+                    : findCover(table, rest, left, known);
+            if (covered) {
+                settled = haveKnown ? -1 : std::countr_zero(left);
                 known.placements[piece] = p;
                 haveKnown = true;
                 chosen = i;

@@ -19,18 +19,29 @@ bool sameOrientations(const OrientationTable& a, const OrientationTable& b) {
     return true;
 }
 
-// The placement table made from the same orientations as the state's, if any. Only
-// that one is filled.
+constexpr int P_PIECE = 1;
+
+// Of the two option words' tables, only the one with turned-over pieces has the P's
+// first turned-over orientation in use.
+
+constexpr bool turnedOverPTellsTheTables() {
+    OrientationTable withFlip{};
+    OrientationTable withoutFlip{};
+    buildOrientationTable(withFlip, OPTION_ALLOW_FLIP);
+    buildOrientationTable(withoutFlip, 0);
+    return isUsable(withFlip[P_PIECE][FIRST_TURNED_OVER]) &&
+           !isUsable(withoutFlip[P_PIECE][FIRST_TURNED_OVER]);
+}
+
+static_assert(turnedOverPTellsTheTables());
+
+// The placement table made from the same orientations as the state's, if any: the
+// P tells which one it can be. Only that one is filled.
 const PlacementTable* tableFor(const PuzzleState& state) {
-    constexpr std::uint16_t OPTION_WORDS[] = {0, OPTION_ALLOW_FLIP};
-    for (const std::uint16_t options : OPTION_WORDS) {
-        OrientationTable orientations{};
-        buildOrientationTable(orientations, options);
-        if (sameOrientations(orientations, state.orientations)) {
-            return &placementTableFor(options);
-        }
-    }
-    return nullptr;
+    const std::uint16_t options =
+        isUsable(state.orientations[P_PIECE][FIRST_TURNED_OVER]) ? OPTION_ALLOW_FLIP : 0;
+    const PlacementTable& table = placementTableFor(options);
+    return sameOrientations(table.orientations, state.orientations) ? &table : nullptr;
 }
 
 // Where the plain search's loops for a piece stop when they run to their end: one past

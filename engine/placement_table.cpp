@@ -142,6 +142,19 @@ const PlacementTable& filledTable(Store& s, std::uint16_t options) {
             s.onSideMask[onSideAt] = mask;
         });
     }
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        for (const Orientation& entry : t.orientations[piece]) {
+            if (!isUsable(entry)) {
+                continue;
+            }
+            const Bitboard key = shapeKey(entry.cells);
+            std::uint32_t slot = shapeSlot(key);
+            while (t.shapes[slot].key != 0) {
+                slot = (slot + 1) & ((1u << SHAPE_SLOT_BITS) - 1);
+            }
+            t.shapes[slot] = PieceShape{key, piece};
+        }
+    }
     t.sideCount = t.onSideStart[SIDE_GROUP_COUNT];
     t.byPiece = s.byPiece;
     t.byPieceCells = s.byPieceCells;

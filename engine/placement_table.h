@@ -60,6 +60,23 @@ constexpr int CELL_GROUP_CAPACITY = 99;
 constexpr int CELL_GROUP_COUNT = GRID_CELL_COUNT * PIECE_COUNT;
 constexpr int SIDE_GROUP_COUNT = GRID_CELL_COUNT * SIDE_COUNT * PIECE_COUNT;
 
+// The shape of a set of cells wherever it lies: the cells moved so that their lowest
+// cell is bit 0. Moving by whole cells on the grid keeps it.
+constexpr Bitboard shapeKey(Bitboard cells) { return cells >> lowestCell(cells); }
+
+// The shapes of the usable orientations and their pieces, in an open-addressing array
+// of 2^SHAPE_SLOT_BITS slots for the at most 64 of them; an empty slot has key 0.
+constexpr int SHAPE_SLOT_BITS = 7;
+
+struct PieceShape {
+    Bitboard key;
+    int piece;
+};
+
+constexpr std::uint32_t shapeSlot(Bitboard key) {
+    return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - SHAPE_SLOT_BITS));
+}
+
 struct PlacementTable {
     OrientationTable orientations;  // the table the entries were made from
     std::uint16_t options;          // the option word it was made for
@@ -79,7 +96,22 @@ struct PlacementTable {
     const BoardPlacement* onSide;
     const Bitboard* onSideMask;  // cells and piece bit of onSide[i]
     std::uint16_t onSideStart[SIDE_GROUP_COUNT + 1];
+    PieceShape shapes[1u << SHAPE_SLOT_BITS];
 };
+
+// The piece one of whose usable orientations has the shape of the cells, or -1.
+inline int pieceOfShape(const PlacementTable& table, Bitboard cells) {
+    const Bitboard key = shapeKey(cells);
+    for (std::uint32_t slot = shapeSlot(key);; slot = (slot + 1) & ((1u << SHAPE_SLOT_BITS) - 1)) {
+        const PieceShape& shape = table.shapes[slot];
+        if (shape.key == key) {
+            return shape.piece;
+        }
+        if (shape.key == 0) {
+            return -1;
+        }
+    }
+}
 
 // The table for an option word, filled at its first use: only OPTION_ALLOW_FLIP
 // matters.

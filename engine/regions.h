@@ -15,6 +15,19 @@ constexpr Bitboard grownByOne(Bitboard region, Bitboard freeCells) {
     return (region | neighbours(region)) & freeCells;
 }
 
+// The free cells with exactly one free neighbour: the four steps of neighbours(), each
+// on its own, so no edge mask is needed either.
+constexpr Bitboard deadEndCells(Bitboard freeCells) {
+    const Bitboard left = freeCells << 1;  // cells whose left neighbour is free
+    const Bitboard right = freeCells >> 1;
+    const Bitboard above = freeCells << GRID_SIZE;
+    const Bitboard below = freeCells >> GRID_SIZE;
+    const Bitboard atLeastOne = left | right | above | below;
+    const Bitboard atLeastTwo =
+        (left & right) | ((left | right) & (above | below)) | (above & below);
+    return freeCells & atLeastOne & ~atLeastTwo;
+}
+
 // The region of connected free cells that holds the seed, grown three steps between
 // tests whether it still grows.
 constexpr Bitboard regionOf(Bitboard seed, Bitboard freeCells) {

@@ -171,3 +171,32 @@ TEST(PlacementTableTests, CellsOfNoPieceNameNone) {
         }
     }
 }
+
+// The shape of every entry, wherever it lies, gives its piece; a shape the option word
+// does not allow, or no piece's at all, gives none.
+TEST(PlacementTableTests, ShapesNameTheirPieceWhereverTheyLie) {
+    for (const Sizes& size : SIZES) {
+        const PlacementTable& t = placementTableFor(size.options);
+        for (int i = 0; i < t.count; ++i) {
+            EXPECT_EQ(pieceOfShape(t, t.byPieceCells[i]), t.byPiece[i].piece)
+                << size.options << " entry " << i;
+        }
+    }
+    struct Case {
+        Bitboard cells;
+        std::uint16_t options;
+        int piece;
+    };
+    const Case cases[] = {
+        {0x0307ULL << 18, OPTION_ALLOW_FLIP, 1},         // ###/##.: the P turned over
+        {0x0307ULL << 18, 0, -1},                        // ... which only turning over gives
+        {0x0703ULL << 18, 0, 1},                         // ##./###: the P as it lies
+        {0x0101010101ULL << 16, OPTION_ALLOW_FLIP, -1},  // #/#/#/#/#: the I, which is no piece
+        {0x01010101ULL << 16, OPTION_ALLOW_FLIP, -1},    // four cells
+        {0x0707ULL << 16, 0, 0},                         // the rectangle
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pieceOfShape(placementTableFor(c.options), c.cells), c.piece)
+            << std::hex << c.cells;
+    }
+}

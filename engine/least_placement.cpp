@@ -1,0 +1,98 @@
+#include "engine/least_placement.h"
+
+#include "engine/cover_walk.h"
+#include "engine/regions.h"
+
+#include <bit>
+
+namespace {
+
+struct LeastWalk {
+    const PlacementTable* table;
+    int piece;
+    int rankBound;  // lowered to the piece's rank in each cover met
+    // Finds any cover below each placement of the piece; its chosen also holds the
+    // pieces laid above, by this walk.
+    CoverWalk rest;
+    bool found;
+    Cover best;
+};
+
+// The first entry of the piece, from index from on, that lies on free cells and below
+// the bound; -1 when none does. The free cells only shrink down the walk, and the
+// bound only falls, so below a state the search goes on from that state's entry.
+int firstFitting(const LeastWalk& l, Bitboard freeCells, int from) {
+    const PlacementTable& table = *l.table;
+    for (int i = from; i < table.pieceStart[l.piece + 1]; ++i) {
+        if (placementRank(table.byPiece[i].placement) >= l.rankBound) {
+            return -1;
+        }
+        if ((table.byPieceCells[i] & ~freeCells) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The exact-cover walk of engine/cover_walk.h while the piece is left: each of its
+// placements below the bound ends in a walk for any cover of the rest, and a state
+// on which it has no such placement left is given up.
+void walkLeast(LeastWalk& l, Bitboard open, int firstFit) {
+    const PlacementTable& table = *l.table;
+    NextEntries next;
+    findNextEntries(table, open, next);
+    for (int k = 0; k < next.count; ++k) {
+        const int i = next.fitting[k];
+        const BoardPlacement& e = next.entries[i];
+        const Bitboard rest = open & ~next.masks[i];
+        const int rank = placementRank(e.placement);
+        if (e.piece == l.piece && rank >= l.rankBound) {
+            continue;
+        }
+        const std::uint32_t restPieces = static_cast<std::uint32_t>(rest >> PIECE_BIT_SHIFT);
+        if (!regionsFit(table, rest & FULL_BOARD, restPieces)) {
+            continue;
+        }
+        if (e.piece == l.piece) {
+            l.rest.chosen[e.piece] = e.placement;
+            l.rest.done = false;
+            walkCovers(l.rest, rest);
+            if (l.rest.done) {
+                l.rankBound = rank;
+                l.found = true;
+                for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+                    l.best.placements[piece] = l.rest.chosen[piece];
+                }
+            }
+            continue;
+        }
+        const int first = firstFitting(l, rest & FULL_BOARD, firstFit);
+        if (first < 0) {
+            continue;
+        }
+        l.rest.chosen[e.piece] = e.placement;
+        walkLeast(l, rest, first);
+    }
+}
+
+}  // namespace
+
+bool findLeastPlacementCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+                             int piece, int rankBound, Cover& cover) {
+    if (piece < 0 || piece >= PIECE_COUNT || (pieces & (1u << piece)) == 0) {
+        return false;
+    }
+    LeastWalk l{&table, piece, rankBound, startWalk(table, WalkGoal::FIND_ONE), false, Cover{}};
+    const int fit = firstFitting(l, freeCells, table.pieceStart[piece]);
+    if (fit >= 0) {
+        walkLeast(l, freeCells | pieceBits(pieces), fit);
+    }
+    if (!l.found) {
+        return false;
+    }
+    for (std::uint32_t left = pieces; left != 0; left &= left - 1) {
+        const int placed = std::countr_zero(left);
+        cover.placements[placed] = l.best.placements[placed];
+    }
+    return true;
+}
