@@ -4,9 +4,9 @@
 // The walk always covers the lowest free cell next (or a free cell with a single free
 // neighbour, which leaves fewer ways), with any piece still left, and gives up on a
 // board as soon as one of its regions of connected free cells cannot be made of the
-// pieces left. Where it may stop at any cover of the last two pieces, it looks them
-// up in the table of two-piece covers (engine/pair_table.h) instead of walking them.
-// The placement tables and the two-piece table of an option word are filled at their
+// pieces left. Counting takes the number of covers of the last two pieces from the
+// table of two-piece covers (engine/pair_table.h) instead of walking them. The
+// placement tables and the two-piece table of an option word are filled at their
 // first use; nothing is allocated.
 //
 // Sets of pieces are one bit per piece index. The walk's own word, open, holds the
@@ -48,7 +48,7 @@ enum class WalkGoal { FIND_ONE, COUNT, KEEP_FIRST };
 
 struct CoverWalk {
     const PlacementTable* table;
-    const PairTable* pairs;
+    const PairTable* pairs;  // COUNT alone
     WalkGoal goal;
     bool done;                      // FIND_ONE met a cover
     std::uint32_t count;            // covers met so far
@@ -62,7 +62,8 @@ struct CoverWalk {
     int boundRank[PIECE_COUNT];
 };
 
-// A walk over the placement table (and its two-piece table) with nothing met yet.
+// A walk over the placement table (and, for counting, its two-piece table) with
+// nothing met yet.
 // KEEP_FIRST also needs covers and capacity set, with a capacity above 0.
 CoverWalk startWalk(const PlacementTable& table, WalkGoal goal);
 

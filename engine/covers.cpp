@@ -82,14 +82,9 @@ void keepCover(CoverWalk& w) {
     }
 }
 
-constexpr Placement movedBy(Placement p, int row, int column) {
-    return Placement{static_cast<std::int8_t>(p.column + column), static_cast<std::int8_t>(p.row + row),
-                     p.orientation};
-}
-
-// With two pieces left, the number of ways they cover the free cells, looked up; on
-// a cover, where they lie. False when the look-up cannot tell: the free cells are not
-// one region, so the two pieces do not touch.
+// With two pieces left, the number of ways they cover the free cells, looked up.
+// False when the look-up cannot tell: the free cells are not one region, so the two
+// pieces do not touch.
 bool lookUpLastTwo(CoverWalk& w, Bitboard open) {
     const Bitboard freeCells = open & FULL_BOARD;
     int row = 0;
@@ -100,11 +95,7 @@ bool lookUpLastTwo(CoverWalk& w, Bitboard open) {
         // A region made of two pieces has them touching, and so would be in the table.
         return regionOf(lowestBit(freeCells), freeCells) == freeCells;
     }
-    const std::uint32_t pieces = piecesIn(open);
     w.count += entry->count;
-    w.done = w.goal == WalkGoal::FIND_ONE;
-    w.chosen[std::countr_zero(pieces)] = movedBy(entry->lower, row, column);
-    w.chosen[31 - std::countl_zero(pieces)] = movedBy(entry->higher, row, column);
     return true;
 }
 
@@ -121,8 +112,11 @@ void walkCovers(CoverWalk& w, Bitboard open) {
         }
         return;
     }
-    // Listing needs every cover in its own order; it walks on to the end.
-    if (w.goal != WalkGoal::KEEP_FIRST && cellCount(open & ~FULL_BOARD) == 2 && lookUpLastTwo(w, open)) {
+    // Counting takes the last two pieces from the two-piece table. Listing needs every
+    // cover in its own order; and a search for one cover walks them too: as quick as
+    // the look-up, whose slots, spread over a quarter or half a megabyte, are seldom in
+    // the cache when a single search starts.
+    if (w.goal == WalkGoal::COUNT && cellCount(open & ~FULL_BOARD) == 2 && lookUpLastTwo(w, open)) {
         return;
     }
     // With a full buffer, the pieces before the first one left are where they stay in
@@ -172,7 +166,7 @@ void walkCovers(CoverWalk& w, Bitboard open) {
 CoverWalk startWalk(const PlacementTable& table, WalkGoal goal) {
     CoverWalk w{};
     w.table = &table;
-    w.pairs = &pairTableFor(table);
+    w.pairs = goal == WalkGoal::COUNT ? &pairTableFor(table) : nullptr;
     w.goal = goal;
     return w;
 }

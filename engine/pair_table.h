@@ -1,8 +1,8 @@
 // Every set of cells that two different pieces can cover together, with the two
 // pieces touching: how many ways there are of laying them on it, and one of them.
 //
-// Once only two pieces are left, the free cells (10 or 11 of them, all in one region)
-// are decided by one look-up instead of a walk. Sets of cells are kept moved to the
+// When counting, once only two pieces are left, the free cells (10 or 11 of them, all
+// in one region) are counted by one look-up instead of a walk. Sets of cells are kept moved to the
 // top left of the grid (lowest row and lowest column 0), so one entry stands for all
 // of its places on the board. There is one table for each placement table, filled
 // when it is first asked for, in an open-addressing array of fixed size; nothing is
