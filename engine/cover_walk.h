@@ -88,25 +88,26 @@ inline void findNextEntries(const PlacementTable& table, Bitboard open, NextEntr
     const bool atDeadEnd = deadEnds != 0;
     const int cell = lowestCell(atDeadEnd ? deadEnds : freeCells);
     const std::uint16_t* group = &table.cellStart[cell * PIECE_COUNT];
-    next.entries = table.byCell;
-    next.masks = table.byCellMask;
+    const std::uint16_t* entry = table.cellEntry;
     if (atDeadEnd) {
         int side = 0;
         while ((neighbourOn(cell, side) & freeCells) == 0) {
             ++side;
         }
         group = &table.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
-        next.entries = table.onSide;
-        next.masks = table.onSideMask;
+        entry = table.sideEntry;
     }
-    const Bitboard* const masks = next.masks;
+    next.entries = table.byPiece;
+    next.masks = table.byPieceMask;
+    const Bitboard* const masks = table.byPieceMask;
     int count = 0;
     for (std::uint32_t left = static_cast<std::uint32_t>(open >> PIECE_BIT_SHIFT); left != 0;
          left &= left - 1) {
         const int piece = std::countr_zero(left);
         for (int i = group[piece]; i < group[piece + 1]; ++i) {
-            next.fitting[count] = static_cast<std::uint16_t>(i);
-            count += (masks[i] & ~open) == 0 ? 1 : 0;  // no cell taken, no piece placed
+            const std::uint16_t at = entry[i];
+            next.fitting[count] = at;
+            count += (masks[at] & ~open) == 0 ? 1 : 0;  // no cell taken, no piece placed
         }
     }
     next.count = count;

@@ -93,6 +93,9 @@ struct PlacementStore {
     Bitboard byCellMask[ENTRIES];
     BoardPlacement onSide[SIDE_ENTRIES];
     Bitboard onSideMask[SIDE_ENTRIES];
+    Bitboard byPieceMask[ENTRIES];
+    std::uint16_t cellEntry[ENTRIES];
+    std::uint16_t sideEntry[SIDE_ENTRIES];
 };
 
 // Turns counts per group (at start[g + 1]) into the start of each group.
@@ -136,10 +139,13 @@ const PlacementTable& filledTable(Store& s, std::uint16_t options) {
         const int at = t.cellStart[group] + cellFilled[group]++;
         s.byCell[at] = e;
         s.byCellMask[at] = mask;
-        forEachSideGroup(s.byPieceCells[i], e.piece, [&s, &t, &sideFilled, e, mask](int side) {
+        s.byPieceMask[i] = mask;
+        s.cellEntry[at] = static_cast<std::uint16_t>(i);
+        forEachSideGroup(s.byPieceCells[i], e.piece, [&s, &t, &sideFilled, e, mask, i](int side) {
             const int onSideAt = t.onSideStart[side] + sideFilled[side]++;
             s.onSide[onSideAt] = e;
             s.onSideMask[onSideAt] = mask;
+            s.sideEntry[onSideAt] = static_cast<std::uint16_t>(i);
         });
     }
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
@@ -162,6 +168,9 @@ const PlacementTable& filledTable(Store& s, std::uint16_t options) {
     t.byCellMask = s.byCellMask;
     t.onSide = s.onSide;
     t.onSideMask = s.onSideMask;
+    t.byPieceMask = s.byPieceMask;
+    t.cellEntry = s.cellEntry;
+    t.sideEntry = s.sideEntry;
     s.filled = true;
     return t;
 }

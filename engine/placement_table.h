@@ -96,6 +96,11 @@ struct PlacementTable {
     const BoardPlacement* onSide;
     const Bitboard* onSideMask;  // cells and piece bit of onSide[i]
     std::uint16_t onSideStart[SIDE_GROUP_COUNT + 1];
+    // The same groups as indices into byPiece and byPieceMask (cells and piece bit of
+    // byPiece[i]): a walk looks at far fewer bytes through them.
+    const Bitboard* byPieceMask;
+    const std::uint16_t* cellEntry;  // byCell[i] is byPiece[cellEntry[i]]
+    const std::uint16_t* sideEntry;  // onSide[i] is byPiece[sideEntry[i]]
     PieceShape shapes[1u << SHAPE_SLOT_BITS];
 };
 
