@@ -28,6 +28,10 @@
 // is ruled out this way.
 bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
 
+// regionsFit for free cells exactly as many as the pieces' cells, as in the walk:
+// when they are one region, their number tells that it fits without counting them.
+bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
+
 // True when the pieces can cover exactly the free cells.
 bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
 

@@ -48,6 +48,28 @@ bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t p
     return true;
 }
 
+bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
+    if ((freeCells & ~neighbours(freeCells)) != 0) {
+        return false;
+    }
+    Bitboard region = regionOf(lowestBit(freeCells), freeCells);
+    if (region == freeCells) {
+        // One region of as many cells as the pieces have: with two pieces or more,
+        // that is at least ten cells, and their sizes add up to it.
+        return (pieces & (pieces - 1)) != 0 || regionFits(table, region, pieces);
+    }
+    for (;;) {
+        if (!regionFits(table, region, pieces)) {
+            return false;
+        }
+        freeCells &= ~region;
+        if (freeCells == 0) {
+            return true;
+        }
+        region = regionOf(lowestBit(freeCells), freeCells);
+    }
+}
+
 namespace {
 
 constexpr std::uint32_t piecesIn(Bitboard open) {
@@ -152,7 +174,7 @@ void walkCovers(CoverWalk& w, Bitboard open) {
             continue;
         }
         const Bitboard rest = open & ~next.masks[i];
-        if (!regionsFit(table, rest & FULL_BOARD, piecesIn(rest))) {
+        if (!restFits(table, rest & FULL_BOARD, piecesIn(rest))) {
             continue;
         }
         w.chosen[e.piece] = e.placement;

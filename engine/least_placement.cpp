@@ -50,7 +50,7 @@ void walkLeast(LeastWalk& l, Bitboard open, int firstFit) {
             continue;
         }
         const std::uint32_t restPieces = static_cast<std::uint32_t>(rest >> PIECE_BIT_SHIFT);
-        if (!regionsFit(table, rest & FULL_BOARD, restPieces)) {
+        if (!restFits(table, rest & FULL_BOARD, restPieces)) {
             continue;
         }
         if (e.piece == l.piece) {
