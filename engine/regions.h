@@ -28,13 +28,12 @@ constexpr Bitboard deadEndCells(Bitboard freeCells) {
     return freeCells & atLeastOne & ~atLeastTwo;
 }
 
-// The region of connected free cells that holds the seed, grown three steps between
+// The region of connected free cells that holds the seed, grown two steps between
 // tests whether it still grows.
 constexpr Bitboard regionOf(Bitboard seed, Bitboard freeCells) {
     Bitboard region = seed;
     for (;;) {
-        const Bitboard grown =
-            grownByOne(grownByOne(grownByOne(region, freeCells), freeCells), freeCells);
+        const Bitboard grown = grownByOne(grownByOne(region, freeCells), freeCells);
         if (grown == region) {
             return region;
         }
