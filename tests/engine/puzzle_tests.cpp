@@ -1,5 +1,6 @@
 // Solving a date: the known answers, the refused dates, the messages and the time,
 // with each of the two searches through solveDateUsing, and every date with solveDate.
+#include "engine/orientations.h"
 #include "engine/puzzle.h"
 #include "tests/support/cover_check.h"
 #include "tests/support/date_text.h"
@@ -123,6 +124,23 @@ TEST_P(PuzzleTests, FailedSearchLeavesTheLoopEnds) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         EXPECT_EQ(placementText(state.placements[piece]), placementText(ends[piece]))
             << "piece " << piece;
+    }
+}
+
+// A solve leaves the orientation table of its option word as buildOrientationTable
+// makes it, whatever the state held before and whichever word came before; other bits
+// of the word change nothing.
+TEST_P(PuzzleTests, LeavesTheOrientationTableOfTheOptionWord) {
+    std::memset(&state, 0xA5, sizeof state);
+    for (const std::uint16_t options :
+         {OPTION_ALLOW_FLIP, std::uint16_t{0},
+          std::uint16_t{OPTION_ALLOW_FLIP | OPTION_ALL_MONTHS_31}, OPTION_ALL_MONTHS_31}) {
+        PuzzleState expected{};
+        buildOrientationTable(expected.orientations, options);
+        solve(2, 14, options);
+        EXPECT_EQ(
+            std::memcmp(state.orientations, expected.orientations, sizeof expected.orientations), 0)
+            << options;
     }
 }
 
