@@ -8,7 +8,10 @@ bool setupBoard(PuzzleState& state, std::int32_t month, std::int32_t day) {
     return true;
 }
 
-bool searchPlacements(PuzzleState& state) {
+// At the start of a cache line: how its few hot loops fall on 64-byte lines changes
+// its speed by a third or more on some processors, so the reference's own speed must
+// not move with whatever else is linked before it.
+[[gnu::aligned(64)]] bool searchPlacements(PuzzleState& state) {
     Placement& p = state.placements[state.depth];
     const Orientation(&row)[ORIENTATION_COUNT] = state.orientations[state.depth];
 
