@@ -22,7 +22,8 @@ constexpr std::uint32_t piecesIn(Bitboard open) {
 constexpr int piecesLeft(Bitboard open) { return cellCount(open & ~FULL_BOARD); }
 
 // True when the region fits once one of the hole cells is taken out of it.
-bool fitsWithHoleIn(const PlacementTable& table, Bitboard region, Bitboard holeCells, std::uint32_t pieces) {
+bool fitsWithHoleIn(const PlacementTable& table, Bitboard region, Bitboard holeCells,
+                    std::uint32_t pieces) {
     if (holeCells == 0) {
         return false;
     }
@@ -67,8 +68,10 @@ bool regionsFitWithHoles(const PlacementTable& table, Bitboard freeCells, std::u
             continue;
         }
         const unsigned left = pending & ~taken;
-        const bool byMonth = (left & MONTH_HOLE) != 0 && fitsWithHoleIn(table, region, region & MONTH_CELLS, pieces);
-        const bool byDay = (left & DAY_HOLE) != 0 && fitsWithHoleIn(table, region, region & DAY_CELLS, pieces);
+        const bool byMonth =
+            (left & MONTH_HOLE) != 0 && fitsWithHoleIn(table, region, region & MONTH_CELLS, pieces);
+        const bool byDay =
+            (left & DAY_HOLE) != 0 && fitsWithHoleIn(table, region, region & DAY_CELLS, pieces);
         if (byMonth && byDay) {
             // Either hole will do: the regions after it decide which is left for them.
             return freeCells == 0 || regionsFitWithHoles(table, freeCells, pieces, MONTH_HOLE) ||
@@ -175,7 +178,8 @@ constexpr Bitboard loneCells(Bitboard freeCells) {
     const Bitboard right = freeCells >> 1;
     const Bitboard above = freeCells << GRID_SIZE;
     const Bitboard below = freeCells >> GRID_SIZE;
-    const Bitboard atLeastTwo = (left & right) | ((left | right) & (above | below)) | (above & below);
+    const Bitboard atLeastTwo =
+        (left & right) | ((left | right) & (above | below)) | (above & below);
     return freeCells & ~atLeastTwo;
 }
 

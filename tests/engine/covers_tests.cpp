@@ -121,7 +121,8 @@ TEST(CoversTests, ListIsEveryCoverInThePlainSearchOrder) {
         {1, 6, 0, 0},
     };
     for (const Case& c : cases) {
-        const std::vector<Cover> expected = coversInSearchOrder(dateFreeCells(c.month, c.day), ALL_PIECES, c.options);
+        const std::vector<Cover> expected =
+            coversInSearchOrder(dateFreeCells(c.month, c.day), ALL_PIECES, c.options);
         const std::vector<Cover> listed = listAll(c.month, c.day, c.options);
         ASSERT_EQ(listed.size(), c.count) << dateText(c.month, c.day, c.options);
         ASSERT_EQ(expected.size(), c.count) << dateText(c.month, c.day, c.options);
@@ -160,7 +161,8 @@ TEST(CoversTests, EveryDateListsRealDistinctCoversStartingWithTheSolvedOne) {
                     EXPECT_EQ(coverProblem(stateWith(covers[i], options), month, day), "")
                         << date << ", cover " << i;
                     if (i > 0) {
-                        EXPECT_TRUE(coverPrecedes(covers[i - 1], covers[i])) << date << ", cover " << i;
+                        EXPECT_TRUE(coverPrecedes(covers[i - 1], covers[i]))
+                            << date << ", cover " << i;
                     }
                 }
             }
@@ -206,10 +208,10 @@ TEST(CoversTests, RefusedDatesWriteNothing) {
 // size that the pieces left can make up.
 TEST(CoversTests, RegionsAreRuledOutBySizeAndShape) {
     const PlacementTable& table = placementTableFor(OPTION_ALLOW_FLIP);
-    const Bitboard column0 = 0x0101010101ULL;    // #/#/#/#/#: the I, which is no piece
-    const Bitboard longL = 0x0301010101ULL;      // #/#/#/#/##: six cells, not the rectangle
-    const Bitboard lPiece = 0x03010101ULL;       // #./#./#./##: the L
-    const Bitboard rectangle = 0x0707ULL;        // ###/###
+    const Bitboard column0 = 0x0101010101ULL;  // #/#/#/#/#: the I, which is no piece
+    const Bitboard longL = 0x0301010101ULL;    // #/#/#/#/##: six cells, not the rectangle
+    const Bitboard lPiece = 0x03010101ULL;     // #./#./#./##: the L
+    const Bitboard rectangle = 0x0707ULL;      // ###/###
     const Bitboard twoApart = lPiece | (lPiece << 4);
     struct Case {
         Bitboard freeCells;
@@ -219,16 +221,17 @@ TEST(CoversTests, RegionsAreRuledOutBySizeAndShape) {
     const Case cases[] = {
         {0, 0, true},
         {lPiece, 1u << 7, true},
-        {lPiece, 1u << 6, false},               // only the Y is left
+        {lPiece, 1u << 6, false},  // only the Y is left
         {column0, ALL_PIECES, false},
         {twoApart, (1u << 7) | (1u << 1), true},  // each region alone could be the L
 
         {rectangle, 1u << 0, true},
-        {rectangle, ALL_PIECES & ~1u, false},   // six cells without the rectangle
+        {rectangle, ALL_PIECES & ~1u, false},  // six cells without the rectangle
         {longL, ALL_PIECES, false},
         {cellAt(3, 3), ALL_PIECES, false},
         {FULL_BOARD & ~monthCell(1) & ~dayCell(1), ALL_PIECES, true},
-        {FULL_BOARD & ~monthCell(1) & ~dayCell(1), ALL_PIECES & ~1u, false},  // 41 cells, fives only
+        {FULL_BOARD & ~monthCell(1) & ~dayCell(1), ALL_PIECES & ~1u,
+         false},  // 41 cells, fives only
     };
     for (const Case& c : cases) {
         EXPECT_EQ(regionsFit(table, c.freeCells, c.pieces), c.canBeFilled)
@@ -241,7 +244,8 @@ TEST(CoversTests, RegionsAreRuledOutBySizeAndShape) {
 TEST(CoversTests, LastTwoPiecesAreCountedExactly) {
     const PlacementTable& table = placementTableFor(OPTION_ALLOW_FLIP);
     // The rectangle (piece 0) at the top left and the P (piece 1) right of it.
-    const Bitboard rectangle = cellAt(0, 0) | cellAt(0, 1) | cellAt(0, 2) | cellAt(1, 0) | cellAt(1, 1) | cellAt(1, 2);
+    const Bitboard rectangle =
+        cellAt(0, 0) | cellAt(0, 1) | cellAt(0, 2) | cellAt(1, 0) | cellAt(1, 1) | cellAt(1, 2);
     const Bitboard p = cellAt(0, 3) | cellAt(0, 4) | cellAt(1, 3) | cellAt(1, 4) | cellAt(1, 5);
     Cover cover{};
     ASSERT_TRUE(findCover(table, rectangle | p, 0b11, cover));
