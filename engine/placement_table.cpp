@@ -27,15 +27,23 @@ constexpr void forEachBoardPlacement(const OrientationTable& table, Visit visit)
 }
 
 // Calls visit(group) for every (cell, side, piece) group of an entry: each of its
-// cells with each side on which the entry also covers the neighbour.
+// cells of which it covers exactly one neighbour, with the side of that neighbour.
+// The walks look at these groups only on a cell with a single free neighbour, where
+// an entry that also covers another neighbour of the cell never fits.
 template <typename Visit>
 constexpr void forEachSideGroup(Bitboard cells, int piece, Visit visit) {
     for (Bitboard left = cells; left != 0; left &= left - 1) {
         const int cell = lowestCell(left);
+        int covered = 0;
+        int coveredSide = 0;
         for (int side = 0; side < SIDE_COUNT; ++side) {
             if ((cells & neighbourOn(cell, side)) != 0) {
-                visit((cell * SIDE_COUNT + side) * PIECE_COUNT + piece);
+                ++covered;
+                coveredSide = side;
             }
+        }
+        if (covered == 1) {
+            visit((cell * SIDE_COUNT + coveredSide) * PIECE_COUNT + piece);
         }
     }
 }
@@ -77,7 +85,7 @@ constexpr TableSize WITHOUT_FLIP_SIZE = tableSize(0);
 // 961 and 595 ways of laying the pieces; the indices fit their 16 bits; the walk's
 // buffer for one group holds the largest.
 static_assert(WITH_FLIP_SIZE.entries == 961 && WITHOUT_FLIP_SIZE.entries == 595);
-static_assert(WITH_FLIP_SIZE.sideEntries == 8368 && WITHOUT_FLIP_SIZE.sideEntries == 5244);
+static_assert(WITH_FLIP_SIZE.sideEntries == 1784 && WITHOUT_FLIP_SIZE.sideEntries == 1072);
 static_assert(WITH_FLIP_SIZE.sideEntries < 0x10000);
 static_assert(WITH_FLIP_SIZE.largestGroup == CELL_GROUP_CAPACITY &&
               WITHOUT_FLIP_SIZE.largestGroup <= CELL_GROUP_CAPACITY);

@@ -10,7 +10,8 @@
 // - by cell, grouped by the lowest cell they cover and, within a cell, by piece, each
 //   group again in the order of the plain search;
 // - by covered side: for each cell, side and piece, every entry that covers the
-//   cell and its neighbour on that side.
+//   cell and its neighbour on that side and no other neighbour of the cell: those
+//   that can lie on a cell whose only free neighbour is on that side.
 // Beside each entry lie its cells (by piece) or its mask (by cell and by side): its
 // cells and its piece's bit.
 #pragma once
@@ -53,9 +54,9 @@ constexpr Bitboard neighbourOn(int cell, int side) {
 }
 
 // The most entries that start at one cell, or that cover one cell and one side: with
-// turned-over pieces, a side of cell 8 (row 1, column 0). Checked where the tables are
-// made.
-constexpr int CELL_GROUP_CAPACITY = 99;
+// turned-over pieces, those that start at cell 19 (row 2, column 3). Checked where the
+// tables are made.
+constexpr int CELL_GROUP_CAPACITY = 46;
 
 constexpr int CELL_GROUP_COUNT = GRID_CELL_COUNT * PIECE_COUNT;
 constexpr int SIDE_GROUP_COUNT = GRID_CELL_COUNT * SIDE_COUNT * PIECE_COUNT;
@@ -91,7 +92,8 @@ struct PlacementTable {
     // Entries of piece i whose lowest cell is c: from byCell[cellStart[c * 8 + i]]
     // up to byCell[cellStart[c * 8 + i + 1]].
     std::uint16_t cellStart[CELL_GROUP_COUNT + 1];
-    // Entries of piece i that cover cell c and its neighbour on side s: from
+    // Entries of piece i that cover cell c, its neighbour on side s and no other
+    // neighbour of c: from
     // onSide[onSideStart[(c * 4 + s) * 8 + i]] up to onSide[onSideStart[(c * 4 + s) * 8 + i + 1]].
     const BoardPlacement* onSide;
     const Bitboard* onSideMask;  // cells and piece bit of onSide[i]

@@ -15,7 +15,7 @@ struct Sizes {
     int sideEntries;
 };
 
-constexpr Sizes SIZES[] = {{0, 595, 5244}, {OPTION_ALLOW_FLIP, 961, 8368}};
+constexpr Sizes SIZES[] = {{0, 595, 1072}, {OPTION_ALLOW_FLIP, 961, 1784}};
 
 // The entry's cells worked out again from its orientation, row and column.
 Bitboard cellsOf(const PlacementTable& t, const BoardPlacement& e) {
@@ -26,7 +26,7 @@ Bitboard cellsOf(const PlacementTable& t, const BoardPlacement& e) {
 }  // namespace
 
 // Every entry lands in exactly one group by piece and one by lowest cell, and in one
-// group by side for each pair of neighbouring cells it covers.
+// group by side for each of its cells with a single neighbour among its cells.
 TEST(PlacementTableTests, IndicesHoldEveryEntry) {
     for (const Sizes& size : SIZES) {
         const PlacementTable& t = placementTableFor(size.options);
@@ -47,8 +47,10 @@ TEST(PlacementTableTests, IndicesHoldEveryEntry) {
                 EXPECT_EQ(t.byPieceCells[i], cellsOf(t, e));
                 EXPECT_EQ(t.byPieceCells[i] & ~FULL_BOARD, 0u);
                 const Bitboard cells = t.byPieceCells[i];
-                sides += 2 * (std::popcount(cells & (cells >> 1)) +
-                              std::popcount(cells & (cells >> GRID_SIZE)));
+                for (int cell = 0; cell < GRID_CELL_COUNT; ++cell) {
+                    const Bitboard one = Bitboard{1} << cell;
+                    sides += (cells & one) != 0 && std::popcount(neighbours(one) & cells) == 1;
+                }
                 if (i > t.pieceStart[piece]) {
                     EXPECT_LT(placementRank(t.byPiece[i - 1].placement),
                               placementRank(e.placement));
@@ -59,9 +61,10 @@ TEST(PlacementTableTests, IndicesHoldEveryEntry) {
     }
 }
 
-// Each group holds entries of its piece that start at (or cover) its cell, in the
-// order of the plain search, each beside its mask; the walk's buffer holds the
-// largest group, and with turned-over pieces one group fills it.
+// Each group holds entries of its piece that start at its cell (or cover it and, of
+// its neighbours, the one on the group's side alone), in the order of the plain
+// search, each beside its mask; the walk's buffer holds the largest group, and with
+// turned-over pieces one group fills it.
 TEST(PlacementTableTests, GroupsAreInSearchOrderAndFitTheBuffer) {
     int largest = 0;
     for (const Sizes& size : SIZES) {
@@ -94,6 +97,8 @@ TEST(PlacementTableTests, GroupsAreInSearchOrderAndFitTheBuffer) {
                         const BoardPlacement& e = t.onSide[i];
                         ASSERT_EQ(e.piece, piece);
                         EXPECT_EQ(t.onSideMask[i], cellsOf(t, e) | piecesBit);
+                        EXPECT_EQ(cellsOf(t, e) & neighbours(Bitboard{1} << cell),
+                                  neighbourOn(cell, side));
                         EXPECT_EQ(cellsOf(t, e) & both, both);
                         if (i > bySide[piece]) {
                             EXPECT_LT(placementRank(t.onSide[i - 1].placement),
