@@ -32,6 +32,14 @@ bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t p
 // when they are one region, their number tells that it fits without counting them.
 bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
 
+// restFits for the free cells left once a piece's cells are taken, with whether they
+// are one region written to oneRegion. When the free cells were one region with the
+// piece's cells (wasOneRegion), every region of the rest touches the piece: the rest
+// is one region as soon as the free cells next to the piece are all in one, which a
+// region grown from one of them meets after a few steps, not after the whole board.
+bool restFitsAfter(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+                   Bitboard pieceCells, bool wasOneRegion, bool& oneRegion);
+
 // True when the pieces can cover exactly the free cells.
 bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
 
@@ -120,3 +128,6 @@ inline void findNextEntries(const PlacementTable& table, Bitboard open, NextEntr
 // Walks every way of laying the pieces left on the free cells (both in open), for the
 // walk's goal; FIND_ONE stops at the first cover, with done set and chosen holding it.
 void walkCovers(CoverWalk& w, Bitboard open);
+
+// walkCovers on free cells known to be one region (oneRegion), or not known to be.
+void walkCoversIn(CoverWalk& w, Bitboard open, bool oneRegion);

@@ -48,16 +48,11 @@ bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t p
     return true;
 }
 
-bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
-    if ((freeCells & ~neighbours(freeCells)) != 0) {
-        return false;
-    }
-    Bitboard region = regionOf(lowestBit(freeCells), freeCells);
-    if (region == freeCells) {
-        // One region of as many cells as the pieces have: with two pieces or more,
-        // that is at least ten cells, and their sizes add up to it.
-        return (pieces & (pieces - 1)) != 0 || regionFits(table, region, pieces);
-    }
+namespace {
+
+// restFits from the region already grown from the lowest free cell on.
+bool regionsFrom(const PlacementTable& table, Bitboard region, Bitboard freeCells,
+                 std::uint32_t pieces) {
     for (;;) {
         if (!regionFits(table, region, pieces)) {
             return false;
@@ -67,6 +62,54 @@ bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pie
             return true;
         }
         region = regionOf(lowestBit(freeCells), freeCells);
+    }
+}
+
+// One region of as many cells as the pieces have: with two pieces or more, that is at
+// least ten cells, and their sizes add up to it.
+bool oneRegionFits(const PlacementTable& table, Bitboard region, std::uint32_t pieces) {
+    return (pieces & (pieces - 1)) != 0 || regionFits(table, region, pieces);
+}
+
+}  // namespace
+
+bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
+    if ((freeCells & ~neighbours(freeCells)) != 0) {
+        return false;
+    }
+    const Bitboard region = regionOf(lowestBit(freeCells), freeCells);
+    if (region == freeCells) {
+        return oneRegionFits(table, region, pieces);
+    }
+    return regionsFrom(table, region, freeCells, pieces);
+}
+
+bool restFitsAfter(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+                   Bitboard pieceCells, bool wasOneRegion, bool& oneRegion) {
+    oneRegion = false;
+    if ((freeCells & ~neighbours(freeCells)) != 0) {
+        return false;
+    }
+    if (!wasOneRegion || freeCells == 0) {
+        const Bitboard region = regionOf(lowestBit(freeCells), freeCells);
+        if (region == freeCells) {
+            oneRegion = true;
+            return oneRegionFits(table, region, pieces);
+        }
+        return regionsFrom(table, region, freeCells, pieces);
+    }
+    const Bitboard around = neighbours(pieceCells) & freeCells;
+    Bitboard region = lowestBit(around);
+    for (;;) {
+        const Bitboard grown = grownByOne(grownByOne(region, freeCells), freeCells);
+        if ((around & ~grown) == 0) {
+            oneRegion = true;
+            return oneRegionFits(table, freeCells, pieces);
+        }
+        if (grown == region) {
+            return regionsFrom(table, region, freeCells, pieces);
+        }
+        region = grown;
     }
 }
 
@@ -123,7 +166,9 @@ bool lookUpLastTwo(CoverWalk& w, Bitboard open) {
 
 }  // namespace
 
-void walkCovers(CoverWalk& w, Bitboard open) {
+void walkCovers(CoverWalk& w, Bitboard open) { walkCoversIn(w, open, false); }
+
+void walkCoversIn(CoverWalk& w, Bitboard open, bool oneRegion) {
     const Bitboard freeCells = open & FULL_BOARD;
     if (freeCells == 0) {
         ++w.count;
@@ -174,11 +219,13 @@ void walkCovers(CoverWalk& w, Bitboard open) {
             continue;
         }
         const Bitboard rest = open & ~next.masks[i];
-        if (!restFits(table, rest & FULL_BOARD, piecesIn(rest))) {
+        bool restIsOne = false;
+        if (!restFitsAfter(table, rest & FULL_BOARD, piecesIn(rest), next.masks[i] & FULL_BOARD,
+                           oneRegion, restIsOne)) {
             continue;
         }
         w.chosen[e.piece] = e.placement;
-        walkCovers(w, rest);
+        walkCoversIn(w, rest, restIsOne);
         if (w.done) {
             return;
         }

@@ -37,7 +37,7 @@ int firstFitting(const LeastWalk& l, Bitboard freeCells, int from) {
 // The exact-cover walk of engine/cover_walk.h while the piece is left: each of its
 // placements below the bound ends in a walk for any cover of the rest, and a state
 // on which it has no such placement left is given up.
-void walkLeast(LeastWalk& l, Bitboard open, int firstFit) {
+void walkLeast(LeastWalk& l, Bitboard open, int firstFit, bool oneRegion) {
     const PlacementTable& table = *l.table;
     NextEntries next;
     findNextEntries(table, open, next);
@@ -50,13 +50,15 @@ void walkLeast(LeastWalk& l, Bitboard open, int firstFit) {
             continue;
         }
         const std::uint32_t restPieces = static_cast<std::uint32_t>(rest >> PIECE_BIT_SHIFT);
-        if (!restFits(table, rest & FULL_BOARD, restPieces)) {
+        bool restIsOne = false;
+        if (!restFitsAfter(table, rest & FULL_BOARD, restPieces, next.masks[i] & FULL_BOARD,
+                           oneRegion, restIsOne)) {
             continue;
         }
         if (e.piece == l.piece) {
             l.rest.chosen[e.piece] = e.placement;
             l.rest.done = false;
-            walkCovers(l.rest, rest);
+            walkCoversIn(l.rest, rest, restIsOne);
             if (l.rest.done) {
                 l.rankBound = rank;
                 l.found = true;
@@ -71,7 +73,7 @@ void walkLeast(LeastWalk& l, Bitboard open, int firstFit) {
             continue;
         }
         l.rest.chosen[e.piece] = e.placement;
-        walkLeast(l, rest, first);
+        walkLeast(l, rest, first, restIsOne);
     }
 }
 
@@ -85,7 +87,7 @@ bool findLeastPlacementCover(const PlacementTable& table, Bitboard freeCells, st
     LeastWalk l{&table, piece, rankBound, startWalk(table, WalkGoal::FIND_ONE), false, Cover{}};
     const int fit = firstFitting(l, freeCells, table.pieceStart[piece]);
     if (fit >= 0) {
-        walkLeast(l, freeCells | pieceBits(pieces), fit);
+        walkLeast(l, freeCells | pieceBits(pieces), fit, false);
     }
     if (!l.found) {
         return false;
