@@ -10,7 +10,10 @@ namespace {
 struct LeastWalk {
     const PlacementTable* table;
     int piece;
-    int rankBound;  // lowered to the piece's rank in each cover met
+    // One past the last entry of the piece still to try: the entries of a piece are in
+    // the order of their ranks, so lowering it to the piece's entry in each cover met
+    // lowers the bound on the rank.
+    int entryBound;
     // Finds any cover below each placement of the piece; its chosen also holds the
     // pieces laid above, by this walk.
     CoverWalk rest;
@@ -23,10 +26,7 @@ struct LeastWalk {
 // bound only falls, so below a state the search goes on from that state's entry.
 int firstFitting(const LeastWalk& l, Bitboard freeCells, int from) {
     const PlacementTable& table = *l.table;
-    for (int i = from; i < table.pieceStart[l.piece + 1]; ++i) {
-        if (placementRank(table.byPiece[i].placement) >= l.rankBound) {
-            return -1;
-        }
+    for (int i = from; i < l.entryBound; ++i) {
         if ((table.byPieceCells[i] & ~freeCells) == 0) {
             return i;
         }
@@ -45,8 +45,7 @@ void walkLeast(LeastWalk& l, Bitboard open, int firstFit, bool oneRegion) {
         const int i = next.fitting[k];
         const BoardPlacement& e = next.entries[i];
         const Bitboard rest = open & ~next.masks[i];
-        const int rank = placementRank(e.placement);
-        if (e.piece == l.piece && rank >= l.rankBound) {
+        if (e.piece == l.piece && i >= l.entryBound) {
             continue;
         }
         const std::uint32_t restPieces = static_cast<std::uint32_t>(rest >> PIECE_BIT_SHIFT);
@@ -60,7 +59,7 @@ void walkLeast(LeastWalk& l, Bitboard open, int firstFit, bool oneRegion) {
             l.rest.done = false;
             walkCoversIn(l.rest, rest, restIsOne);
             if (l.rest.done) {
-                l.rankBound = rank;
+                l.entryBound = i;
                 l.found = true;
                 for (int piece = 0; piece < PIECE_COUNT; ++piece) {
                     l.best.placements[piece] = l.rest.chosen[piece];
@@ -84,7 +83,12 @@ bool findLeastPlacementCover(const PlacementTable& table, Bitboard freeCells, st
     if (piece < 0 || piece >= PIECE_COUNT || (pieces & (1u << piece)) == 0) {
         return false;
     }
-    LeastWalk l{&table, piece, rankBound, startWalk(table, WalkGoal::FIND_ONE), false, Cover{}};
+    int entryBound = table.pieceStart[piece];
+    while (entryBound < table.pieceStart[piece + 1] &&
+           placementRank(table.byPiece[entryBound].placement) < rankBound) {
+        ++entryBound;
+    }
+    LeastWalk l{&table, piece, entryBound, startWalk(table, WalkGoal::FIND_ONE), false, Cover{}};
     const int fit = firstFitting(l, freeCells, table.pieceStart[piece]);
     if (fit >= 0) {
         walkLeast(l, freeCells | pieceBits(pieces), fit, false);
