@@ -28,17 +28,51 @@
 // is ruled out this way.
 bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
 
-// regionsFit for free cells exactly as many as the pieces' cells, as in the walk:
-// when they are one region, their number tells that it fits without counting them.
-bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
+// regionsFit for free cells exactly as many as the pieces' cells, as in the walk,
+// with whether they are one region written to oneRegion: when they are, their number
+// tells that it fits without counting them.
+bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+              bool& oneRegion);
 
-// restFits for the free cells left once a piece's cells are taken, with whether they
-// are one region written to oneRegion. When the free cells were one region with the
-// piece's cells (wasOneRegion), every region of the rest touches the piece: the rest
-// is one region as soon as the free cells next to the piece are all in one, which a
-// region grown from one of them meets after a few steps, not after the whole board.
-bool restFitsAfter(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
-                   Bitboard pieceCells, bool wasOneRegion, bool& oneRegion);
+// regionsFit for those free cells, from the region already grown from their lowest
+// cell on.
+bool regionsFrom(const PlacementTable& table, Bitboard region, Bitboard freeCells,
+                 std::uint32_t pieces);
+
+// One region of as many cells as the pieces have fits: with two pieces or more, that
+// is at least ten cells, and their sizes add up to it.
+inline bool oneRegionFits(const PlacementTable& table, Bitboard region, std::uint32_t pieces) {
+    return (pieces & (pieces - 1)) != 0 || regionFits(table, region, pieces);
+}
+
+// restFits for the free cells left once a piece's cells are taken. When the free
+// cells were one region with the piece's cells (wasOneRegion), every region of the
+// rest touches the piece: the rest is one region as soon as the free cells next to
+// the piece are all in one, which a region grown from one of them meets after a few
+// steps, not after the whole board.
+inline bool restFitsAfter(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+                          Bitboard pieceCells, bool wasOneRegion, bool& oneRegion) {
+    if (!wasOneRegion || freeCells == 0) {
+        return restFits(table, freeCells, pieces, oneRegion);
+    }
+    oneRegion = false;
+    if ((freeCells & ~neighbours(freeCells)) != 0) {
+        return false;
+    }
+    const Bitboard around = neighbours(pieceCells) & freeCells;
+    Bitboard region = lowestBit(around);
+    for (;;) {
+        const Bitboard grown = grownByOne(grownByOne(region, freeCells), freeCells);
+        if ((around & ~grown) == 0) {
+            oneRegion = true;
+            return oneRegionFits(table, freeCells, pieces);
+        }
+        if (grown == region) {
+            return regionsFrom(table, region, freeCells, pieces);
+        }
+        region = grown;
+    }
+}
 
 // True when the pieces can cover exactly the free cells.
 bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);

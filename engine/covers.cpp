@@ -48,9 +48,6 @@ bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t p
     return true;
 }
 
-namespace {
-
-// restFits from the region already grown from the lowest free cell on.
 bool regionsFrom(const PlacementTable& table, Bitboard region, Bitboard freeCells,
                  std::uint32_t pieces) {
     for (;;) {
@@ -65,52 +62,18 @@ bool regionsFrom(const PlacementTable& table, Bitboard region, Bitboard freeCell
     }
 }
 
-// One region of as many cells as the pieces have: with two pieces or more, that is at
-// least ten cells, and their sizes add up to it.
-bool oneRegionFits(const PlacementTable& table, Bitboard region, std::uint32_t pieces) {
-    return (pieces & (pieces - 1)) != 0 || regionFits(table, region, pieces);
-}
-
-}  // namespace
-
-bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
+bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+              bool& oneRegion) {
+    oneRegion = false;
     if ((freeCells & ~neighbours(freeCells)) != 0) {
         return false;
     }
     const Bitboard region = regionOf(lowestBit(freeCells), freeCells);
     if (region == freeCells) {
+        oneRegion = true;
         return oneRegionFits(table, region, pieces);
     }
     return regionsFrom(table, region, freeCells, pieces);
-}
-
-bool restFitsAfter(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
-                   Bitboard pieceCells, bool wasOneRegion, bool& oneRegion) {
-    oneRegion = false;
-    if ((freeCells & ~neighbours(freeCells)) != 0) {
-        return false;
-    }
-    if (!wasOneRegion || freeCells == 0) {
-        const Bitboard region = regionOf(lowestBit(freeCells), freeCells);
-        if (region == freeCells) {
-            oneRegion = true;
-            return oneRegionFits(table, region, pieces);
-        }
-        return regionsFrom(table, region, freeCells, pieces);
-    }
-    const Bitboard around = neighbours(pieceCells) & freeCells;
-    Bitboard region = lowestBit(around);
-    for (;;) {
-        const Bitboard grown = grownByOne(grownByOne(region, freeCells), freeCells);
-        if ((around & ~grown) == 0) {
-            oneRegion = true;
-            return oneRegionFits(table, freeCells, pieces);
-        }
-        if (grown == region) {
-            return regionsFrom(table, region, freeCells, pieces);
-        }
-        region = grown;
-    }
 }
 
 namespace {
