@@ -126,8 +126,10 @@ struct NextEntries {
 // cover that neighbour too, or else the lowest free cell: whatever covers that one has
 // it as its own lowest cell. Every cover has exactly one piece on the chosen cell, so
 // every cover is met exactly once. At a dead end only the entries that cover it and
-// its neighbour are looked at. The entries come from the groups of the pieces left in
-// the order of the pieces (the order of the whole cell's entries).
+// its neighbour are looked at. The entries are the cell's (or the side's) from the
+// first piece left to the last one, in one run: the piece bit in each mask leaves out
+// those of pieces placed, and one loop of unknown length costs less than one for each
+// piece.
 inline void findNextEntries(const PlacementTable& table, Bitboard open, NextEntries& next) {
     const Bitboard freeCells = open & FULL_BOARD;
     const Bitboard deadEnds = deadEndCells(freeCells);
@@ -147,14 +149,12 @@ inline void findNextEntries(const PlacementTable& table, Bitboard open, NextEntr
     next.masks = table.byPieceMask;
     const Bitboard* const masks = table.byPieceMask;
     int count = 0;
-    for (std::uint32_t left = static_cast<std::uint32_t>(open >> PIECE_BIT_SHIFT); left != 0;
-         left &= left - 1) {
-        const int piece = std::countr_zero(left);
-        for (int i = group[piece]; i < group[piece + 1]; ++i) {
-            const std::uint16_t at = entry[i];
-            next.fitting[count] = at;
-            count += (masks[at] & ~open) == 0 ? 1 : 0;  // no cell taken, no piece placed
-        }
+    const auto left = static_cast<std::uint32_t>(open >> PIECE_BIT_SHIFT);
+    const int end = group[std::bit_width(left)];
+    for (int i = group[std::countr_zero(left)]; i < end; ++i) {
+        const std::uint16_t at = entry[i];
+        next.fitting[count] = at;
+        count += (masks[at] & ~open) == 0 ? 1 : 0;  // no cell taken, no piece placed
     }
     next.count = count;
 }
