@@ -29,8 +29,8 @@ bool regionFits(const PlacementTable& table, Bitboard region, std::uint32_t piec
         return isPieceLeft(table, region, pieces);
     }
     const int beyondFives = size % PENTOMINO_CELLS;
-    return beyondFives == 0 ||
-           ((pieces & (1u << RECTANGLE_PIECE)) != 0 && beyondFives == RECTANGLE_CELLS % PENTOMINO_CELLS);
+    return beyondFives == 0 || ((pieces & (1u << RECTANGLE_PIECE)) != 0 &&
+                                beyondFives == RECTANGLE_CELLS % PENTOMINO_CELLS);
 }
 
 bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {

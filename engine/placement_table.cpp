@@ -121,20 +121,23 @@ const PlacementTable& filledTable(Store& s, std::uint16_t options) {
     PlacementTable& t = s.table;
     t.options = options;
     buildOrientationTable(t.orientations, options);
-    forEachBoardPlacement(t.orientations, [&s, &t](int piece, int o, int row, int column, Bitboard cells) {
-        s.byPiece[t.count] = BoardPlacement{
-            Placement{static_cast<std::int8_t>(column), static_cast<std::int8_t>(row), static_cast<std::int8_t>(o)},
-            static_cast<std::uint8_t>(piece)};
-        s.byPieceCells[t.count++] = cells;
-        ++t.pieceStart[piece + 1];
-    });
+    forEachBoardPlacement(
+        t.orientations, [&s, &t](int piece, int o, int row, int column, Bitboard cells) {
+            s.byPiece[t.count] = BoardPlacement{
+                Placement{static_cast<std::int8_t>(column), static_cast<std::int8_t>(row),
+                          static_cast<std::int8_t>(o)},
+                static_cast<std::uint8_t>(piece)};
+            s.byPieceCells[t.count++] = cells;
+            ++t.pieceStart[piece + 1];
+        });
     addUp(t.pieceStart, PIECE_COUNT);
     // Stable distributions by (lowest cell, piece) and by (cell, side, piece): first
     // the size of each group, then each entry into its groups in the order of the
     // plain search, which so stays the order within every group.
     for (int i = 0; i < t.count; ++i) {
         ++t.cellStart[lowestCell(s.byPieceCells[i]) * PIECE_COUNT + s.byPiece[i].piece + 1];
-        forEachSideGroup(s.byPieceCells[i], s.byPiece[i].piece, [&t](int group) { ++t.onSideStart[group + 1]; });
+        forEachSideGroup(s.byPieceCells[i], s.byPiece[i].piece,
+                         [&t](int group) { ++t.onSideStart[group + 1]; });
     }
     addUp(t.cellStart, CELL_GROUP_COUNT);
     addUp(t.onSideStart, SIDE_GROUP_COUNT);
@@ -186,7 +189,8 @@ const PlacementTable& filledTable(Store& s, std::uint16_t options) {
 // Zero until filled, in this one place. Not before main: the Windows program starts
 // without the C runtime's start-up code, so no static initialiser of ours ever runs
 // there. The program has one thread.
-PlacementStore<static_cast<std::size_t>(WITH_FLIP_SIZE.entries), static_cast<std::size_t>(WITH_FLIP_SIZE.sideEntries)>
+PlacementStore<static_cast<std::size_t>(WITH_FLIP_SIZE.entries),
+               static_cast<std::size_t>(WITH_FLIP_SIZE.sideEntries)>
     withFlip;
 PlacementStore<static_cast<std::size_t>(WITHOUT_FLIP_SIZE.entries),
                static_cast<std::size_t>(WITHOUT_FLIP_SIZE.sideEntries)>
@@ -195,7 +199,8 @@ PlacementStore<static_cast<std::size_t>(WITHOUT_FLIP_SIZE.entries),
 }  // namespace
 
 const PlacementTable& placementTableFor(std::uint16_t options) {
-    return (options & OPTION_ALLOW_FLIP) != 0 ? filledTable(withFlip, OPTION_ALLOW_FLIP) : filledTable(withoutFlip, 0);
+    return (options & OPTION_ALLOW_FLIP) != 0 ? filledTable(withFlip, OPTION_ALLOW_FLIP)
+                                              : filledTable(withoutFlip, 0);
 }
 
 PieceMatch identifyPiece(Bitboard cells, std::uint16_t options, BoardPlacement& laid) {

@@ -153,11 +153,12 @@ int main(int argc, char** argv) {
 
         Cover last{};
         start = Clock::now();
-        const bool haveLast = count > 0 && coverAtIndexOf(freeCells, ALL_PIECES, c.options, count - 1, last);
+        const bool haveLast =
+            count > 0 && coverAtIndexOf(freeCells, ALL_PIECES, c.options, count - 1, last);
         lastByIndex.ms.push_back(since(start));
         if (count > 0 && (!haveLast || !sameBytes(last, all[count - 1]))) {
-            std::printf("the last cover by index is not the last listed for %d/%d options %u\n", c.month, c.day,
-                        c.options);
+            std::printf("the last cover by index is not the last listed for %d/%d options %u\n",
+                        c.month, c.day, c.options);
             ++differences;
         }
 
@@ -179,8 +180,8 @@ int main(int argc, char** argv) {
             countCoversOf(freeCells & ~laidCells, ALL_PIECES & ~LAID, c.options, completions);
             for (int lifted = 1; lifted < PIECE_COUNT; lifted += 2) {
                 std::uint32_t left = 0;
-                countCoversOf((freeCells & ~laidCells) | pieceCells[lifted], (ALL_PIECES & ~LAID) | (1u << lifted),
-                              c.options, left);
+                countCoversOf((freeCells & ~laidCells) | pieceCells[lifted],
+                              (ALL_PIECES & ~LAID) | (1u << lifted), c.options, left);
             }
         }
         laidPieces.ms.push_back(since(start));
@@ -221,45 +222,49 @@ int main(int argc, char** argv) {
         ++differences;
     }
 
-    std::printf("%zu combinations (months 1-%d, days 1-%d, without and with turned-over pieces)\n\n",
-                dates.size(), quick ? 1 : MONTH_COUNT, quick ? 3 : DAY_COUNT);
+    std::printf(
+        "%zu combinations (months 1-%d, days 1-%d, without and with turned-over pieces)\n\n",
+        dates.size(), quick ? 1 : MONTH_COUNT, quick ? 3 : DAY_COUNT);
     std::printf("%-16s %12s %12s %12s   %s\n", "", "total ms", "median ms", "worst ms", "worst at");
     printRow("plain search", plain, dates);
     printRow("engine search", fast, dates);
     printRow("counting by date", counting, dates);
-    std::printf("%-16s %12.3f   (all 744 in one walk for each option word)\n", "counting at once", allDatesMs);
+    std::printf("%-16s %12.3f   (all 744 in one walk for each option word)\n", "counting at once",
+                allDatesMs);
     printRow("listing covers", listing, dates);
     printRow("random cover", drawing, dates);
     printRow("last by index", lastByIndex, dates);
     printRow("4 laid, 4 lifts", laidPieces, dates);
     const double ratio = plain.total / fast.total;
-    std::printf("\nplain / engine: %.0f times over the whole sweep, %.0f times at the median\n", ratio,
-                plain.median / fast.median);
+    std::printf("\nplain / engine: %.0f times over the whole sweep, %.0f times at the median\n",
+                ratio, plain.median / fast.median);
     std::printf("covers counted: %llu\n\n", static_cast<unsigned long long>(covers));
 
     std::error_code noSize;
     const std::uintmax_t programBytes = std::filesystem::file_size(WINDOWS_PROGRAM, noSize);
     std::printf("%-40s %12s   %s\n", "goals", "measured", "goal");
     if (noSize) {
-        std::printf("%-40s %12s   <= 65536 bytes (cmake --build --preset windows)\n", "datumstafel.exe",
-                    "not built");
+        std::printf("%-40s %12s   <= 65536 bytes (cmake --build --preset windows)\n",
+                    "datumstafel.exe", "not built");
     } else {
         std::printf("%-40s %12ju   <= 65536 bytes%s\n", "datumstafel.exe", programBytes,
                     programBytes <= 65536 ? "" : "  MISSED");
     }
-    std::printf("%-40s %12.3f   <= 5 ms%s\n", "first solve without flip, tables filled", firstSolveMs,
-                firstSolveMs <= 5 ? "" : "  MISSED");
-    std::printf("%-40s %12.3f   (not a goal)\n", "first solve with flip, tables filled", firstFlipSolveMs);
+    std::printf("%-40s %12.3f   <= 5 ms%s\n", "first solve without flip, tables filled",
+                firstSolveMs, firstSolveMs <= 5 ? "" : "  MISSED");
+    std::printf("%-40s %12.3f   (not a goal)\n", "first solve with flip, tables filled",
+                firstFlipSolveMs);
     std::printf("%-40s %12.3f   <= 100 ms%s\n", "counting every cover at once, ms", allDatesMs,
                 allDatesMs <= 100 ? "" : "  MISSED");
-    std::printf("%-40s %12.3f   (not a goal)\n", "counting every cover date by date, ms", counting.total);
+    std::printf("%-40s %12.3f   (not a goal)\n", "counting every cover date by date, ms",
+                counting.total);
     std::printf("%-40s %12.3f   <= 1000 ms%s\n", "datumstafel-cli --calendar, both, ms",
                 calendarBothMs, calendarBothMs <= 1000 ? "" : "  MISSED");
     std::printf("%-40s %12.3f   (not a goal)\n", "  of which with --flip, ms", calendarMs[1]);
     std::printf("%-40s %12.0f   >= 500 times%s\n", "plain / engine over the sweep", ratio,
                 ratio >= 500 || quick ? "" : "  MISSED");
-    const double worstAnswer = std::max({counting.worst, listing.worst, drawing.worst, lastByIndex.worst,
-                                         laidPieces.worst});
+    const double worstAnswer = std::max(
+        {counting.worst, listing.worst, drawing.worst, lastByIndex.worst, laidPieces.worst});
     std::printf("%-40s %12.3f   <= 50 ms%s\n", "worst answer about one date, ms", worstAnswer,
                 worstAnswer <= 50 ? "" : "  MISSED");
     if (differences != 0) {
