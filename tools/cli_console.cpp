@@ -59,23 +59,32 @@ bool isWine() {
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-bool writeWide(StreamState& state, std::string_view text) {
-    const int size = static_cast<int>(text.size());
-    const int wide = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-    std::wstring buffer(static_cast<std::size_t>(wide), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, buffer.data(), wide);
+// Writes count units by as many calls of write (a Windows write function over the
+// stream's handle) as it takes; false, with the error kept, when one fails or writes
+// nothing.
+template <typename Unit, typename Write>
+bool writeInParts(StreamState& state, const Unit* units, std::size_t count, Write write) {
     std::size_t done = 0;
-    while (done < buffer.size()) {
+    while (done < count) {
         DWORD written = 0;
-        const auto part = static_cast<DWORD>(buffer.size() - done);
-        if (WriteConsoleW(state.handle, buffer.data() + done, part, &written, nullptr) == 0 ||
-            written == 0) {
+        if (write(units + done, static_cast<DWORD>(count - done), &written) == 0 || written == 0) {
             state.error = GetLastError();
             return false;
         }
         done += written;
     }
     return true;
+}
+
+bool writeWide(StreamState& state, std::string_view text) {
+    const int size = static_cast<int>(text.size());
+    const int wide = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    std::wstring buffer(static_cast<std::size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, buffer.data(), wide);
+    return writeInParts(state, buffer.data(), buffer.size(),
+                        [&](const wchar_t* part, DWORD length, DWORD* written) {
+                            return WriteConsoleW(state.handle, part, length, written, nullptr);
+                        });
 }
 
 // SGR parameters as console attributes: 0 the former colours, 30-37 and 90-97 the
@@ -153,18 +162,10 @@ bool writeAll(StreamState& state, std::string_view text) {
         }
         bytes += c;
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD written = 0;
-        const auto part = static_cast<DWORD>(bytes.size() - done);
-        if (WriteFile(state.handle, bytes.data() + done, part, &written, nullptr) == 0 ||
-            written == 0) {
-            state.error = GetLastError();
-            return false;
-        }
-        done += written;
-    }
-    return true;
+    return writeInParts(state, bytes.data(), bytes.size(),
+                        [&](const char* part, DWORD length, DWORD* written) {
+                            return WriteFile(state.handle, part, length, written, nullptr);
+                        });
 }
 
 void openWindowsConsole() {
