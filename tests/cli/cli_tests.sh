@@ -454,10 +454,26 @@ run --calendar --flip 12 22
     && pass || fail "--calendar --flip 12 22: status $status, $(tail -n 1 "$work/out")"
 checkText "--calendar --flip 12 22" "$work/out"
 grep -q $'\x1b' "$work/out" && fail "--calendar coloured a pipe" || pass
+# The day marked without a date is today: its line gives exactly the count and rank
+# that the tsv of the year has for it, worded as the heading words counts.
 run --calendar
-[[ $status -eq 1 ]] && grep -qE "^\* $(date +%-d)\. [^:]+: (keine Lösung|[0-9]+ Lösungen?), Rang [0-9]+ von 366$" "$work/out" \
+marked=$(grep -E '^\* ' "$work/out")
+months=(Januar Februar März April Mai Juni Juli August September Oktober November Dezember)
+markedDay=$(sed -E 's/^\* ([0-9]+)\. .*/\1/' <<<"$marked")
+markedMonth=0
+for i in "${!months[@]}"; do
+    [[ $marked == "* $markedDay. ${months[i]}:"* ]] && markedMonth=$((i + 1))
+done
+read -r markedCount markedRank < <("$cli" --calendar --format=tsv | awk -F'\t' \
+    -v m="$markedMonth" -v d="$markedDay" '$1 == m && $2 == d { print $4, $5 }')
+case $markedCount in
+    0) markedWords="keine Lösung" ;;
+    1) markedWords="1 Lösung" ;;
+    *) markedWords="$markedCount Lösungen" ;;
+esac
+[[ $status -eq 1 && $marked == "* $markedDay. ${months[markedMonth - 1]}: $markedWords, Rang $markedRank von 366" ]] \
     && grep -qxE "Am schwersten \(keine Lösung\): 6\. Januar, .* und [0-9]+ weitere" "$work/out" \
-    && pass || fail "--calendar: status $status, $(tail -n 1 "$work/out")"
+    && pass || fail "--calendar: status $status, marked '$marked', tsv count '$markedCount' rank '$markedRank'"
 checkText "--calendar" "$work/out"
 expect 0 $'\x1b\\[[0-9;]*48;2;' "" --calendar --flip --color=always
 NO_COLOR= TERM=dumb script -qfec "$cli --calendar --flip" /dev/null >"$work/tty" 2>&1
