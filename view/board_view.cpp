@@ -1,20 +1,20 @@
 #include "view/board_view.h"
 
 #include "engine/bitboard.h"
+#include "look/piece_colors.h"
 #include "view/label_text.h"
-#include "view/piece_colors.h"
 
 namespace {
 
-constexpr int CELL_SIZE = 32;        // units per cell side
-constexpr int BASE_SIZE = 256;       // the grey base: the board and its margin
-constexpr int BASE_MARGIN = 16;      // grey around the 224-unit board
-constexpr int BOARD_CENTRE = 112;    // the board's centre, in both directions
-constexpr int LABEL_X = 16;          // label anchor inside its cell: centred ...
-constexpr int LABEL_Y = 22;          // ... and the baseline 22 units below the top
-constexpr int LABEL_BUFFER = 8;      // a label has at most 7 characters
+constexpr int CELL_SIZE = 32;          // units per cell side
+constexpr int BASE_SIZE = 256;         // the grey base: the board and its margin
+constexpr int BASE_MARGIN = 16;        // grey around the 224-unit board
+constexpr int BOARD_CENTRE = 112;      // the board's centre, in both directions
+constexpr int LABEL_X = 16;            // label anchor inside its cell: centred ...
+constexpr int LABEL_Y = 22;            // ... and the baseline 22 units below the top
+constexpr int LABEL_BUFFER = 8;        // a label has at most 7 characters
 constexpr int LABEL_FONT_HEIGHT = 20;  // in the board's units while it is painted
-constexpr WORD DAY_LABEL_MONTH = 12;  // every day 1-31 is a date in December
+constexpr WORD DAY_LABEL_MONTH = 12;   // every day 1-31 is a date in December
 
 constexpr RECT cellRect(int column, int row) {
     return RECT{CELL_SIZE * column, CELL_SIZE * row, CELL_SIZE * column + CELL_SIZE,

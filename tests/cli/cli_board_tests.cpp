@@ -1,10 +1,10 @@
-#include "tools/cli_board.h"
+#include "cli/board_text.h"
 
 #include "engine/covers.h"
 #include "engine/options.h"
 #include "engine/puzzle.h"
+#include "look/piece_colors.h"
 #include "tests/cli/terminal_text.h"
-#include "view/piece_colors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The year at a glance: counts from the one walk, ranks with shared places, the
 // calendar as text for a person and as tsv.
-#include "tools/cli_calendar.h"
+#include "cli/year.h"
 
+#include "cli/dates.h"
 #include "engine/covers.h"
 #include "engine/options.h"
 #include "tests/cli/terminal_text.h"
 #include "tests/support/date_text.h"
-#include "tools/cli_dates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The questions about a date with laid pieces, as datumstafel-cli asks them: the
 // pieces read from their labels, then completions, hints, the pieces to lift and the
 // place of a whole cover in the list, each against the plain loops run to their end.
-#include "tools/cli_completions.h"
+#include "cli/completions.h"
 
 #include "engine/options.h"
 #include "tests/support/fake_platform.h"

@@ -1,4 +1,4 @@
-#include "tools/cli_dates.h"
+#include "cli/dates.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 //                                    "#rrggbb<TAB>left<TAB>top<TAB>right<TAB>bottom<TAB>title"
 //
 // A file that is no PNG, or no well-formed SVG of rectangles, ends it with status 1.
-#include "tests/tools/svg_reader.h"
+#include "tests/picture/svg_reader.h"
 
 #include <cstdio>
 #include <cstdlib>

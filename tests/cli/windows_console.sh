@@ -22,7 +22,7 @@ fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 pass() { passed=$((passed + 1)); }
 
 source "$(dirname "$0")/../../tools/wine-session.sh"
-build=$(dirname "$(dirname "$exe")")  # the windows build: tools/ is right below it
+build=$(dirname "$(dirname "$exe")")  # the windows build: cli/ is right below it
 freshWinePrefix "$work/prefix" "$build/wine-template"
 
 # onTerminal ARGS...: runs the program on a pseudo-terminal; sets status and

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/../.."
 windowsBuild=$(realpath -m "${DATUMSTAFEL_WINDOWS_BUILD:-build/windows}")
 program=$windowsBuild/app/datumstafel.exe
 probe=$windowsBuild/tests/e2e/window_probe.exe
-cli=$windowsBuild/tools/datumstafel-cli.exe
+cli=$windowsBuild/cli/datumstafel-cli.exe
 decoder=$PWD/tests/e2e/board_decode.awk
 work=$windowsBuild/e2e-window
 

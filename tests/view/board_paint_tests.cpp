@@ -1,9 +1,9 @@
 // The board as paintContent draws it, read back pixel by pixel from a DIB section.
+#include "look/piece_colors.h"
 #include "tests/support/cover_check.h"
 #include "tests/support/fake_platform.h"
 #include "tests/view/paint_surface.h"
 #include "view/board_view.h"
-#include "view/piece_colors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,62 @@
+// The command line of datumstafel-cli: English long options, a date as people write
+// it, German messages. A usage error is one line that names the fault with the
+// argument in quotes, then what to write instead and the usage; nothing is solved.
+#pragma once
+
+#include "cli/console.h"
+#include "cli/dates.h"
+#include "cli/pieces.h"
+#include "picture/picture.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class Format { TEXT, TSV };
+
+enum class Task { SOLVE, COUNT, LIST, HINT, CALENDAR };
+
+enum class ColorChoice { AUTO, ALWAYS, NEVER };
+
+struct Request {
+    Task task;
+    Format format;
+    ColorChoice color;
+    std::uint16_t options;
+    bool all;                 // every month with every day, instead of one date
+    MonthDay date;            // otherwise this one
+    bool reference;           // solve with the plain search
+    bool debug;               // the search's messages and times on standard error
+    std::uint32_t limit;      // --list: at most this many covers; 0 for all
+    LaidPieces laid;          // --piece: the pieces already laid, none without it
+    int hintPieces;           // --hint: how many pieces of a cover to show, 1-8
+    bool seeded;              // --hint: whether --seed was given
+    std::uint32_t seed;       // and its number
+    std::string picturePath;  // --png, --svg: the file, "-" standard output; empty: none
+    PictureFormat pictureFormat;
+    int pictureSide;  // --size: pixels, PICTURE_MIN_SIDE to PICTURE_MAX_SIDE
+};
+
+enum class Parsed { RUN, HELP, VERSION, USAGE_ERROR };
+
+// Reads the arguments (without the program's name). On a usage error the message is
+// already written to standard error.
+Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today,
+                      Request& request);
+
+extern const char USAGE[];
+extern const char HELP[];
+
+// The colours of text output, by the choice, the terminal and the environment: auto
+// means a terminal, with NO_COLOR unset or empty and TERM other than dumb; always
+// means colours even in a pipe.
+ColorDepth colorWanted(ColorChoice choice);
+
+// Writes "datumstafel-cli: " and the message to standard error as one line, its last
+// quoted detail cut short where the line would pass 80 columns.
+void messageLine(const std::string& message);
+
+// Writes a usage error to standard error: "datumstafel-cli: " and the message, its
+// last quoted detail cut short where the line would pass 80 columns, then the advice
+// lines, the usage and where to read more.
+void usageError(const std::string& message, const std::string& advice = "");

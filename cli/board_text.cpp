@@ -1,0 +1,230 @@
+#include "cli/board_text.h"
+
+#include "engine/orientations.h"
+#include "look/board_labels.h"
+#include "look/piece_colors.h"
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int NO_COLOR = -1;
+
+// What a cell holds: a piece index, a label (its own region each) or nothing.
+constexpr int OUTSIDE = -1;
+constexpr int LABEL_REGION = 100;
+
+// One line of the picture: runs of text, each in a piece's colour or in none.
+struct Run {
+    int color;
+    std::string text;
+};
+
+using Line = std::vector<Run>;
+
+void put(Line& line, int color, std::string_view text) {
+    if (!line.empty() && line.back().color == color) {
+        line.back().text += text;
+    } else {
+        line.push_back(Run{color, std::string(text)});
+    }
+}
+
+// The nearest of the sixteen basic colours to each piece colour, told apart as far as
+// eight of them can be: the background and the letter's colour, as SGR numbers.
+// clang-format off
+constexpr int BASIC_COLORS[PIECE_COUNT][2] = {
+    {41, 97},   // brown: red
+    {106, 30},  // turquoise: bright cyan
+    {45, 97},   // raspberry: magenta
+    {43, 30},   // olive yellow: yellow
+    {102, 30},  // green: bright green
+    {103, 30},  // amber: bright yellow
+    {104, 97},  // blue: bright blue
+    {46, 30},   // sky blue: cyan
+};
+// clang-format on
+
+std::string colorSequence(int piece, ColorDepth depth) {
+    char sequence[40];
+    if (depth == ColorDepth::BASIC) {
+        std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm", BASIC_COLORS[piece][1],
+                      BASIC_COLORS[piece][0]);
+        return sequence;
+    }
+    const std::uint32_t rgb = PIECE_COLORS[piece];
+    const int brightness = colorRed(rgb) * 299 + colorGreen(rgb) * 587 + colorBlue(rgb) * 114;
+    std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm",
+                  brightness > 128000 ? 30 : 97, colorRed(rgb), colorGreen(rgb), colorBlue(rgb));
+    return sequence;
+}
+
+// The line as text: trailing blanks dropped, colours switched on and off around runs.
+std::string finish(Line line, ColorDepth depth) {
+    if (depth == ColorDepth::NONE) {
+        for (Run& run : line) {
+            run.color = NO_COLOR;
+        }
+    }
+    while (!line.empty() && line.back().color == NO_COLOR) {
+        std::string& text = line.back().text;
+        const std::size_t end = text.find_last_not_of(' ');
+        if (end != std::string::npos) {
+            text.erase(end + 1);
+            break;
+        }
+        line.pop_back();
+    }
+    std::string text;
+    for (const Run& run : line) {
+        if (run.color == NO_COLOR) {
+            text += run.text;
+        } else {
+            text += colorSequence(run.color, depth) + run.text + "\x1b[0m";
+        }
+    }
+    return text + "\n";
+}
+
+int regionAt(const BoardCells& cells, int row, int column) {
+    if (labelAt(row, column).kind == LabelKind::NONE) {
+        return OUTSIDE;
+    }
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if ((cells.pieces[piece] & cellAt(row, column)) != 0) {
+            return piece;
+        }
+    }
+    return LABEL_REGION + row * BOARD_SIZE + column;
+}
+
+bool isPiece(int region) { return region >= 0 && region < PIECE_COUNT; }
+
+// The label of a board cell, three characters wide, numbers to the right.
+std::string paddedLabel(int row, int column) {
+    const std::string text = labelText(labelAt(row, column));
+    return text.size() < 3 ? std::string(3 - text.size(), ' ') + text : text;
+}
+
+// Box-drawing characters by the lines that meet at a corner: up, right, down, left.
+constexpr const char* CORNERS[16] = {
+    " ", "╵", "╶", "└", "╷", "│", "┌", "├", "╴", "┘", "─", "┴", "┐", "┤", "┬", "┼",
+};
+
+// The corner between the cells (row - 1, column - 1) and (row, column).
+void putCorner(Line& line, const BoardCells& cells, int row, int column) {
+    const int upLeft = regionAt(cells, row - 1, column - 1);
+    const int upRight = regionAt(cells, row - 1, column);
+    const int downLeft = regionAt(cells, row, column - 1);
+    const int downRight = regionAt(cells, row, column);
+    const int lines = (upLeft != upRight ? 1 : 0) | (upRight != downRight ? 2 : 0) |
+                      (downLeft != downRight ? 4 : 0) | (upLeft != downLeft ? 8 : 0);
+    if (lines == 0 && isPiece(upLeft)) {
+        put(line, upLeft, " ");
+    } else {
+        put(line, NO_COLOR, CORNERS[lines]);
+    }
+}
+
+// The edge between the cell above and the cell below, three characters wide.
+void putRowEdge(Line& line, const BoardCells& cells, int row, int column) {
+    const int up = regionAt(cells, row - 1, column);
+    const int down = regionAt(cells, row, column);
+    if (up != down) {
+        put(line, NO_COLOR, "───");
+    } else {
+        put(line, isPiece(up) ? up : NO_COLOR, "   ");
+    }
+}
+
+void putColumnEdge(Line& line, const BoardCells& cells, int row, int column) {
+    const int left = regionAt(cells, row, column - 1);
+    const int right = regionAt(cells, row, column);
+    if (left != right) {
+        put(line, NO_COLOR, "│");
+    } else {
+        put(line, isPiece(left) ? left : NO_COLOR, " ");
+    }
+}
+
+void putCell(Line& line, const BoardCells& cells, int row, int column) {
+    const int region = regionAt(cells, row, column);
+    if (isPiece(region)) {
+        const bool laid = (cells.laid & (1u << region)) != 0;
+        const char letter[4] = {' ', static_cast<char>((laid ? 'a' : 'A') + region), ' ', '\0'};
+        put(line, region, letter);
+    } else if (region == OUTSIDE) {
+        put(line, NO_COLOR, "   ");
+    } else {
+        put(line, NO_COLOR, paddedLabel(row, column));
+    }
+}
+
+}  // namespace
+
+const char LAID_NOTE[] = "Klein geschrieben (a bis h): die Teile, die schon liegen (--piece).\n";
+
+BoardCells coveredCells(const OrientationTable& table, const Placement (&placements)[PIECE_COUNT]) {
+    BoardCells cells{};
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        const Placement& p = placements[piece];
+        cells.pieces[piece] = cellsAt(table[piece][p.orientation], p.row, p.column);
+    }
+    return cells;
+}
+
+std::string boardText(const BoardCells& cells, ColorDepth depth) {
+    std::string text;
+    for (int row = 0; row <= BOARD_SIZE; ++row) {
+        Line edges;
+        for (int column = 0; column <= BOARD_SIZE; ++column) {
+            putCorner(edges, cells, row, column);
+            if (column < BOARD_SIZE) {
+                putRowEdge(edges, cells, row, column);
+            }
+        }
+        text += finish(edges, depth);
+        if (row == BOARD_SIZE) {
+            break;
+        }
+        Line labels;
+        for (int column = 0; column <= BOARD_SIZE; ++column) {
+            putColumnEdge(labels, cells, row, column);
+            if (column < BOARD_SIZE) {
+                putCell(labels, cells, row, column);
+            }
+        }
+        text += finish(labels, depth);
+    }
+    return text;
+}
+
+std::string legendText(ColorDepth depth) {
+    OrientationTable table;
+    buildOrientationTable(table, 0);
+    int height = 0;
+    for (const auto& row : table) {
+        height = row[0].height > height ? row[0].height : height;
+    }
+    std::string text = "Die Teile mit der Vorderseite oben (ohne --flip nie umgedreht):\n";
+    for (int row = 0; row < height; ++row) {
+        Line line;
+        for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+            const Orientation& shape = table[piece][0];  // face up
+            for (int column = 0; column < shape.width; ++column) {
+                const char letter = static_cast<char>('A' + piece);
+                const char cell[3] = {letter, letter, '\0'};
+                if ((shape.cells & cellAt(row, column)) != 0) {
+                    put(line, piece, cell);
+                } else {
+                    put(line, NO_COLOR, "  ");
+                }
+            }
+            put(line, NO_COLOR, "  ");
+        }
+        text += finish(line, depth);
+    }
+    return text;
+}

@@ -1,0 +1,36 @@
+// The board as a terminal shows it, and the legend of the pieces.
+//
+// Every cell is three characters wide and one line high, with a line of its own
+// between two rows and a column between two cells, so that a cell is about square.
+// A piece's cells are joined: between two of its cells the gap belongs to the piece
+// (in its colour), and lines are drawn only where two pieces or a label meet. Each
+// piece cell shows the piece's letter, in lower case for a piece the user laid, each
+// free cell its label. No line ends in a space.
+#pragma once
+
+#include "cli/console.h"
+#include "engine/bitboard.h"
+#include "engine/orientations.h"
+#include "engine/pieces.h"
+
+#include <string>
+
+// The cells each piece covers; a piece that is not shown covers none.
+struct BoardCells {
+    Bitboard pieces[PIECE_COUNT];
+    std::uint32_t laid;  // bit i: piece i was laid by the user (--piece)
+};
+
+// The cells of the eight pieces at their placements in an orientation table.
+BoardCells coveredCells(const OrientationTable& table, const Placement (&placements)[PIECE_COUNT]);
+
+// The board, one line after another, each ended by a line feed; with colour the
+// pieces are filled with their colours through terminal escape sequences.
+std::string boardText(const BoardCells& cells, ColorDepth depth);
+
+// The letters and shapes of the pieces as they lie face up (orientation 0): a title
+// line, then the eight shapes side by side, two characters to a cell.
+std::string legendText(ColorDepth depth);
+
+// The line under the legend when some pieces were laid by the user.
+extern const char LAID_NOTE[];

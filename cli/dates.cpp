@@ -1,0 +1,229 @@
+#include "cli/dates.h"
+
+#include <ctime>
+
+const char DATE_FORMS[] =
+    "Ein Datum ist: MONAT TAG (12 24), ein Monatsname mit Tag (Dez 24, 24 Dez,\n"
+    "dezember 24), TT.MM. oder TT.MM.JJJJ (24.12., 24.12.2024), JJJJ-MM-TT\n"
+    "(2024-12-24), heute, morgen oder gestern.\n";
+
+namespace {
+
+constexpr int MAX_NUMBER_DIGITS = 9;
+
+// Lower case for ASCII letters and for the capitals of Latin-1 in UTF-8 (Ä, Ö, Ü).
+std::string folded(std::string_view text) {
+    std::string result(text);
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(result[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            result[i] = static_cast<char>(byte + ('a' - 'A'));
+        } else if (byte == 0xC3 && i + 1 < result.size()) {
+            const auto next = static_cast<unsigned char>(result[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) {
+                result[i + 1] = static_cast<char>(next + 0x20);
+            }
+            ++i;
+        }
+    }
+    return result;
+}
+
+bool allDigits(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A whole number of 1 to maxDigits decimal digits and nothing else.
+bool readDigits(std::string_view text, std::size_t maxDigits, int& value) {
+    if (!allDigits(text) || text.size() > maxDigits) {
+        return false;
+    }
+    value = 0;
+    for (const char c : text) {
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+// Looks like a number, so that a range is the thing to explain: digits with an
+// optional sign in front.
+bool looksNumeric(std::string_view text) {
+    if (text.starts_with('-') || text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    return allDigits(text);
+}
+
+// A day as it stands beside a month name: a number, perhaps with a full stop (24.).
+bool readNamedDay(std::string_view word, int& day) {
+    if (word.ends_with('.')) {
+        word.remove_suffix(1);
+    }
+    return readDigits(word, MAX_NUMBER_DIGITS, day);
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+DateReading understood(int month, int day) {
+    return DateReading{true, MonthDay{month, day}, {}, {}};
+}
+
+DateReading refused(std::string message, std::string advice) {
+    return DateReading{false, MonthDay{0, 0}, std::move(message), std::move(advice)};
+}
+
+DateReading notUnderstood(std::string_view text) {
+    return refused("Das Datum " + quoted(text) + " ist nicht zu verstehen.", DATE_FORMS);
+}
+
+// TT.MM., TT.MM.JJJJ or JJJJ-MM-TT: the three numbers, or false for another form.
+bool splitCalendarForm(std::string_view word, int year, int& y, int& m, int& d) {
+    const std::size_t dot = word.find('.');
+    if (dot != std::string_view::npos) {
+        const std::size_t second = word.find('.', dot + 1);
+        if (second == std::string_view::npos) {
+            return false;
+        }
+        const std::string_view yearText = word.substr(second + 1);
+        y = year;
+        return readDigits(word.substr(0, dot), 2, d) &&
+               readDigits(word.substr(dot + 1, second - dot - 1), 2, m) &&
+               (yearText.empty() || (yearText.size() == 4 && readDigits(yearText, 4, y)));
+    }
+    const std::size_t dash = word.find('-');
+    const std::size_t second = dash == std::string_view::npos ? dash : word.find('-', dash + 1);
+    return dash == 4 && second != std::string_view::npos &&
+           readDigits(word.substr(0, dash), 4, y) &&
+           readDigits(word.substr(dash + 1, second - dash - 1), 2, m) &&
+           readDigits(word.substr(second + 1), 2, d);
+}
+
+DateReading readCalendarForm(std::string_view word, const CalendarDate& today) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (!splitCalendarForm(word, today.year, year, month, day)) {
+        return notUnderstood(word);
+    }
+    if (year < 1) {
+        return refused(quoted(word) + " ist kein Datum: ein Jahr 0 gibt es nicht.", "");
+    }
+    if (month < 1 || month > MONTH_COUNT) {
+        return refused(quoted(word) + " ist kein Datum: Monate gehen von 1 bis 12.", "");
+    }
+    if (day < 1 || day > DAY_COUNT) {
+        return refused(quoted(word) + " ist kein Datum: Tage gehen von 1 bis 31.", "");
+    }
+    if (day > daysInMonth(year, month)) {
+        return refused("Den " + std::to_string(day) + ". " + MONTH_NAMES[month - 1] + " gibt es " +
+                           std::to_string(year) + " nicht: " + quoted(word) + ".",
+                       "Das Feld der Tafel: datumstafel-cli " + std::to_string(month) + " " +
+                           std::to_string(day) + "\n");
+    }
+    return understood(month, day);
+}
+
+DateReading readOneWord(std::string_view word, const CalendarDate& today) {
+    const std::string name = folded(word);
+    const int step = name == "heute" ? 0 : name == "morgen" ? 1 : name == "gestern" ? -1 : 2;
+    if (step != 2) {
+        const MonthDay date = stepCalendar(MonthDay{today.month, today.day}, step, today.year);
+        return understood(date.month, date.day);
+    }
+    if (looksNumeric(word) || monthNamed(word) != 0) {
+        return refused("Zum Monat " + quoted(word) + " fehlt der Tag.", DATE_FORMS);
+    }
+    return readCalendarForm(word, today);
+}
+
+DateReading checkedDay(std::string_view dayWord, int day, int month) {
+    if (day < 1 || day > DAY_COUNT) {
+        return refused("Der Tag muss eine Zahl von 1 bis 31 sein, nicht " + quoted(dayWord) + ".",
+                       "");
+    }
+    return understood(month, day);
+}
+
+DateReading readTwoWords(std::string_view first, std::string_view second) {
+    const std::string both = std::string(first) + " " + std::string(second);
+    int day = 0;
+    if (const int month = monthNamed(first); month != 0) {
+        return readNamedDay(second, day) ? checkedDay(second, day, month) : notUnderstood(both);
+    }
+    if (const int month = monthNamed(second); month != 0) {
+        return readNamedDay(first, day) ? checkedDay(first, day, month) : notUnderstood(both);
+    }
+    if (!looksNumeric(first) || !looksNumeric(second)) {
+        return notUnderstood(both);
+    }
+    int month = 0;
+    if (!readDigits(first, MAX_NUMBER_DIGITS, month) || month < 1 || month > MONTH_COUNT) {
+        return refused("Der Monat muss eine Zahl von 1 bis 12 sein, nicht " + quoted(first) + ".",
+                       "");
+    }
+    if (!readDigits(second, MAX_NUMBER_DIGITS, day)) {
+        day = 0;
+    }
+    return checkedDay(second, day, month);
+}
+
+}  // namespace
+
+int monthNamed(std::string_view word) {
+    if (word.ends_with('.')) {
+        word.remove_suffix(1);
+    }
+    const std::string name = folded(word);
+    if (name == "maerz") {
+        return 3;
+    }
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        if (name == folded(MONTH_NAMES[month - 1]) || name == folded(MONTH_LABELS[month - 1])) {
+            return month;
+        }
+    }
+    return 0;
+}
+
+CalendarDate localToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+bool isCalendarDay(MonthDay date) {
+    constexpr std::int32_t LEAP_YEAR = 2000;
+    return date.day <= daysInMonth(LEAP_YEAR, date.month);
+}
+
+DateReading readDate(const std::vector<std::string_view>& words, const CalendarDate& today) {
+    switch (words.size()) {
+    case 0:
+        return understood(today.month, today.day);
+    case 1:
+        return readOneWord(words[0], today);
+    case 2:
+        return readTwoWords(words[0], words[1]);
+    default: {
+        std::string all;
+        for (const std::string_view word : words) {
+            all += (all.empty() ? "" : " ") + std::string(word);
+        }
+        return refused("Ein Datum ist ein oder zwei Wörter, nicht " + quoted(all) + ".",
+                       DATE_FORMS);
+    }
+    }
+}

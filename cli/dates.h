@@ -1,0 +1,57 @@
+// Dates as people write them on the command line.
+//
+//   MONAT TAG                 two numbers: a cell pair of the board, every month 1-31
+//   Dez 24, 24 Dez, dezember 24, März 3, mär 3
+//                             a month by its German name or the board's abbreviation
+//                             (any case), with a day 1-31, in either order
+//   TT.MM.  TT.MM.JJJJ  JJJJ-MM-TT
+//                             a date of the calendar (of the current year when none
+//                             is given): 31.02. is refused
+//   heute, morgen, gestern    by the local clock
+#pragma once
+
+#include "date/calendar.h"
+#include "engine/bitboard.h"
+#include "look/board_labels.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The months' German names; the board's abbreviations are MONTH_LABELS.
+constexpr const char* MONTH_NAMES[MONTH_COUNT] = {
+    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Dezember",
+};
+
+struct CalendarDate {
+    std::int32_t year;
+    std::int32_t month;  // 1-12
+    std::int32_t day;    // 1 to the month's last day
+};
+
+// The month (1-12) a word names, or 0: a German name or the board's abbreviation,
+// in any case, with or without a full stop after it.
+int monthNamed(std::string_view word);
+
+// Today by the local clock.
+CalendarDate localToday();
+
+// Whether a pair of the board is a day of the calendar in some year: 29 February is,
+// 30 February is not. There are 366 such pairs.
+bool isCalendarDay(MonthDay date);
+
+// The outcome of reading the date words.
+struct DateReading {
+    bool understood;
+    MonthDay date;        // when understood
+    std::string message;  // otherwise: what was wrong, one line
+    std::string advice;   // and what to write instead, zero or more whole lines
+};
+
+// Reads the date from the words that were not options: none is today.
+DateReading readDate(const std::vector<std::string_view>& words, const CalendarDate& today);
+
+// The forms of dates that readDate understands, as whole lines of at most 80 columns.
+extern const char DATE_FORMS[];

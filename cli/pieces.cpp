@@ -1,0 +1,178 @@
+#include "cli/pieces.h"
+
+#include "cli/dates.h"
+#include "engine/placement_table.h"
+#include "look/board_labels.h"
+
+namespace {
+
+constexpr char PIECE_EXAMPLE[] = "--piece=24,25,29,30,31";
+
+constexpr char LABEL_ADVICE[] =
+    "Die Felder heißen wie auf der Tafel: Jan bis Dez und 1 bis 31, durch Kommas\n"
+    "getrennt, etwa --piece=Jan,Feb,Mär,Jul,Aug,Sep.\n";
+
+constexpr char SHAPE_ADVICE[] =
+    "Ein Teil bedeckt 6 Felder (A) oder 5 (B bis H), in seiner Form; die Formen\n"
+    "zeigt die Legende unter jeder Tafel.\n";
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::string argumentOf(std::string_view list) { return quoted("--piece=" + std::string(list)); }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The cell a label names, or 0: a month's abbreviation or name, or a day 1-31.
+Bitboard cellNamed(std::string_view label) {
+    if (const int month = monthNamed(label); month != 0) {
+        return monthCell(month);
+    }
+    if (label.empty() || label.size() > 2) {
+        return 0;
+    }
+    int day = 0;
+    for (const char c : label) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        day = day * 10 + (c - '0');
+    }
+    return day >= 1 && day <= DAY_COUNT ? dayCell(day) : 0;
+}
+
+char letterOf(int piece) { return static_cast<char>('A' + piece); }
+
+std::string dateText(MonthDay date) {
+    return std::to_string(date.day) + ". " + MONTH_NAMES[date.month - 1];
+}
+
+struct ListReading {
+    bool understood;
+    Bitboard cells;
+    std::string message;
+    std::string advice;
+};
+
+ListReading readList(std::string_view list) {
+    if (trimmed(list).empty()) {
+        return ListReading{false, 0,
+                           argumentOf(list) + " nennt kein Feld, etwa " + PIECE_EXAMPLE + ".",
+                           LABEL_ADVICE};
+    }
+    Bitboard cells = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view label = trimmed(list.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        const Bitboard cell = cellNamed(label);
+        if (cell == 0) {
+            return ListReading{false, 0,
+                               "Das Feld " + quoted(label) +
+                                   " gibt es nicht auf der Tafel: " + argumentOf(list) + ".",
+                               LABEL_ADVICE};
+        }
+        if ((cells & cell) != 0) {
+            return ListReading{
+                false, 0,
+                "Das Feld " + quoted(label) + " steht zweimal in " + argumentOf(list) + ".", ""};
+        }
+        cells |= cell;
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return ListReading{true, cells, {}, {}};
+}
+
+PieceReading refused(std::string message, std::string advice) {
+    return PieceReading{false, LaidPieces{}, std::move(message), std::move(advice)};
+}
+
+}  // namespace
+
+Bitboard cellsOfPiece(int piece, const Placement& placement, std::uint16_t options) {
+    const Orientation& shape =
+        placementTableFor(options).orientations[piece][placement.orientation];
+    return cellsAt(shape, placement.row, placement.column);
+}
+
+std::string cellsText(Bitboard cells) {
+    std::string text;
+    for (; cells != 0; cells &= cells - 1) {
+        const int cell = lowestCell(cells);
+        text += (text.empty() ? "" : ", ") + labelText(labelAt(cell / GRID_SIZE, cell % GRID_SIZE));
+    }
+    return text;
+}
+
+std::string pieceArgument(Bitboard cells) {
+    std::string text;
+    for (; cells != 0; cells &= cells - 1) {
+        const int cell = lowestCell(cells);
+        text += (text.empty() ? "" : ",") + labelText(labelAt(cell / GRID_SIZE, cell % GRID_SIZE));
+    }
+    return text;
+}
+
+PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay date,
+                            std::uint16_t options) {
+    PieceReading reading{true, LaidPieces{}, {}, {}};
+    LaidPieces& laid = reading.laid;
+    std::string_view listOfPiece[PIECE_COUNT];
+    for (const std::string_view list : lists) {
+        const ListReading cells = readList(list);
+        if (!cells.understood) {
+            return refused(cells.message, cells.advice);
+        }
+        BoardPlacement found{};
+        switch (identifyPiece(cells.cells, options, found)) {
+        case PieceMatch::NO_PIECE:
+            return refused("Die Felder " + argumentOf(list) + " bilden keines der Teile.",
+                           SHAPE_ADVICE);
+        case PieceMatch::NEEDS_FLIP:
+            return refused(std::string(1, letterOf(found.piece)) +
+                               " umgedreht geht nur mit --flip: " + argumentOf(list) + ".",
+                           "");
+        case PieceMatch::FOUND:
+            break;
+        }
+        const int piece = found.piece;
+        if ((laid.pieces & (1u << piece)) != 0) {
+            return refused(std::string("Das Teil ") + letterOf(piece) +
+                               " liegt schon: " + argumentOf(list) + ".",
+                           "Gelegt ist es mit --piece=" + std::string(listOfPiece[piece]) + ".\n");
+        }
+        if (const Bitboard shared = laid.cells & cells.cells; shared != 0) {
+            int other = 0;
+            while ((cellsOfPiece(other, laid.cover.placements[other], options) & shared) == 0 ||
+                   (laid.pieces & (1u << other)) == 0) {
+                ++other;
+            }
+            return refused(std::string(1, letterOf(other)) + " und " + letterOf(piece) +
+                               " liegen beide auf " + cellsText(shared) + ": " + argumentOf(list) +
+                               ".",
+                           "");
+        }
+        if (const Bitboard onDate = cells.cells & ~dateFreeCells(date.month, date.day);
+            onDate != 0) {
+            return refused(std::string(1, letterOf(piece)) + " liegt auf dem Datum (" +
+                               cellsText(onDate) + "): " + argumentOf(list) + ".",
+                           "Die Felder des Datums, " + dateText(date) + ", bleiben frei.\n");
+        }
+        laid.pieces |= 1u << piece;
+        laid.cover.placements[piece] = found.placement;
+        laid.cells |= cells.cells;
+        listOfPiece[piece] = list;
+    }
+    return reading;
+}

@@ -1,0 +1,59 @@
+// The year at a glance: the number of covers of every day of the calendar, and each
+// day's rank among the 366 (1 January to 31 December, 29 February included).
+//
+// Rank 1 is the fewest covers, the hardest day; days with the same number share the
+// lowest rank of their group (1, 2, 2, 4). A pair of the board that is no day of the
+// calendar (2 31) takes no part in the ranks and has none of its own.
+#pragma once
+
+#include "cli/console.h"
+#include "date/calendar.h"
+#include "engine/bitboard.h"
+#include "picture/picture.h"
+
+#include <cstdint>
+#include <string>
+
+constexpr int CALENDAR_DAY_COUNT = 366;
+
+// The covers of every pair of the board for one option word.
+struct YearCounts {
+    std::uint32_t counts[MONTH_COUNT][DAY_COUNT];
+};
+
+// The one way of saying how many covers there are: "keine Lösung", "1 Lösung", ...
+std::string coversText(std::uint64_t count);
+
+// Counts the covers of all 372 pairs with the option word, in one walk.
+void countYear(std::uint16_t options, YearCounts& year);
+
+std::uint32_t countOn(const YearCounts& year, MonthDay date);
+
+// 1 + the number of days of the calendar with fewer covers than count.
+int rankOfCount(const YearCounts& year, std::uint32_t count);
+
+// The rank of a day of the calendar.
+int rankOn(const YearCounts& year, MonthDay date);
+
+// The number of days of the calendar without a cover.
+int uncoveredDays(const YearCounts& year);
+
+// A pair's covers and its place in the year: "49 Lösungen, Rang 135 von 366",
+// "keine Lösung, Rang 1 von 366", or for a pair that is no day of the calendar
+// "40 Lösungen, kein Kalendertag".
+std::string yearPlaceText(const YearCounts& year, MonthDay date);
+
+// The year for a person: a column per month and a line per day, each day's number of
+// covers coloured from hard (red) to easy (green), the marked day (month 0: none)
+// followed by '*'; below it the hardest and the easiest days and the marked day's
+// rank. Every line within 80 columns, ended by a line feed.
+std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay marked,
+                         ColorDepth depth);
+
+// The year for scripts: a header, then "month day flip count rank" for each of the
+// 366 days in their order.
+std::string calendarTsv(const YearCounts& year, std::uint16_t options);
+
+// The year as the picture's heat map draws it: the pairs that are no day of the
+// calendar left out, the marked day framed when it is one.
+CalendarPicture calendarPicture(const YearCounts& year, std::uint16_t options, MonthDay marked);

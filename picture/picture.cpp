@@ -1,0 +1,369 @@
+#include "picture/picture.h"
+
+#include "engine/options.h"
+#include "engine/orientations.h"
+#include "look/board_labels.h"
+#include "look/piece_colors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The board in the window's units: the base is 256 units square, the board's cells
+// 32 units each inside a margin of 16. Labels are centred 16 units into their cell with
+// the baseline 22 units below its top, in a font of 20 units cell height; for the
+// Arial-metric fonts the window gets that is an em of 20 * 2048 / 2288 units.
+constexpr int BASE_UNITS = 256;
+constexpr int MARGIN_UNITS = 16;
+constexpr int CELL_UNITS = 32;
+constexpr double LABEL_X_UNITS = 16;
+constexpr double LABEL_BASELINE_UNITS = 22;
+constexpr double LABEL_EM_UNITS = 20.0 * 2048.0 / 2288.0;
+constexpr int LAID_FRAME_UNITS = 2;
+
+constexpr PictureColor pieceColor(int piece) {
+    const std::uint32_t color = PIECE_COLORS[piece];
+    return PictureColor{static_cast<std::uint8_t>(colorRed(color)),
+                        static_cast<std::uint8_t>(colorGreen(color)),
+                        static_cast<std::uint8_t>(colorBlue(color))};
+}
+
+// Where a board of side pixels lies in a picture, and its units in pixels: every edge
+// is rounded on its own, so cells that touch in units touch in pixels.
+struct BoardFrame {
+    int left;
+    int top;
+    int side;
+
+    int x(int units) const { return left + (units * side + BASE_UNITS / 2) / BASE_UNITS; }
+    int y(int units) const { return top + (units * side + BASE_UNITS / 2) / BASE_UNITS; }
+    double scale() const { return static_cast<double>(side) / BASE_UNITS; }
+
+    PictureRect cell(int row, int column) const {
+        const int cellLeft = MARGIN_UNITS + CELL_UNITS * column;
+        const int cellTop = MARGIN_UNITS + CELL_UNITS * row;
+        return PictureRect{x(cellLeft), y(cellTop), x(cellLeft + CELL_UNITS),
+                           y(cellTop + CELL_UNITS)};
+    }
+};
+
+bool holds(Bitboard cells, int row, int column) {
+    if (row < 0 || column < 0 || row >= GRID_SIZE || column >= GRID_SIZE) {
+        return false;
+    }
+    return (cells & cellAt(row, column)) != 0;
+}
+
+// The cells as rectangles, one for each run of cells in a row.
+std::vector<PictureRect> cellRuns(const BoardFrame& frame, Bitboard cells) {
+    std::vector<PictureRect> rects;
+    for (int row = 0; row < GRID_SIZE; ++row) {
+        int column = 0;
+        while (column < GRID_SIZE) {
+            if (!holds(cells, row, column)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (holds(cells, row, column)) {
+                ++column;
+            }
+            const PictureRect start = frame.cell(row, first);
+            const PictureRect end = frame.cell(row, column - 1);
+            rects.push_back(PictureRect{start.left, start.top, end.right, end.bottom});
+        }
+    }
+    return rects;
+}
+
+// A frame of width pixels just inside the outline of the cells: a band along every
+// side of a cell that no cell of the set shares, and a square in every inner corner.
+std::vector<PictureRect> outlineBands(const BoardFrame& frame, Bitboard cells, int width) {
+    std::vector<PictureRect> bands;
+    for (int row = 0; row < GRID_SIZE; ++row) {
+        for (int column = 0; column < GRID_SIZE; ++column) {
+            if (!holds(cells, row, column)) {
+                continue;
+            }
+            const PictureRect c = frame.cell(row, column);
+            const bool up = holds(cells, row - 1, column);
+            const bool down = holds(cells, row + 1, column);
+            const bool left = holds(cells, row, column - 1);
+            const bool right = holds(cells, row, column + 1);
+            if (!up)
+                bands.push_back(PictureRect{c.left, c.top, c.right, c.top + width});
+            if (!down)
+                bands.push_back(PictureRect{c.left, c.bottom - width, c.right, c.bottom});
+            if (!left)
+                bands.push_back(PictureRect{c.left, c.top, c.left + width, c.bottom});
+            if (!right)
+                bands.push_back(PictureRect{c.right - width, c.top, c.right, c.bottom});
+            if (up && left && !holds(cells, row - 1, column - 1)) {
+                bands.push_back(PictureRect{c.left, c.top, c.left + width, c.top + width});
+            }
+            if (up && right && !holds(cells, row - 1, column + 1)) {
+                bands.push_back(PictureRect{c.right - width, c.top, c.right, c.top + width});
+            }
+            if (down && left && !holds(cells, row + 1, column - 1)) {
+                bands.push_back(PictureRect{c.left, c.bottom - width, c.left + width, c.bottom});
+            }
+            if (down && right && !holds(cells, row + 1, column + 1)) {
+                bands.push_back(PictureRect{c.right - width, c.bottom - width, c.right, c.bottom});
+            }
+        }
+    }
+    return bands;
+}
+
+void addLabel(Picture& picture, const BoardFrame& frame, int row, int column, std::string text) {
+    const double scale = frame.scale();
+    picture.areas.push_back(PictureArea{PICTURE_WHITE, {frame.cell(row, column)}, {}});
+    picture.texts.push_back(
+        PictureText{frame.left + (MARGIN_UNITS + CELL_UNITS * column + LABEL_X_UNITS) * scale,
+                    frame.top + (MARGIN_UNITS + CELL_UNITS * row + LABEL_BASELINE_UNITS) * scale,
+                    LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, PICTURE_BLACK, std::move(text)});
+}
+
+void addBoard(Picture& picture, const BoardPicture& board, const BoardFrame& frame) {
+    picture.areas.push_back(
+        PictureArea{BOARD_BASE_COLOR,
+                    {PictureRect{frame.x(0), frame.y(0), frame.x(BASE_UNITS), frame.y(BASE_UNITS)}},
+                    {}});
+
+    Bitboard covered = 0;
+    for (const Bitboard cells : board.pieceCells) {
+        covered |= cells & FULL_BOARD;
+    }
+    // Labels under a piece would be painted over; they are left out.
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int column = 0; column < BOARD_SIZE; ++column) {
+            const CellLabel label = labelAt(row, column);
+            if (label.kind != LabelKind::NONE && (covered & cellAt(row, column)) == 0) {
+                addLabel(picture, frame, row, column, labelText(label));
+            }
+        }
+    }
+
+    const int frameWidth = std::max(1, frame.x(LAID_FRAME_UNITS) - frame.x(0));
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        const Bitboard cells = board.pieceCells[piece] & FULL_BOARD;
+        if (cells == 0) {
+            continue;
+        }
+        picture.areas.push_back(PictureArea{pieceColor(piece), cellRuns(frame, cells),
+                                            std::string(1, static_cast<char>('A' + piece))});
+        if ((board.laidPieces >> piece) & 1) {
+            picture.areas.push_back(
+                PictureArea{LAID_FRAME_COLOR, outlineBands(frame, cells, frameWidth), {}});
+        }
+    }
+}
+
+// Calendar layout, in day cells: a margin all round, the month names left of the days,
+// a title line (if any) and a line of day numbers above them, the legend below.
+constexpr double CALENDAR_MARGIN = 0.5;
+constexpr double CALENDAR_NAME_COLUMN = 2.5;
+constexpr double CALENDAR_TITLE_LINE = 1.5;
+constexpr double CALENDAR_LEGEND_GAP = 0.5;
+constexpr double CALENDAR_WIDTH = 2 * CALENDAR_MARGIN + CALENDAR_NAME_COLUMN + DAY_COUNT;
+constexpr double CALENDAR_MIN_CELL = 3;  // pixels: a square of 2 and a gap of 1
+constexpr double CALENDAR_TEXT_SIZE = 0.6;
+constexpr double CALENDAR_BASELINE = 0.75;  // below the top of a line
+constexpr int LEGEND_STEPS = 10;
+constexpr int LEGEND_FIRST_COLUMN = 12;  // the day column the scale starts in
+
+struct CalendarGrid {
+    double cell;  // pixels
+    double left;  // the left edge of day 1's column
+    double top;   // the top edge of January's row
+
+    int x(double cells) const { return static_cast<int>(std::lround(left + cells * cell)); }
+    int y(double cells) const { return static_cast<int>(std::lround(top + cells * cell)); }
+    int gap() const { return std::max(1, static_cast<int>(std::lround(cell / 10))); }
+
+    // The square of a day column and a row (row 0 is January), less the gap after it.
+    PictureRect square(double column, double row) const {
+        return PictureRect{x(column), y(row), x(column + 1) - gap(), y(row + 1) - gap()};
+    }
+};
+
+std::string countText(int count) {
+    return std::to_string(count) + (count == 1 ? " Lösung" : " Lösungen");
+}
+
+PictureColor mix(PictureColor from, PictureColor to, double t) {
+    const auto channel = [t](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+    };
+    return PictureColor{channel(from.red, to.red), channel(from.green, to.green),
+                        channel(from.blue, to.blue)};
+}
+
+constexpr PictureColor HARD_COLOR{215, 48, 39};
+constexpr PictureColor MIDDLE_COLOR{250, 220, 90};
+constexpr PictureColor EASY_COLOR{26, 152, 80};
+
+PictureColor scaleColor(double t) {
+    return t < 0.5 ? mix(HARD_COLOR, MIDDLE_COLOR, 2 * t)
+                   : mix(MIDDLE_COLOR, EASY_COLOR, 2 * t - 1);
+}
+
+// The cells of every piece whose placement names an entry of its orientation table.
+BoardPicture boardOfPlacements(const OrientationTable& orientations,
+                               const Placement (&placements)[PIECE_COUNT],
+                               std::uint8_t laidPieces) {
+    BoardPicture board{};
+    board.laidPieces = laidPieces;
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        const Placement placement = placements[piece];
+        if (placement.orientation < 0 || placement.orientation >= ORIENTATION_COUNT) {
+            continue;
+        }
+        board.pieceCells[piece] =
+            cellsAt(orientations[piece][placement.orientation], placement.row, placement.column);
+    }
+    return board;
+}
+
+}  // namespace
+
+BoardPicture boardOfState(const PuzzleState& state, std::uint8_t laidPieces) {
+    return boardOfPlacements(state.orientations, state.placements, laidPieces);
+}
+
+BoardPicture boardOfCover(const Cover& cover, std::uint8_t laidPieces) {
+    // The option word only disables entries; the cells of every entry are the same.
+    OrientationTable orientations{};
+    buildOrientationTable(orientations, OPTION_ALLOW_FLIP);
+    return boardOfPlacements(orientations, cover.placements, laidPieces);
+}
+
+Picture drawBoard(const BoardPicture& board, int side) {
+    Picture picture{side, side, BOARD_BASE_COLOR, {}, {}};
+    addBoard(picture, board, BoardFrame{0, 0, side});
+    return picture;
+}
+
+Picture drawSheet(const std::vector<BoardPicture>& boards, int side) {
+    const int count = std::max<int>(1, static_cast<int>(boards.size()));
+    int columns = 1;
+    while (columns * columns < count) {
+        ++columns;
+    }
+    const int rows = (count + columns - 1) / columns;
+    // Between boards and round them a white gap of a board's margin: side pixels hold
+    // columns boards and columns + 1 gaps of a sixteenth of a board.
+    const int boardSide = std::max(1, 16 * side / (17 * columns + 1));
+    const int gap = std::max(1, boardSide / 16);
+    const int inset = (side - columns * boardSide - (columns - 1) * gap) / 2;
+    Picture picture{side, 2 * inset + rows * boardSide + (rows - 1) * gap, PICTURE_WHITE, {}, {}};
+    const BoardPicture empty{};
+    for (int i = 0; i < count; ++i) {
+        const BoardFrame frame{inset + (i % columns) * (boardSide + gap),
+                               inset + (i / columns) * (boardSide + gap), boardSide};
+        addBoard(picture, boards.empty() ? empty : boards[static_cast<std::size_t>(i)], frame);
+    }
+    return picture;
+}
+
+PictureColor heatColor(int count, int fewest, int most) {
+    if (count <= 0) {
+        return NO_COVER_COLOR;
+    }
+    if (most <= fewest) {
+        return scaleColor(0.5);
+    }
+    return scaleColor(static_cast<double>(count - fewest) / (most - fewest));
+}
+
+Picture drawCalendar(const CalendarPicture& calendar, int side) {
+    int fewest = 0;
+    int most = 0;
+    bool anyWithout = false;
+    for (const auto& month : calendar.counts) {
+        for (const int count : month) {
+            if (count == 0) {
+                anyWithout = true;
+            } else if (count > 0) {
+                fewest = (fewest == 0 || count < fewest) ? count : fewest;
+                most = std::max(most, count);
+            }
+        }
+    }
+
+    // Whole pixels a day, so that every square has the same size; what is left over
+    // widens the margins.
+    const double cell = std::max(CALENDAR_MIN_CELL, std::floor(side / CALENDAR_WIDTH));
+    const double width = std::max<double>(side, CALENDAR_WIDTH * cell);
+    const double titleLines = calendar.title.empty() ? 0 : CALENDAR_TITLE_LINE;
+    const CalendarGrid grid{cell,
+                            std::floor((width - CALENDAR_WIDTH * cell) / 2 +
+                                       (CALENDAR_MARGIN + CALENDAR_NAME_COLUMN) * cell),
+                            std::floor((CALENDAR_MARGIN + titleLines + 1) * cell)};
+    const double legendRow = MONTH_COUNT + CALENDAR_LEGEND_GAP;
+    Picture picture{
+        static_cast<int>(width), grid.y(legendRow + 1 + CALENDAR_MARGIN), PICTURE_WHITE, {}, {}};
+    const double textSize = CALENDAR_TEXT_SIZE * cell;
+    const auto text = [&](double column, double row, TextAnchor anchor, std::string s) {
+        picture.texts.push_back(PictureText{grid.left + column * cell,
+                                            grid.top + (row + CALENDAR_BASELINE) * cell, textSize,
+                                            anchor, PICTURE_BLACK, std::move(s)});
+    };
+
+    if (!calendar.title.empty()) {
+        picture.texts.push_back(PictureText{grid.left - CALENDAR_NAME_COLUMN * cell,
+                                            (CALENDAR_MARGIN + 1.0) * cell, 0.8 * cell,
+                                            TextAnchor::START, PICTURE_BLACK, calendar.title});
+    }
+    for (int day = 1; day <= DAY_COUNT; ++day) {
+        text(day - 0.5, -1, TextAnchor::MIDDLE, std::to_string(day));
+    }
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        text(-CALENDAR_NAME_COLUMN, month - 1, TextAnchor::START, MONTH_LABELS[month - 1]);
+        for (int day = 1; day <= DAY_COUNT; ++day) {
+            const int count = calendar.counts[month - 1][day - 1];
+            if (count < 0) {
+                continue;
+            }
+            picture.areas.push_back(PictureArea{
+                heatColor(count, fewest, most),
+                {grid.square(day - 1, month - 1)},
+                std::to_string(day) + ". " + MONTH_LABELS[month - 1] + ": " + countText(count)});
+        }
+    }
+
+    if (calendar.todayMonth >= 1 && calendar.todayMonth <= MONTH_COUNT && calendar.todayDay >= 1 &&
+        calendar.todayDay <= DAY_COUNT) {
+        const PictureRect c = grid.square(calendar.todayDay - 1, calendar.todayMonth - 1);
+        const int w = std::max(1, static_cast<int>(std::lround(cell / 7)));
+        picture.areas.push_back(PictureArea{PICTURE_BLACK,
+                                            {PictureRect{c.left, c.top, c.right, c.top + w},
+                                             PictureRect{c.left, c.bottom - w, c.right, c.bottom},
+                                             PictureRect{c.left, c.top, c.left + w, c.bottom},
+                                             PictureRect{c.right - w, c.top, c.right, c.bottom}},
+                                            "heute"});
+    }
+
+    // The legend: the colour of a day without a cover, if there is one, and the scale
+    // from the fewest covers to the most.
+    if (anyWithout) {
+        picture.areas.push_back(
+            PictureArea{NO_COVER_COLOR, {grid.square(0, legendRow)}, "keine Lösung"});
+        text(1.3, legendRow, TextAnchor::START, "keine Lösung");
+    }
+    if (most > 0) {
+        text(LEGEND_FIRST_COLUMN - 0.3, legendRow, TextAnchor::END,
+             "schwer: " + std::to_string(fewest));
+        for (int step = 0; step < LEGEND_STEPS; ++step) {
+            picture.areas.push_back(
+                PictureArea{scaleColor(static_cast<double>(step) / (LEGEND_STEPS - 1)),
+                            {grid.square(LEGEND_FIRST_COLUMN + step, legendRow)},
+                            {}});
+        }
+        text(LEGEND_FIRST_COLUMN + LEGEND_STEPS + 0.3, legendRow, TextAnchor::START,
+             "leicht: " + std::to_string(most));
+    }
+    return picture;
+}

@@ -1,0 +1,221 @@
+// The picture in pixels and as PNG: the areas filled, the texts rasterised from a
+// TrueType font by stb_truetype, the pixels encoded by stb_image_write (both from
+// Debian's libstb-dev, header-only, so that the Windows build compiles them too).
+#include "picture/picture.h"
+
+#include "picture/font.h"
+
+#include <algorithm>
+#include <cmath>
+
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace {
+
+constexpr int PIXEL_BYTES = 3;
+
+struct Raster {
+    int width;
+    int height;
+    std::vector<std::uint8_t>& pixels;
+
+    std::uint8_t* at(int x, int y) const {
+        return pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                static_cast<std::size_t>(x)) *
+                                   PIXEL_BYTES;
+    }
+};
+
+void fill(const Raster& raster, const PictureRect& r, PictureColor color) {
+    const int left = std::max(r.left, 0);
+    const int top = std::max(r.top, 0);
+    const int right = std::min(r.right, raster.width);
+    const int bottom = std::min(r.bottom, raster.height);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            std::uint8_t* pixel = raster.at(x, y);
+            pixel[0] = color.red;
+            pixel[1] = color.green;
+            pixel[2] = color.blue;
+        }
+    }
+}
+
+// The next code point of UTF-8 text, advancing i; a broken sequence gives U+FFFD.
+int nextCodePoint(const std::string& text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char first = byte(i++);
+    if (first < 0x80) {
+        return first;
+    }
+    int length = 0;
+    int value = 0;
+    if ((first & 0xE0) == 0xC0) {
+        length = 1;
+        value = first & 0x1F;
+    } else if ((first & 0xF0) == 0xE0) {
+        length = 2;
+        value = first & 0x0F;
+    } else if ((first & 0xF8) == 0xF0) {
+        length = 3;
+        value = first & 0x07;
+    } else {
+        return 0xFFFD;
+    }
+    for (int k = 0; k < length; ++k) {
+        if (i >= text.size() || (byte(i) & 0xC0) != 0x80) {
+            return 0xFFFD;
+        }
+        value = (value << 6) | (byte(i++) & 0x3F);
+    }
+    return value;
+}
+
+std::vector<int> codePoints(const std::string& text) {
+    std::vector<int> points;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        points.push_back(nextCodePoint(text, i));
+    }
+    return points;
+}
+
+struct Font {
+    FontFile file;
+    stbtt_fontinfo info;
+};
+
+// The font, loaded at the first text and kept; null when there is none.
+const Font* pictureFont() {
+    static Font font;
+    static bool tried = false;
+    static bool loaded = false;
+    if (!tried) {
+        tried = true;
+        if (loadPictureFont(font.file)) {
+            const unsigned char* data = font.file.bytes.data();
+            int offset = stbtt_GetFontOffsetForIndex(data, 0);
+            if (stbtt_GetNumberOfFonts(data) > 1) {
+                const int match =
+                    stbtt_FindMatchingFont(data, font.file.face.c_str(), STBTT_MACSTYLE_NONE);
+                offset = match >= 0 ? match : offset;
+            }
+            loaded = offset >= 0 && stbtt_InitFont(&font.info, data, offset) != 0;
+        }
+    }
+    return loaded ? &font : nullptr;
+}
+
+void blend(std::uint8_t* pixel, PictureColor color, int coverage) {
+    const auto channel = [coverage](std::uint8_t under, std::uint8_t over) {
+        return static_cast<std::uint8_t>((under * (255 - coverage) + over * coverage + 127) / 255);
+    };
+    pixel[0] = channel(pixel[0], color.red);
+    pixel[1] = channel(pixel[1], color.green);
+    pixel[2] = channel(pixel[2], color.blue);
+}
+
+void drawText(const Raster& raster, const Font& font, const PictureText& text) {
+    const stbtt_fontinfo* info = &font.info;
+    const float scale = stbtt_ScaleForMappingEmToPixels(info, static_cast<float>(text.size));
+    const std::vector<int> points = codePoints(text.text);
+
+    // Advances in pixels, with kerning, for the width the anchor needs.
+    std::vector<double> advances;
+    double width = 0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        int advance = 0;
+        int bearing = 0;
+        stbtt_GetCodepointHMetrics(info, points[k], &advance, &bearing);
+        if (k + 1 < points.size()) {
+            advance += stbtt_GetCodepointKernAdvance(info, points[k], points[k + 1]);
+        }
+        advances.push_back(advance * static_cast<double>(scale));
+        width += advances.back();
+    }
+    double pen = text.x;
+    if (text.anchor == TextAnchor::MIDDLE) {
+        pen -= width / 2;
+    } else if (text.anchor == TextAnchor::END) {
+        pen -= width;
+    }
+    const int baseline = static_cast<int>(std::lround(text.y));
+
+    std::vector<unsigned char> glyph;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const double whole = std::floor(pen);
+        const auto shift = static_cast<float>(pen - whole);
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+        stbtt_GetCodepointBitmapBoxSubpixel(info, points[k], scale, scale, shift, 0, &x0, &y0, &x1,
+                                            &y1);
+        const int w = x1 - x0;
+        const int h = y1 - y0;
+        if (w > 0 && h > 0) {
+            glyph.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+            stbtt_MakeCodepointBitmapSubpixel(info, glyph.data(), w, h, w, scale, scale, shift, 0,
+                                              points[k]);
+            const int left = static_cast<int>(whole) + x0;
+            const int top = baseline + y0;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const int px = left + x;
+                    const int py = top + y;
+                    const int coverage = glyph[static_cast<std::size_t>(y * w + x)];
+                    if (coverage != 0 && px >= 0 && py >= 0 && px < raster.width &&
+                        py < raster.height) {
+                        blend(raster.at(px, py), text.color, coverage);
+                    }
+                }
+            }
+        }
+        pen += advances[k];
+    }
+}
+
+void appendBytes(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::string*>(context);
+    bytes->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+bool rasterize(const Picture& picture, std::vector<std::uint8_t>& pixels) {
+    const Font* font = picture.texts.empty() ? nullptr : pictureFont();
+    if (!picture.texts.empty() && font == nullptr) {
+        pixels.clear();
+        return false;
+    }
+    pixels.assign(static_cast<std::size_t>(picture.width) *
+                      static_cast<std::size_t>(picture.height) * PIXEL_BYTES,
+                  0);
+    const Raster raster{picture.width, picture.height, pixels};
+    fill(raster, PictureRect{0, 0, picture.width, picture.height}, picture.background);
+    for (const PictureArea& area : picture.areas) {
+        for (const PictureRect& r : area.rects) {
+            fill(raster, r, area.color);
+        }
+    }
+    for (const PictureText& text : picture.texts) {
+        drawText(raster, *font, text);
+    }
+    return true;
+}
+
+bool encodePng(const Picture& picture, std::string& bytes) {
+    bytes.clear();
+    std::vector<std::uint8_t> pixels;
+    if (!rasterize(picture, pixels)) {
+        return false;
+    }
+    return stbi_write_png_to_func(appendBytes, &bytes, picture.width, picture.height, PIXEL_BYTES,
+                                  pixels.data(), picture.width * PIXEL_BYTES) != 0;
+}
