@@ -3,44 +3,42 @@
 #include "cli/arguments.h"
 #include "cli/console.h"
 
-#include <cerrno>
-
 namespace {
 
-// Why a file could not be written, as the C runtime tells it: a short German line,
-// empty where the number says nothing a person could act on.
-std::string writeFault(int error) {
-    switch (error) {
-    case ENOENT:
+// Why a picture was not written: a short German line, empty where there is nothing
+// more to say than that it was not.
+const char* reasonOf(PictureResult result) {
+    switch (result) {
+    case PictureResult::NO_FONT:
+        return "Es fand sich keine Schrift dafür (Paket fonts-liberation).\n";
+    case PictureResult::NO_FOLDER:
         return "Den Ordner gibt es nicht.\n";
-    case EACCES:
-    case EPERM:
-    case EROFS:
+    case PictureResult::NO_PERMISSION:
         return "Kein Schreibrecht.\n";
-    case EISDIR:
+    case PictureResult::IS_FOLDER:
         return "Das ist ein Ordner.\n";
-    case ENOSPC:
+    case PictureResult::NAME_TOO_LONG:
+        return "Der Name ist zu lang.\n";
+    case PictureResult::NO_SPACE:
         return "Kein Platz mehr auf dem Datenträger.\n";
-    case EPIPE:
+    case PictureResult::RECEIVER_GONE:
         return "Der Empfänger hat die Leitung geschlossen.\n";
-    default:
-        return "";
+    case PictureResult::WRITTEN:
+    case PictureResult::NOT_WRITTEN:
+        break;
     }
+    return "";
 }
 
 }  // namespace
 
 bool writeShownPicture(const Picture& picture, PictureFormat format, const std::string& path) {
-    errno = 0;
     const PictureResult result = writePicture(picture, format, path.c_str());
     if (result == PictureResult::WRITTEN) {
         return true;
     }
     // The file name in the first line, the reason (if it says something) below it.
-    const std::string reason = result == PictureResult::NO_FONT
-                                   ? "Es fand sich keine Schrift dafür (Paket fonts-liberation).\n"
-                                   : writeFault(errno);
     messageLine("Das Bild ließ sich nicht schreiben: '" + path + "'.");
-    writeText(Stream::MESSAGES, reason);
+    writeText(Stream::MESSAGES, reasonOf(result));
     return false;
 }

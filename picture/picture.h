@@ -130,10 +130,18 @@ Picture drawCalendar(const CalendarPicture& calendar, int side);
 
 enum class PictureFormat { PNG, SVG };
 
+// What became of a picture. Every value but WRITTEN means that no picture was written
+// and that a file of that name, if there was one, is left as it was.
 enum class PictureResult {
     WRITTEN,
-    NO_FONT,      // PNG only: no font for the texts was found
-    NOT_WRITTEN,  // the file could not be opened or written
+    NO_FONT,        // PNG only: no font for the texts was found
+    NO_FOLDER,      // a folder on the way to the file is missing
+    NO_PERMISSION,  // the folder, or the file already there, may not be written
+    IS_FOLDER,      // the name is that of a folder
+    NAME_TOO_LONG,  // the name, or one of its parts, is longer than the system takes
+    NO_SPACE,       // the disk filled up
+    RECEIVER_GONE,  // the pipe's reader went away
+    NOT_WRITTEN,    // for a reason not told apart from others
 };
 
 // The picture as an SVG document.
@@ -146,6 +154,6 @@ bool encodePng(const Picture& picture, std::string& bytes);
 // False when no font was found.
 bool rasterize(const Picture& picture, std::vector<std::uint8_t>& pixels);
 
-// Encodes the picture and writes it to the file at path, or to standard output when
-// path is "-".
+// Encodes the picture and writes it to the file at path (UTF-8), or to standard output
+// when path is "-"; a file only ever gets the whole picture (picture/file.h).
 PictureResult writePicture(const Picture& picture, PictureFormat format, const char* path);

@@ -1,27 +1,39 @@
-// Writing pictures: to a file, to standard output, and failing where nothing can be written.
+// Writing pictures: to a file, to standard output, and failing without harm: whatever
+// fails, a file already at the name stays as it was and nothing is left beside it.
 #include "engine/puzzle.h"
+#include "picture/file.h"
 #include "picture/picture.h"
 #include "tests/picture/picture_decode.h"
 #include "tests/support/fake_platform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #define dup _dup
 #define dup2 _dup2
 #define close _close
 #define fileno _fileno
 #else
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
+
+namespace fs = std::filesystem;
 
 Picture samplePicture() {
     resetFakePlatform();
@@ -30,9 +42,13 @@ Picture samplePicture() {
     return drawBoard(boardOfState(state, 0x02), 128);
 }
 
-std::string readBytes(const std::filesystem::path& path) {
+std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::string expectedBytes(const Picture& picture, PictureFormat format) {
@@ -44,27 +60,52 @@ std::string expectedBytes(const Picture& picture, PictureFormat format) {
     return bytes;
 }
 
-class PictureFileTests : public ::testing::TestWithParam<PictureFormat> {
+// The name as the program gets it: UTF-8, on Windows too.
+std::string utf8(const fs::path& path) {
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
+
+// A path from a UTF-8 literal, whatever the code page.
+fs::path pathOf(const std::string& name) {
+    return fs::path(std::u8string(name.begin(), name.end()));
+}
+
+// What a folder holds, as UTF-8 names in order.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.push_back(utf8(entry.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Each test in a folder of its own, removed afterwards.
+class FolderTest {
 protected:
-    std::filesystem::path directory =
-        std::filesystem::temp_directory_path() /
-        ("datumstafel-picture-" +
-         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { std::filesystem::create_directories(directory); }
-    void TearDown() override { std::filesystem::remove_all(directory); }
+    fs::path directory = fs::temp_directory_path() /
+                         ("datumstafel-picture-" +
+                          std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    FolderTest() { fs::create_directories(directory); }
+    ~FolderTest() { fs::remove_all(directory); }
 };
+
+class PictureFileTests : public FolderTest, public ::testing::TestWithParam<PictureFormat> {};
+class PictureFileSafetyTests : public FolderTest, public ::testing::Test {};
 
 TEST_P(PictureFileTests, WritesTheEncodedPictureToAFile) {
     const Picture picture = samplePicture();
-    const std::filesystem::path path = directory / "tafel";
-    ASSERT_EQ(writePicture(picture, GetParam(), path.string().c_str()), PictureResult::WRITTEN);
+    const fs::path path = directory / "tafel";
+    ASSERT_EQ(writePicture(picture, GetParam(), utf8(path).c_str()), PictureResult::WRITTEN);
     EXPECT_EQ(readBytes(path), expectedBytes(picture, GetParam()));
+    EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel"});
 }
 
 TEST_P(PictureFileTests, WritesToStandardOutputForADash) {
     const Picture picture = samplePicture();
-    const std::filesystem::path path = directory / "stdout";
+    const fs::path path = directory / "stdout";
     std::fflush(stdout);
     const int saved = dup(fileno(stdout));
     ASSERT_NE(std::freopen(path.string().c_str(), "wb", stdout), nullptr);
@@ -77,16 +118,16 @@ TEST_P(PictureFileTests, WritesToStandardOutputForADash) {
     EXPECT_EQ(readBytes(path), expectedBytes(picture, GetParam()));
 }
 
-TEST_P(PictureFileTests, FailsWhenTheFileCannotBeOpened) {
-    const std::filesystem::path path = directory / "fehlt" / "tafel";
-    EXPECT_EQ(writePicture(samplePicture(), GetParam(), path.string().c_str()),
-              PictureResult::NOT_WRITTEN);
-    EXPECT_FALSE(std::filesystem::exists(path));
+TEST_P(PictureFileTests, FailsWhenTheFolderIsMissing) {
+    const fs::path path = directory / "fehlt" / "tafel";
+    EXPECT_EQ(writePicture(samplePicture(), GetParam(), utf8(path).c_str()),
+              PictureResult::NO_FOLDER);
+    EXPECT_TRUE(fs::is_empty(directory));
 }
 
 #ifndef _WIN32
 TEST_P(PictureFileTests, FailsWhenTheDeviceIsFull) {
-    EXPECT_EQ(writePicture(samplePicture(), GetParam(), "/dev/full"), PictureResult::NOT_WRITTEN);
+    EXPECT_EQ(writePicture(samplePicture(), GetParam(), "/dev/full"), PictureResult::NO_SPACE);
 }
 #endif
 
@@ -95,6 +136,218 @@ INSTANTIATE_TEST_SUITE_P(Formats, PictureFileTests,
                          [](const ::testing::TestParamInfo<PictureFormat>& format) {
                              return format.param == PictureFormat::PNG ? "Png" : "Svg";
                          });
+
+// Umlauts and spaces reach the file system as themselves, in the folder and the file:
+// the name read back from the folder is the name given.
+TEST_F(PictureFileSafetyTests, WritesUnderTheNameAsGiven) {
+    const Picture picture = samplePicture();
+    const std::string bytes = encodeSvg(picture);
+    const struct {
+        const char* folder;
+        const char* file;
+    } cases[] = {
+        {"", "Tafel März.svg"},
+        {"Jürgen", "tafel.svg"},
+        {"Bilder von Jürgen", "Übung 1 – Döner.svg"},
+    };
+    for (const auto& named : cases) {
+        SCOPED_TRACE(std::string(named.folder) + " / " + named.file);
+        const fs::path folder = directory / pathOf(named.folder);
+        fs::create_directories(folder);
+        ASSERT_EQ(
+            writePicture(picture, PictureFormat::SVG, utf8(folder / pathOf(named.file)).c_str()),
+            PictureResult::WRITTEN);
+        const std::vector<std::string> names = namesIn(folder);
+        ASSERT_NE(std::find(names.begin(), names.end(), named.file), names.end());
+        EXPECT_EQ(readBytes(folder / pathOf(named.file)), bytes);
+        fs::remove(folder / pathOf(named.file));
+    }
+    EXPECT_EQ(namesIn(directory), (std::vector<std::string>{"Bilder von Jürgen", "Jürgen"}));
+}
+
+// The new picture takes the place of a longer file: none of the old bytes remain.
+TEST_F(PictureFileSafetyTests, ReplacesAFileThatIsThere) {
+    const fs::path path = directory / "tafel.svg";
+    writeBytes(path, std::string(100000, 'x'));
+    ASSERT_EQ(writeFileBytes("neu", utf8(path).c_str()), PictureResult::WRITTEN);
+    EXPECT_EQ(readBytes(path), "neu");
+    EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
+}
+
+// A name that cannot be written gets its reason, and the folder is left as it was.
+TEST_F(PictureFileSafetyTests, NamesWhyANameCannotBeWritten) {
+    fs::create_directories(directory / pathOf("Jürgen"));
+    writeBytes(directory / "tafel.png", "alt");
+    const std::string longPart(300, 'x');
+    const struct {
+        std::string name;  // below the test's folder
+        PictureResult result;
+    } cases[] = {
+        {"fehlt/tafel.png", PictureResult::NO_FOLDER},
+        {"tafel.png/bild.png", PictureResult::NO_FOLDER},  // a file taken for a folder
+        {"Jürgen", PictureResult::IS_FOLDER},
+        {"Jürgen/", PictureResult::IS_FOLDER},
+        {longPart + ".png", PictureResult::NAME_TOO_LONG},
+        {"Jürgen/" + longPart + "/tafel.png", PictureResult::NAME_TOO_LONG},
+#ifdef _WIN32
+        // Parts of a fair length, but together beyond what Windows programs open.
+        {std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c'),
+         PictureResult::NAME_TOO_LONG},
+#endif
+    };
+    for (const auto& named : cases) {
+        SCOPED_TRACE(named.name);
+        EXPECT_EQ(writeFileBytes("neu", utf8(directory / pathOf(named.name)).c_str()),
+                  named.result);
+        EXPECT_EQ(namesIn(directory), (std::vector<std::string>{"Jürgen", "tafel.png"}));
+        EXPECT_TRUE(fs::is_empty(directory / pathOf("Jürgen")));
+        EXPECT_EQ(readBytes(directory / "tafel.png"), "alt");
+    }
+}
+
+// A writer that gets half of the bytes out, then finds the disk full.
+PictureResult failHalfway(OpenFile file, std::string_view part) {
+    const PictureResult half = writeWholePart(file, part.substr(0, part.size() / 2));
+    return half == PictureResult::WRITTEN ? PictureResult::NO_SPACE : half;
+}
+
+// A failure in the middle of writing leaves the old file whole and no fragment,
+// whether there was a file of that name or not.
+TEST_F(PictureFileSafetyTests, KeepsTheOldFileWhenAWriteFailsMidway) {
+    const std::string bytes = encodeSvg(samplePicture());
+    const fs::path old = directory / pathOf("alte Tafel.svg");
+    writeBytes(old, "alt");
+    EXPECT_EQ(writeFileBytes(bytes, utf8(old).c_str(), failHalfway), PictureResult::NO_SPACE);
+    EXPECT_EQ(readBytes(old), "alt");
+    const fs::path fresh = directory / "neu.svg";
+    EXPECT_EQ(writeFileBytes(bytes, utf8(fresh).c_str(), failHalfway), PictureResult::NO_SPACE);
+    EXPECT_EQ(namesIn(directory), std::vector<std::string>{"alte Tafel.svg"});
+}
+
+// A file that may not be written is not replaced either.
+TEST_F(PictureFileSafetyTests, KeepsAFileThatMayNotBeWritten) {
+#ifndef _WIN32
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser may write any file";
+    }
+#endif
+    const fs::path path = directory / "tafel.svg";
+    writeBytes(path, "alt");
+    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_EQ(writeFileBytes("neu", utf8(path).c_str()), PictureResult::NO_PERMISSION);
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(readBytes(path), "alt");
+    EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
+}
+
+// A symbolic link at the name gives way to the picture; what it pointed to is untouched.
+TEST_F(PictureFileSafetyTests, ReplacesALinkInsteadOfWritingThroughIt) {
+    const fs::path target = directory / "ziel.txt";
+    const fs::path link = directory / "tafel.svg";
+    writeBytes(target, "alt");
+    std::error_code error;
+    fs::create_symlink(target, link, error);
+    if (error) {
+        GTEST_SKIP() << "no symbolic links here: " << error.message();
+    }
+    ASSERT_EQ(writeFileBytes("neu", utf8(link).c_str()), PictureResult::WRITTEN);
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(readBytes(link), "neu");
+    EXPECT_EQ(readBytes(target), "alt");
+    EXPECT_EQ(namesIn(directory), (std::vector<std::string>{"tafel.svg", "ziel.txt"}));
+}
+
+// A reader that closed the pipe is told apart from other failures, as it is natively.
+TEST_F(PictureFileSafetyTests, NamesAClosedPipeOnStandardOutput) {
+    int ends[2];
+#ifdef _WIN32
+    ASSERT_EQ(_pipe(ends, 4096, _O_BINARY), 0);
+#else
+    ASSERT_EQ(pipe(ends), 0);
+    const auto formerHandler = std::signal(SIGPIPE, SIG_IGN);
+#endif
+    close(ends[0]);
+    std::fflush(stdout);
+    const int saved = dup(fileno(stdout));
+    dup2(ends[1], fileno(stdout));
+    close(ends[1]);
+    const PictureResult result = writeFileBytes(std::string(10000, 'x'), "-");
+    dup2(saved, fileno(stdout));
+    close(saved);
+#ifndef _WIN32
+    std::signal(SIGPIPE, formerHandler);
+#endif
+    EXPECT_EQ(result, PictureResult::RECEIVER_GONE);
+}
+
+#ifdef _WIN32
+
+// A device name is written to, not replaced by a file.
+TEST_F(PictureFileSafetyTests, WritesToADevice) {
+    const fs::path former = fs::current_path();
+    fs::current_path(directory);
+    const PictureResult result = writeFileBytes("neu", "NUL");
+    fs::current_path(former);
+    EXPECT_EQ(result, PictureResult::WRITTEN);
+    EXPECT_TRUE(fs::is_empty(directory));
+}
+
+#else
+
+// A pipe by name is written to as it is (as a device is): it gets the bytes and stays
+// a pipe.
+TEST_F(PictureFileSafetyTests, WritesToADevice) {
+    const fs::path pipe = directory / "leitung";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(writeFileBytes("neu", pipe.c_str()), PictureResult::WRITTEN);
+    char got[8] = {};
+    EXPECT_EQ(read(reader, got, sizeof got), 3);
+    close(reader);
+    EXPECT_EQ(std::string(got), "neu");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// The system itself stops the write midway (a limit on the size of files): the old
+// file stays, no fragment is left.
+TEST_F(PictureFileSafetyTests, KeepsTheOldFileWhenTheSystemStopsTheWrite) {
+    const fs::path old = directory / "tafel.svg";
+    writeBytes(old, "alt");
+    rlimit former{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &former), 0);
+    const auto formerHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = former;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const PictureResult result = writeFileBytes(std::string(10000, 'x'), old.c_str());
+    setrlimit(RLIMIT_FSIZE, &former);
+    std::signal(SIGXFSZ, formerHandler);
+    EXPECT_EQ(result, PictureResult::NOT_WRITTEN);
+    EXPECT_EQ(readBytes(old), "alt");
+    EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
+}
+
+// A new picture gets the permissions of a new file; one that replaces a file keeps
+// that file's.
+TEST_F(PictureFileSafetyTests, GivesTheFileThePermissionsItWouldHave) {
+    const mode_t mask = umask(022);
+    const fs::path fresh = directory / "neu.svg";
+    ASSERT_EQ(writeFileBytes("neu", fresh.c_str()), PictureResult::WRITTEN);
+    const fs::path old = directory / "alt.svg";
+    writeBytes(old, "alt");
+    ASSERT_EQ(chmod(old.c_str(), 0640), 0);
+    ASSERT_EQ(writeFileBytes("neu", old.c_str()), PictureResult::WRITTEN);
+    umask(mask);
+    struct stat status {};
+    ASSERT_EQ(stat(fresh.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644u);
+    ASSERT_EQ(stat(old.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+#endif
 
 TEST(PictureFilePngTests, DecodesToTheRasterAtTheGivenSize) {
     const Picture picture = drawBoard(BoardPicture{}, 200);

@@ -1,0 +1,30 @@
+// Bytes into a file without risking what the file held before: they go into a new file
+// beside it, which takes the name only once it is complete and closed. On any failure
+// the new file is removed and the old one stays as it was. A symbolic link at the name
+// is replaced by the file, not written through. A device or a pipe given by name
+// (/dev/null, NUL) is written directly: it holds nothing to lose.
+//
+// Names are UTF-8; on Windows they are opened by their UTF-16 form. "-" is standard
+// output.
+#pragma once
+
+#include "picture/picture.h"
+
+#include <string_view>
+
+// A file open for writing: a descriptor natively, a HANDLE on Windows.
+#ifdef _WIN32
+using OpenFile = void*;
+#else
+using OpenFile = int;
+#endif
+
+// Writes all of part to file, in as many calls as it takes: WRITTEN, or why not.
+using PartWriter = PictureResult (*)(OpenFile file, std::string_view part);
+
+// The writer the program uses: the platform's write calls.
+PictureResult writeWholePart(OpenFile file, std::string_view part);
+
+// Writes bytes to the file named path through writePart, as described above.
+PictureResult writeFileBytes(std::string_view bytes, const char* path,
+                             PartWriter writePart = writeWholePart);
