@@ -289,7 +289,7 @@ PictureResult writeStandardOutput(std::string_view bytes, PartWriter writePart) 
 
 #ifdef _WIN32
 
-PictureResult writeWholePart(OpenFile file, std::string_view part) {
+PictureResult writeWholePart(FileHandle file, std::string_view part) {
     std::size_t done = 0;
     while (done < part.size()) {
         const DWORD count = static_cast<DWORD>(std::min<std::size_t>(part.size() - done, 1u << 30));
@@ -307,7 +307,7 @@ PictureResult writeWholePart(OpenFile file, std::string_view part) {
 
 #else
 
-PictureResult writeWholePart(OpenFile file, std::string_view part) {
+PictureResult writeWholePart(FileHandle file, std::string_view part) {
     std::size_t done = 0;
     while (done < part.size()) {
         const ssize_t written = ::write(file, part.data() + done, part.size() - done);

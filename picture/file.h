@@ -14,16 +14,16 @@
 
 // A file open for writing: a descriptor natively, a HANDLE on Windows.
 #ifdef _WIN32
-using OpenFile = void*;
+using FileHandle = void*;
 #else
-using OpenFile = int;
+using FileHandle = int;
 #endif
 
 // Writes all of part to file, in as many calls as it takes: WRITTEN, or why not.
-using PartWriter = PictureResult (*)(OpenFile file, std::string_view part);
+using PartWriter = PictureResult (*)(FileHandle file, std::string_view part);
 
 // The writer the program uses: the platform's write calls.
-PictureResult writeWholePart(OpenFile file, std::string_view part);
+PictureResult writeWholePart(FileHandle file, std::string_view part);
 
 // Writes bytes to the file named path through writePart, as described above.
 PictureResult writeFileBytes(std::string_view bytes, const char* path,

@@ -18,6 +18,8 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 #define dup _dup
@@ -206,7 +208,7 @@ TEST_F(PictureFileSafetyTests, NamesWhyANameCannotBeWritten) {
 }
 
 // A writer that gets half of the bytes out, then finds the disk full.
-PictureResult failHalfway(OpenFile file, std::string_view part) {
+PictureResult failHalfway(FileHandle file, std::string_view part) {
     const PictureResult half = writeWholePart(file, part.substr(0, part.size() / 2));
     return half == PictureResult::WRITTEN ? PictureResult::NO_SPACE : half;
 }
@@ -241,18 +243,40 @@ TEST_F(PictureFileSafetyTests, KeepsAFileThatMayNotBeWritten) {
     EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
 }
 
+// A symbolic link to a file (libstdc++ makes none on Windows); false when it failed.
+bool makeLink(const fs::path& target, const fs::path& link) {
+#ifdef _WIN32
+    constexpr DWORD ALLOW_UNPRIVILEGED = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+    return CreateSymbolicLinkW(link.c_str(), target.c_str(), ALLOW_UNPRIVILEGED) != 0;
+#else
+    std::error_code error;
+    fs::create_symlink(target, link, error);
+    return !error;
+#endif
+}
+
+bool isLink(const fs::path& path) {
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+#else
+    return fs::is_symlink(path);
+#endif
+}
+
 // A symbolic link at the name gives way to the picture; what it pointed to is untouched.
 TEST_F(PictureFileSafetyTests, ReplacesALinkInsteadOfWritingThroughIt) {
     const fs::path target = directory / "ziel.txt";
     const fs::path link = directory / "tafel.svg";
     writeBytes(target, "alt");
-    std::error_code error;
-    fs::create_symlink(target, link, error);
-    if (error) {
-        GTEST_SKIP() << "no symbolic links here: " << error.message();
+    if (!makeLink(target, link) || !isLink(link)) {
+        // Wine 8 answers CreateSymbolicLinkW with success and makes nothing.
+        GTEST_SKIP() << "the system makes no symbolic links";
     }
+    ASSERT_EQ(readBytes(link), "alt");
     ASSERT_EQ(writeFileBytes("neu", utf8(link).c_str()), PictureResult::WRITTEN);
-    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_FALSE(isLink(link));
     EXPECT_EQ(readBytes(link), "neu");
     EXPECT_EQ(readBytes(target), "alt");
     EXPECT_EQ(namesIn(directory), (std::vector<std::string>{"tafel.svg", "ziel.txt"}));
