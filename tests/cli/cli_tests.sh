@@ -575,6 +575,35 @@ status=$?
 [[ $status -eq 3 ]] && grep -qx "datumstafel-cli: Das Bild ließ sich nicht schreiben: '-'\." "$work/err" \
     && pass || fail "--svg=- >/dev/full: status $status, $(cat "$work/err")"
 
+# --- Picture files: names as given, reasons, and writes that keep the old file. ---
+# (Cases of the files branch, marked for the shared case table.)
+mkdir -p "$work/Bilder von Jürgen"
+run 1 1 --png="$work/Bilder von Jürgen/Tafel März.png"
+[[ $status -eq 0 && -s "$work/Bilder von Jürgen/Tafel März.png" && $(ls -A "$work/Bilder von Jürgen") == "Tafel März.png" ]] \
+    && pass || fail "--png into a folder with umlauts and spaces: status $status, $(ls -A "$work/Bilder von Jürgen")"
+run 1 1 --svg="$work/$(printf '%0300d' 0).svg"
+[[ $status -eq 3 && $(sed -n 2p "$work/err") == "Der Name ist zu lang." ]] \
+    && pass || fail "--svg with a name of 300 characters: status $status, $(cat "$work/err")"
+run 1 1 --svg=/dev/full
+[[ $status -eq 3 && $(sed -n 2p "$work/err") == "Kein Platz mehr auf dem Datenträger." && -c /dev/full ]] \
+    && pass || fail "--svg=/dev/full: status $status, $(cat "$work/err")"
+# A link at the name is replaced by the picture; the file it pointed to stays.
+mkdir "$work/verweis" && echo alt >"$work/verweis/ziel.txt" && ln -s ziel.txt "$work/verweis/tafel.svg"
+run 1 1 --svg="$work/verweis/tafel.svg"
+[[ $status -eq 0 && ! -L $work/verweis/tafel.svg && $(cat "$work/verweis/ziel.txt") == alt \
+    && $(head -c 5 "$work/verweis/tafel.svg") == "<?xml" && $(ls -A "$work/verweis" | tr '\n' ' ') == "tafel.svg ziel.txt " ]] \
+    && pass || fail "--svg onto a link: status $status, $(ls -lA "$work/verweis")"
+# The system stops the write midway (a limit on file sizes, its signal ignored): the old
+# file stays, no fragment is left, status 3.
+mkdir "$work/grenze" && echo alt >"$work/grenze/tafel.png"
+cliPath=$(realpath "$cli")
+(cd "$work/grenze" && trap '' XFSZ && ulimit -f 4 && exec "$cliPath" 1 1 --png=tafel.png) >"$work/out" 2>"$work/err"
+status=$?
+[[ $status -eq 3 && $(cat "$work/grenze/tafel.png") == alt && $(ls -A "$work/grenze") == tafel.png \
+    && $(cat "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: 'tafel.png'." ]] \
+    && pass || fail "--png stopped midway: status $status, $(ls -A "$work/grenze" | tr '\n' ' '), $(cat "$work/err")"
+# --- end of the picture files' cases ---
+
 # Output that cannot be written: status 3 and one line on stderr.
 "$cli" 1 1 >/dev/full 2>"$work/err"
 status=$?

@@ -96,5 +96,48 @@ status=$?
     && $(tail -c 8 "$work/picture" | od -An -tx1 | tr -d ' ') == 49454e44ae426082 ]] \
     && pass || fail "1 25 --flip --png=- into a pipe: exit $status, $(head -c 16 "$work/picture" | od -An -c)"
 
+# --- Picture files: UTF-16 names, the reasons as natively, writes that keep the old file. ---
+# (Cases of the files branch, marked for the shared case table.) Names are relative to
+# a folder of their own, as Wine reads a Unix path as one on drive C:.
+mkdir -p "$work/bilder/Bilder von Jürgen" && echo alt >"$work/bilder/ziel.txt" && echo alt >"$work/bilder/alt.png"
+ln -s ziel.txt "$work/bilder/link.svg"
+# inPictures ARGS...: runs the program in that folder; sets status and $work/err (its
+# standard error without carriage returns).
+inPictures() {
+    (cd "$work/bilder" && wineCommand "$exe" "$@") </dev/null >/dev/null 2>"$work/err.raw"
+    status=$?
+    tr -d '\r' <"$work/err.raw" >"$work/err"
+}
+inPictures 1 1 --png="Bilder von Jürgen/Tafel März.png"
+[[ $status -eq 0 && $(ls -A "$work/bilder/Bilder von Jürgen") == "Tafel März.png" ]] \
+    && pass || fail "--png with umlauts and spaces: exit $status, $(ls -A "$work/bilder/Bilder von Jürgen") $(cat "$work/err")"
+# reason NAME REASON: the picture cannot be written, for that reason.
+reason() {
+    inPictures 1 1 --svg="$1"
+    [[ $status -eq 3 && $(sed -n 2p "$work/err") == "$2" ]] \
+        && pass || fail "--svg=${1:0:40}: exit $status, $(cat "$work/err")"
+}
+reason "Bilder von Jürgen" "Das ist ein Ordner."
+reason "fehlt/tafel.svg" "Den Ordner gibt es nicht."
+reason "$(printf '%0300d' 0).svg" "Der Name ist zu lang."
+reason "$(printf '%0120d' 0)/$(printf '%0150d' 0).svg" "Der Name ist zu lang."
+# A Unix link at the name is replaced; the file it pointed to stays.
+inPictures 1 1 --svg=link.svg
+[[ $status -eq 0 && ! -L $work/bilder/link.svg && $(cat "$work/bilder/ziel.txt") == alt \
+    && $(head -c 5 "$work/bilder/link.svg") == "<?xml" ]] \
+    && pass || fail "--svg onto a link: exit $status, $(ls -lA "$work/bilder" | tr '\n' ' ')"
+# The system stops the write midway (a limit on file sizes, its signal ignored): the old
+# file stays, and nothing is left beside it.
+ls -A "$work/bilder" >"$work/before"
+(cd "$work/bilder" && trap '' XFSZ && ulimit -f 4 && wineCommand "$exe" 1 1 --png=alt.png) </dev/null >/dev/null 2>&1
+status=$?
+[[ $status -eq 3 && $(cat "$work/bilder/alt.png") == alt && $(ls -A "$work/bilder") == "$(cat "$work/before")" ]] \
+    && pass || fail "--png stopped midway: exit $status, $(ls -A "$work/bilder" | tr '\n' ' ')"
+# A reader that closed the pipe reads as natively.
+{ sleep 1; (cd "$work/bilder" && wineCommand "$exe" 1 1 --png=-) </dev/null 2>"$work/err.raw"; echo $? >"$work/status"; } | true
+[[ $(cat "$work/status") -eq 3 && $(tr -d '\r' <"$work/err.raw" | sed -n 2p) == "Der Empfänger hat die Leitung geschlossen." ]] \
+    && pass || fail "--png=- into a closed pipe: exit $(cat "$work/status"), $(cat "$work/err.raw")"
+# --- end of the picture files' cases ---
+
 echo "windows console: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
