@@ -1,7 +1,7 @@
 #include "cli/year.h"
 
 #include "cli/dates.h"
-#include "engine/date_counts.h"
+#include "cli/year_table.h"
 #include "engine/options.h"
 #include "look/board_labels.h"
 
@@ -125,7 +125,12 @@ std::string coversText(std::uint64_t count) {
 }
 
 void countYear(std::uint16_t options, YearCounts& year) {
-    countCoversOfAllDates(options, year.counts);
+    const int flip = (options & OPTION_ALLOW_FLIP) != 0 ? 1 : 0;
+    for (int month = 0; month < MONTH_COUNT; ++month) {
+        for (int day = 0; day < DAY_COUNT; ++day) {
+            year.counts[month][day] = YEAR_TABLE[flip][month][day];
+        }
+    }
 }
 
 std::uint32_t countOn(const YearCounts& year, MonthDay date) {

@@ -24,7 +24,7 @@ struct YearCounts {
 // The one way of saying how many covers there are: "keine Lösung", "1 Lösung", ...
 std::string coversText(std::uint64_t count);
 
-// Counts the covers of all 372 pairs with the option word, in one walk.
+// The covers of all 372 pairs with the option word, from the year's table.
 void countYear(std::uint16_t options, YearCounts& year);
 
 std::uint32_t countOn(const YearCounts& year, MonthDay date);

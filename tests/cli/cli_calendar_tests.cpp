@@ -1,5 +1,5 @@
-// The year at a glance: counts from the one walk, ranks with shared places, the
-// calendar as text for a person and as tsv.
+// The year at a glance: the table of the year against each date counted live, ranks with
+// shared places, the calendar as text for a person and as tsv.
 #include "cli/year.h"
 
 #include "cli/dates.h"

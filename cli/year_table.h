@@ -1,0 +1,12 @@
+// The number of covers of every pair of the board, without and with turned-over
+// pieces: a constant of the puzzle, counted once by the build (tools/make_year_table
+// runs the engine's count of every date and writes the table's source), so that the
+// solver answers a date's rank and the year without counting.
+#pragma once
+
+#include "engine/bitboard.h"
+
+#include <cstdint>
+
+// YEAR_TABLE[flip][month - 1][day - 1], flip 1 when pieces may be turned over.
+extern const std::uint32_t YEAR_TABLE[2][MONTH_COUNT][DAY_COUNT];
