@@ -5,7 +5,8 @@
 // the covers with one of them lifted. Prints the total, the median and the worst single
 // answer of each, the cost of the first solve of each option word (which fills its
 // tables), the size of the Windows program, the time of datumstafel-cli --calendar
-// without and with turned-over pieces, and each against its goal. Timing belongs here,
+// without and with turned-over pieces, the solver's common commands as processes
+// against a bare process, and each against its goal. Timing belongs here,
 // not in the tests: the machines they run on are shared and noisy.
 //
 //   search_benchmark          all 744 combinations
@@ -27,7 +28,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 // The debugger messages of 1,488 solves would drown the table.
 std::uint32_t platformTickCount() { return 0; }
@@ -81,6 +85,38 @@ double calendarCommandMs(const char* options) {
     const int status = std::system(command.c_str());
     const double ms = since(start);
     return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? ms : -1;
+}
+
+// One run of a program as a process of its own, from its start to its end, its output
+// thrown away: the milliseconds, negative when it could not be run or ended above 1.
+double processMs(const std::vector<std::string>& words) {
+    std::vector<char*> argv;
+    for (const std::string& word : words) {
+        argv.push_back(const_cast<char*>(word.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const Clock::time_point start = Clock::now();
+    pid_t child = 0;
+    int status = 0;
+    const bool ran = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
+                     waitpid(child, &status, 0) == child;
+    const double ms = since(start);
+    posix_spawn_file_actions_destroy(&actions);
+    return ran && WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? ms : -1;
+}
+
+// The median of some runs, which a busy machine moves less than their mean.
+double medianProcessMs(const std::vector<std::string>& words, int runs) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        ms.push_back(processMs(words));
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms.front() < 0 ? -1 : ms[ms.size() / 2];
 }
 
 void printRow(const char* name, const Timing& t, const std::vector<Combination>& dates) {
@@ -222,6 +258,32 @@ int main(int argc, char** argv) {
         ++differences;
     }
 
+    // The solver's common commands, each as a whole process, against a process that
+    // does nothing: what a person waits for is mostly the start of a process.
+    const char* const commands[][4] = {
+        {"1", "25", "--flip", nullptr},
+        {"12", "25", nullptr, nullptr},
+        {"--calendar", "--flip", nullptr, nullptr},
+        {"--all", "--count", "--flip", nullptr},
+        {"12", "25", "--flip", "--hint"},
+    };
+    const int runs = quick ? 3 : 21;
+    const double bareMs = medianProcessMs({"/bin/true"}, runs);
+    double commandMs[std::size(commands)];
+    for (std::size_t i = 0; i < std::size(commands); ++i) {
+        std::vector<std::string> words{CLI_PROGRAM};
+        for (const char* word : commands[i]) {
+            if (word != nullptr) {
+                words.push_back(word);
+            }
+        }
+        commandMs[i] = medianProcessMs(words, runs);
+        if (commandMs[i] < 0) {
+            std::printf("datumstafel-cli failed\n");
+            ++differences;
+        }
+    }
+
     std::printf(
         "%zu combinations (months 1-%d, days 1-%d, without and with turned-over pieces)\n\n",
         dates.size(), quick ? 1 : MONTH_COUNT, quick ? 3 : DAY_COUNT);
@@ -261,6 +323,20 @@ int main(int argc, char** argv) {
     std::printf("%-40s %12.3f   <= 1000 ms%s\n", "datumstafel-cli --calendar, both, ms",
                 calendarBothMs, calendarBothMs <= 1000 ? "" : "  MISSED");
     std::printf("%-40s %12.3f   (not a goal)\n", "  of which with --flip, ms", calendarMs[1]);
+    std::printf("%-40s %12.3f   (median of %d runs)\n", "a bare process (/bin/true), ms", bareMs,
+                runs);
+    std::printf("datumstafel-cli as a process, median:\n");
+    for (std::size_t i = 0; i < std::size(commands); ++i) {
+        std::string name = "  ";
+        for (const char* word : commands[i]) {
+            if (word != nullptr) {
+                name += std::string(name.size() > 2 ? " " : "") + word;
+            }
+        }
+        const double times = commandMs[i] / bareMs;
+        std::printf("%-40s %12.1f   <= 3 times%s\n", (name + ", times bare").c_str(), times,
+                    times <= 3 ? "" : "  MISSED");
+    }
     std::printf("%-40s %12.0f   >= 500 times%s\n", "plain / engine over the sweep", ratio,
                 ratio >= 500 || quick ? "" : "  MISSED");
     const double worstAnswer = std::max(
