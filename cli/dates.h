@@ -19,12 +19,6 @@
 #include <string_view>
 #include <vector>
 
-// The months' German names; the board's abbreviations are MONTH_LABELS.
-constexpr const char* MONTH_NAMES[MONTH_COUNT] = {
-    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-    "Juli",   "August",  "September", "Oktober", "November", "Dezember",
-};
-
 struct CalendarDate {
     std::int32_t year;
     std::int32_t month;  // 1-12

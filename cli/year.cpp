@@ -120,10 +120,6 @@ std::vector<MonthDay> daysWith(const YearCounts& year, std::uint32_t count) {
 
 }  // namespace
 
-std::string coversText(std::uint64_t count) {
-    return count == 0 ? "keine Lösung" : count == 1 ? "1 Lösung" : number(count) + " Lösungen";
-}
-
 void countYear(std::uint16_t options, YearCounts& year) {
     const int flip = (options & OPTION_ALLOW_FLIP) != 0 ? 1 : 0;
     for (int month = 0; month < MONTH_COUNT; ++month) {

@@ -9,6 +9,7 @@
 #include "cli/console.h"
 #include "date/calendar.h"
 #include "engine/bitboard.h"
+#include "look/count_text.h"
 #include "picture/picture.h"
 
 #include <cstdint>
@@ -20,9 +21,6 @@ constexpr int CALENDAR_DAY_COUNT = 366;
 struct YearCounts {
     std::uint32_t counts[MONTH_COUNT][DAY_COUNT];
 };
-
-// The one way of saying how many covers there are: "keine Lösung", "1 Lösung", ...
-std::string coversText(std::uint64_t count);
 
 // The covers of all 372 pairs with the option word, from the year's table.
 void countYear(std::uint16_t options, YearCounts& year);

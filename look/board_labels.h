@@ -1,5 +1,6 @@
 // The labels of the board as this program prints them, in German: the month
-// abbreviations of the window's German locale, and the days 1-31 as plain numbers.
+// abbreviations of the window's German locale, and the days 1-31 as plain numbers;
+// and the months' full German names, as the terminal solver writes and reads dates.
 #pragma once
 
 #include "engine/bitboard.h"
@@ -11,6 +12,11 @@ constexpr const char* MONTH_LABELS[MONTH_COUNT] = {
     "Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez",
 };
 // clang-format on
+
+constexpr const char* MONTH_NAMES[MONTH_COUNT] = {
+    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Dezember",
+};
 
 // The text of a cell's label; empty for a position that is no board cell.
 inline std::string labelText(const CellLabel& label) {
