@@ -2,8 +2,11 @@
 
 #include "engine/options.h"
 #include "engine/orientations.h"
+#include "look/board_geometry.h"
 #include "look/board_labels.h"
+#include "look/count_text.h"
 #include "look/piece_colors.h"
+#include "look/piece_letters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,17 +14,13 @@
 
 namespace {
 
-// The board in the window's units: the base is 256 units square, the board's cells
-// 32 units each inside a margin of 16. Labels are centred 16 units into their cell with
-// the baseline 22 units below its top, in a font of 20 units cell height; for the
-// Arial-metric fonts the window gets that is an em of 20 * 2048 / 2288 units.
-constexpr int BASE_UNITS = 256;
-constexpr int MARGIN_UNITS = 16;
-constexpr int CELL_UNITS = 32;
-constexpr double LABEL_X_UNITS = 16;
-constexpr double LABEL_BASELINE_UNITS = 22;
-constexpr double LABEL_EM_UNITS = 20.0 * 2048.0 / 2288.0;
+// The board in the window's units, from the base's corner. A text size is an em, which
+// is smaller than the height the window's label font is requested with.
+constexpr double LABEL_EM_UNITS = labelEmOfHeight(LABEL_FONT_UNITS);
 constexpr int LAID_FRAME_UNITS = 2;
+
+// Where a cell's column or row begins on the base.
+constexpr int cellStart(int index) { return MARGIN_UNITS + cellEdgeUnits(index); }
 
 constexpr PictureColor pieceColor(int piece) {
     const std::uint32_t color = PIECE_COLORS[piece];
@@ -42,8 +41,8 @@ struct BoardFrame {
     double scale() const { return static_cast<double>(side) / BASE_UNITS; }
 
     PictureRect cell(int row, int column) const {
-        const int cellLeft = MARGIN_UNITS + CELL_UNITS * column;
-        const int cellTop = MARGIN_UNITS + CELL_UNITS * row;
+        const int cellLeft = cellStart(column);
+        const int cellTop = cellStart(row);
         return PictureRect{x(cellLeft), y(cellTop), x(cellLeft + CELL_UNITS),
                            y(cellTop + CELL_UNITS)};
     }
@@ -120,10 +119,10 @@ std::vector<PictureRect> outlineBands(const BoardFrame& frame, Bitboard cells, i
 void addLabel(Picture& picture, const BoardFrame& frame, int row, int column, std::string text) {
     const double scale = frame.scale();
     picture.areas.push_back(PictureArea{PICTURE_WHITE, {frame.cell(row, column)}, {}});
-    picture.texts.push_back(
-        PictureText{frame.left + (MARGIN_UNITS + CELL_UNITS * column + LABEL_X_UNITS) * scale,
-                    frame.top + (MARGIN_UNITS + CELL_UNITS * row + LABEL_BASELINE_UNITS) * scale,
-                    LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, PICTURE_BLACK, std::move(text)});
+    picture.texts.push_back(PictureText{frame.left + (cellStart(column) + LABEL_X_UNITS) * scale,
+                                        frame.top + (cellStart(row) + LABEL_BASELINE_UNITS) * scale,
+                                        LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, PICTURE_BLACK,
+                                        std::move(text)});
 }
 
 void addBoard(Picture& picture, const BoardPicture& board, const BoardFrame& frame) {
@@ -153,7 +152,7 @@ void addBoard(Picture& picture, const BoardPicture& board, const BoardFrame& fra
             continue;
         }
         picture.areas.push_back(PictureArea{pieceColor(piece), cellRuns(frame, cells),
-                                            std::string(1, static_cast<char>('A' + piece))});
+                                            std::string(1, pieceLetter(piece))});
         if ((board.laidPieces >> piece) & 1) {
             picture.areas.push_back(
                 PictureArea{LAID_FRAME_COLOR, outlineBands(frame, cells, frameWidth), {}});
@@ -188,10 +187,6 @@ struct CalendarGrid {
         return PictureRect{x(column), y(row), x(column + 1) - gap(), y(row + 1) - gap()};
     }
 };
-
-std::string countText(int count) {
-    return std::to_string(count) + (count == 1 ? " Lösung" : " Lösungen");
-}
 
 PictureColor mix(PictureColor from, PictureColor to, double t) {
     const auto channel = [t](std::uint8_t a, std::uint8_t b) {
@@ -254,9 +249,10 @@ Picture drawSheet(const std::vector<BoardPicture>& boards, int side) {
     }
     const int rows = (count + columns - 1) / columns;
     // Between boards and round them a white gap of a board's margin: side pixels hold
-    // columns boards and columns + 1 gaps of a sixteenth of a board.
-    const int boardSide = std::max(1, 16 * side / (17 * columns + 1));
-    const int gap = std::max(1, boardSide / 16);
+    // columns boards and columns + 1 gaps of a margin each.
+    const int boardSide =
+        std::max(1, MARGINS_PER_BASE * side / ((MARGINS_PER_BASE + 1) * columns + 1));
+    const int gap = std::max(1, boardSide / MARGINS_PER_BASE);
     const int inset = (side - columns * boardSide - (columns - 1) * gap) / 2;
     Picture picture{side, 2 * inset + rows * boardSide + (rows - 1) * gap, PICTURE_WHITE, {}, {}};
     const BoardPicture empty{};
@@ -327,10 +323,11 @@ Picture drawCalendar(const CalendarPicture& calendar, int side) {
             if (count < 0) {
                 continue;
             }
-            picture.areas.push_back(PictureArea{
-                heatColor(count, fewest, most),
-                {grid.square(day - 1, month - 1)},
-                std::to_string(day) + ". " + MONTH_LABELS[month - 1] + ": " + countText(count)});
+            picture.areas.push_back(PictureArea{heatColor(count, fewest, most),
+                                                {grid.square(day - 1, month - 1)},
+                                                std::to_string(day) + ". " +
+                                                    MONTH_LABELS[month - 1] + ": " +
+                                                    coversText(static_cast<std::uint64_t>(count))});
         }
     }
 
@@ -350,8 +347,8 @@ Picture drawCalendar(const CalendarPicture& calendar, int side) {
     // from the fewest covers to the most.
     if (anyWithout) {
         picture.areas.push_back(
-            PictureArea{NO_COVER_COLOR, {grid.square(0, legendRow)}, "keine Lösung"});
-        text(1.3, legendRow, TextAnchor::START, "keine Lösung");
+            PictureArea{NO_COVER_COLOR, {grid.square(0, legendRow)}, coversText(0)});
+        text(1.3, legendRow, TextAnchor::START, coversText(0));
     }
     if (most > 0) {
         text(LEGEND_FIRST_COLUMN - 0.3, legendRow, TextAnchor::END,

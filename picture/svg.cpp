@@ -2,6 +2,8 @@
 // Edges are drawn crisp, so that the areas show exactly the PNG's pixels.
 #include "picture/picture.h"
 
+#include "look/label_font.h"
+
 #include <cmath>
 #include <cstdio>
 #include <type_traits>
@@ -123,7 +125,9 @@ std::string encodeSvg(const Picture& picture) {
     for (const PictureArea& area : picture.areas) {
         appendArea(out, area);
     }
-    out += "<g font-family=\"Arial, 'Liberation Sans', sans-serif\">\n";
+    // The window's label face, as Windows and as Wine choose it.
+    append(out, "<g font-family=\"", LABEL_FACE_WINDOWS, ", '", LABEL_FACE_WINE,
+           "', sans-serif\">\n");
     for (const PictureText& text : picture.texts) {
         out += "<text x=\"";
         appendNumber(out, text.x);

@@ -2,8 +2,10 @@
 // (base, cells of an eighth, margin of a sixteenth), and the SVG's shapes and labels.
 #include "engine/covers.h"
 #include "engine/puzzle.h"
+#include "look/board_geometry.h"
 #include "look/board_labels.h"
 #include "look/piece_colors.h"
+#include "look/piece_letters.h"
 #include "picture/picture.h"
 #include "tests/picture/picture_decode.h"
 #include "tests/picture/svg_reader.h"
@@ -38,9 +40,9 @@ std::string labelOf(int row, int column) {
     return {};
 }
 
-// What the board shows at a point given in the window's units, 256 to the side: the
-// base, a label cell, a piece, or the frame of a laid piece (the part of it nearer than
-// 2 units to any point outside it).
+// What the board shows at a point given in the window's units: the base, a label
+// cell, a piece, or the frame of a laid piece (the part of it nearer than 2 units to
+// any point outside it).
 enum class Kind { BASE, LABEL, PIECE, FRAME };
 
 struct Shown {
@@ -51,12 +53,13 @@ struct Shown {
 };
 
 int cellAtPoint(double u, double v) {
-    const double x = u - 16;
-    const double y = v - 16;
-    if (x < 0 || y < 0 || x >= 224 || y >= 224) {
+    const double x = u - MARGIN_UNITS;
+    const double y = v - MARGIN_UNITS;
+    if (x < 0 || y < 0 || x >= BOARD_UNITS || y >= BOARD_UNITS) {
         return -1;
     }
-    const int cell = GRID_SIZE * static_cast<int>(y / 32) + static_cast<int>(x / 32);
+    const int cell =
+        GRID_SIZE * static_cast<int>(y / CELL_UNITS) + static_cast<int>(x / CELL_UNITS);
     return (FULL_BOARD >> cell) & 1 ? cell : -1;
 }
 
@@ -137,7 +140,7 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
 
     // A pixel is checked where its neighbours one pixel away show the same: edges
     // may round either way by a pixel, but never more.
-    const double unitsPerPixel = 256.0 / side;
+    const double unitsPerPixel = static_cast<double>(BASE_UNITS) / side;
     std::map<int, int> labelPixels;
     std::map<int, int> whitePixels;
     std::map<int, int> inkPixels;
@@ -273,8 +276,7 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
             }
         }
         ASSERT_EQ(shapes.front()->children.size(), 1u);
-        EXPECT_EQ(shapes.front()->children.front().text,
-                  std::string(1, static_cast<char>('A' + piece)));
+        EXPECT_EQ(shapes.front()->children.front().text, std::string(1, pieceLetter(piece)));
 
         // A laid piece's frame lies inside its cells.
         std::vector<XmlRect> frame;

@@ -289,6 +289,31 @@ TEST(PictureSheetCalendarYearTests, FramesTodayAlone) {
     }
 }
 
+// A date's tooltip words its count as the terminal does, a day without a cover too,
+// and the legend's square for such days says the same.
+TEST(PictureSheetCalendarYearTests, TooltipsWordTheCountAsTheTerminalDoes) {
+    CalendarPicture calendar{};
+    for (auto& month : calendar.counts) {
+        std::fill(std::begin(month), std::end(month), CALENDAR_NO_DATE);
+    }
+    calendar.counts[0][5] = 0;
+    calendar.counts[2][3] = 1;
+    calendar.counts[11][21] = 49;
+    XmlElement svg;
+    std::string error;
+    ASSERT_TRUE(readXml(encodeSvg(drawCalendar(calendar, 512)), svg, error)) << error;
+    std::vector<const XmlElement*> elements;
+    collectElements(svg, elements);
+    std::vector<std::string> titles;
+    for (const XmlElement* e : elements) {
+        if (e->name == "rect" && e->children.size() == 1) {
+            titles.push_back(e->children.front().text);
+        }
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"6. Jan: keine Lösung", "4. Mär: 1 Lösung",
+                                                "22. Dez: 49 Lösungen", "keine Lösung"}));
+}
+
 TEST(PictureSheetCalendarHeatColorTests, EndsAndMiddleOfTheScale) {
     EXPECT_EQ(heatColor(0, 1, 50), NO_COVER_COLOR);
     EXPECT_EQ(heatColor(1, 1, 50), heatColor(2, 2, 90));    // the fewest: the same red
