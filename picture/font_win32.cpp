@@ -1,12 +1,10 @@
 #include "picture/font.h"
 
+#include "view/label_font.h"
+
 #include <windows.h>
 
 namespace {
-
-// The window's label font request: 20 units high, any weight, a sans-serif face that
-// the system chooses.
-constexpr int LABEL_FONT_HEIGHT = 20;
 
 // The tag of a font collection's header: GetFontData gives the whole collection for it.
 constexpr DWORD COLLECTION_TAG = 0x66637474;  // "ttcf", bytes in file order
@@ -29,9 +27,8 @@ bool loadPictureFont(FontFile& font) {
     if (dc == nullptr) {
         return false;
     }
-    const HFONT handle = CreateFontW(LABEL_FONT_HEIGHT, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE,
-                                     DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS,
-                                     PROOF_QUALITY, FF_SWISS | DEFAULT_PITCH, nullptr);
+    // The face the system gives the window's label font request.
+    const HFONT handle = createLabelFont();
     bool loaded = false;
     if (handle != nullptr) {
         const HGDIOBJ previous = SelectObject(dc, handle);

@@ -1,10 +1,12 @@
 // The program's icon: a solved board in miniature, drawn from the engine's own cover
-// of one date. Every board cell is 2 x 2 pixels inside a margin of one pixel; each
-// piece has a colour of the standard 16-colour palette, and the margin, the gaps of
-// the board and the two date cells are masked out.
+// of one date. The board's base fills the icon, so that every board cell is 2 x 2
+// pixels inside a margin of one pixel; each piece has a colour of the standard
+// 16-colour palette, and the margin, the gaps of the board and the two date cells are
+// masked out.
 #pragma once
 
 #include "engine/puzzle.h"
+#include "look/board_geometry.h"
 
 #include <cstdint>
 
@@ -13,9 +15,12 @@ constexpr int ICON_MONTH = 2;
 constexpr int ICON_DAY = 4;
 constexpr std::uint16_t ICON_OPTIONS = 0;
 
-constexpr int ICON_PIXELS = 16;      // width and height
-constexpr int ICON_CELL_PIXELS = 2;  // width and height of one board cell
-constexpr int ICON_MARGIN_PIXELS = 1;
+constexpr int ICON_PIXELS = 16;  // width and height
+constexpr int ICON_CELL_PIXELS = CELL_UNITS * ICON_PIXELS / BASE_UNITS;
+constexpr int ICON_MARGIN_PIXELS = MARGIN_UNITS * ICON_PIXELS / BASE_UNITS;
+static_assert(ICON_CELL_PIXELS * BASE_UNITS == CELL_UNITS * ICON_PIXELS &&
+                  ICON_MARGIN_PIXELS * BASE_UNITS == MARGIN_UNITS * ICON_PIXELS,
+              "a board cell and the margin are whole pixels of the icon");
 constexpr int ICON_COLOR_BYTES = ICON_PIXELS * ICON_PIXELS / 2;  // 4 bits a pixel
 constexpr int ICON_MASK_ROW_BYTES = 4;  // 16 bits, padded to a 32-bit boundary
 constexpr int ICON_MASK_BYTES = ICON_PIXELS * ICON_MASK_ROW_BYTES;

@@ -1,24 +1,18 @@
 #include "view/board_view.h"
 
 #include "engine/bitboard.h"
+#include "look/board_geometry.h"
 #include "look/piece_colors.h"
 #include "view/label_text.h"
 
 namespace {
 
-constexpr int CELL_SIZE = 32;          // units per cell side
-constexpr int BASE_SIZE = 256;         // the grey base: the board and its margin
-constexpr int BASE_MARGIN = 16;        // grey around the 224-unit board
-constexpr int BOARD_CENTRE = 112;      // the board's centre, in both directions
-constexpr int LABEL_X = 16;            // label anchor inside its cell: centred ...
-constexpr int LABEL_Y = 22;            // ... and the baseline 22 units below the top
-constexpr int LABEL_BUFFER = 8;        // a label has at most 7 characters
-constexpr int LABEL_FONT_HEIGHT = 20;  // in the board's units while it is painted
-constexpr WORD DAY_LABEL_MONTH = 12;   // every day 1-31 is a date in December
+constexpr int LABEL_BUFFER = 8;       // a label has at most 7 characters
+constexpr WORD DAY_LABEL_MONTH = 12;  // every day 1-31 is a date in December
 
 constexpr RECT cellRect(int column, int row) {
-    return RECT{CELL_SIZE * column, CELL_SIZE * row, CELL_SIZE * column + CELL_SIZE,
-                CELL_SIZE * row + CELL_SIZE};
+    return RECT{cellEdgeUnits(column), cellEdgeUnits(row), cellEdgeUnits(column + 1),
+                cellEdgeUnits(row + 1)};
 }
 
 // One label on its cell: ETO_OPAQUE fills the cell in the background colour (white),
@@ -33,23 +27,18 @@ void drawLabel(HDC dc, int column, int row, const SYSTEMTIME& date, const wchar_
     // cell is then filled but left empty.
     const UINT length = count > 0 ? static_cast<UINT>(count - 1) : 0;
     const RECT cell = cellRect(column, row);
-    ExtTextOutW(dc, CELL_SIZE * column + LABEL_X, CELL_SIZE * row + LABEL_Y,
+    ExtTextOutW(dc, cellEdgeUnits(column) + LABEL_X_UNITS,
+                cellEdgeUnits(row) + LABEL_BASELINE_UNITS,
                 ETO_OPAQUE | ETO_CLIPPED | ETO_NUMERICSLOCAL, &cell, text, length, nullptr);
 }
 
 }  // namespace
 
-HFONT createLabelFont() {
-    return CreateFontW(LABEL_FONT_HEIGHT, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
-                       FF_SWISS | DEFAULT_PITCH, nullptr);
-}
-
 void paintContent(HDC dc, const RECT& client, const PuzzleState& puzzle, bool solved,
                   HFONT labelFont) {
     mapBoard(dc, client);
 
-    RECT base{-BASE_MARGIN, -BASE_MARGIN, BASE_SIZE - BASE_MARGIN, BASE_SIZE - BASE_MARGIN};
+    RECT base{-MARGIN_UNITS, -MARGIN_UNITS, BASE_UNITS - MARGIN_UNITS, BASE_UNITS - MARGIN_UNITS};
     FillRect(dc, &base, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
 
     SYSTEMTIME today;
@@ -68,9 +57,9 @@ void mapBoard(HDC dc, const RECT& client) {
     const int height = client.bottom - client.top;
     SetMapMode(dc, MM_ISOTROPIC);
     // Under MM_ISOTROPIC the window extent must come before the viewport extent.
-    SetWindowExtEx(dc, BASE_SIZE, BASE_SIZE, nullptr);
+    SetWindowExtEx(dc, BASE_UNITS, BASE_UNITS, nullptr);
     SetViewportExtEx(dc, width, height, nullptr);
-    SetWindowOrgEx(dc, BOARD_CENTRE, BOARD_CENTRE, nullptr);
+    SetWindowOrgEx(dc, BOARD_CENTRE_UNITS, BOARD_CENTRE_UNITS, nullptr);
     SetViewportOrgEx(dc, width >> 1, height >> 1, nullptr);
 }
 

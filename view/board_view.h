@@ -2,17 +2,15 @@
 // context. It draws what it is given and keeps nothing; the window's paint handler
 // passes the global record's puzzle, search result and font.
 //
-// Everything is drawn in the board's own units: a cell is 32 units square, the board
-// 7 x 7 cells (0 to 224) and the grey base 256 units with a margin of 16 all round.
+// Everything is drawn in the board's own units (look/board_geometry.h), from the top
+// left corner of the board; the grey base reaches its margin beyond the board all round.
 // The mapping scales the base to the shorter side of the client area and centres it.
 #pragma once
 
 #include "engine/puzzle.h"
+#include "view/label_font.h"
 
 #include <windows.h>
-
-// The label font: height 20 in the board's units. The caller owns it and deletes it.
-HFONT createLabelFont();
 
 // The drawing of one paint: the board mapped onto the client rectangle, the grey base,
 // the 43 labels in the user's locale in the label font and, if `solved` says the
