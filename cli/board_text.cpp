@@ -3,6 +3,7 @@
 #include "engine/orientations.h"
 #include "look/board_labels.h"
 #include "look/piece_colors.h"
+#include "look/piece_letters.h"
 
 #include <cstdio>
 #include <string_view>
@@ -153,7 +154,8 @@ void putCell(Line& line, const BoardCells& cells, int row, int column) {
     const int region = regionAt(cells, row, column);
     if (isPiece(region)) {
         const bool laid = (cells.laid & (1u << region)) != 0;
-        const char letter[4] = {' ', static_cast<char>((laid ? 'a' : 'A') + region), ' ', '\0'};
+        const char letter[4] = {' ', laid ? laidPieceLetter(region) : pieceLetter(region), ' ',
+                                '\0'};
         put(line, region, letter);
     } else if (region == OUTSIDE) {
         put(line, NO_COLOR, "   ");
@@ -214,7 +216,7 @@ std::string legendText(ColorDepth depth) {
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
             const Orientation& shape = table[piece][0];  // face up
             for (int column = 0; column < shape.width; ++column) {
-                const char letter = static_cast<char>('A' + piece);
+                const char letter = pieceLetter(piece);
                 const char cell[3] = {letter, letter, '\0'};
                 if ((shape.cells & cellAt(row, column)) != 0) {
                     put(line, piece, cell);

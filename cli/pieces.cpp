@@ -3,6 +3,7 @@
 #include "cli/dates.h"
 #include "engine/placement_table.h"
 #include "look/board_labels.h"
+#include "look/piece_letters.h"
 
 namespace {
 
@@ -47,8 +48,6 @@ Bitboard cellNamed(std::string_view label) {
     }
     return day >= 1 && day <= DAY_COUNT ? dayCell(day) : 0;
 }
-
-char letterOf(int piece) { return static_cast<char>('A' + piece); }
 
 std::string dateText(MonthDay date) {
     return std::to_string(date.day) + ". " + MONTH_NAMES[date.month - 1];
@@ -140,7 +139,7 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
             return refused("Die Felder " + argumentOf(list) + " bilden keines der Teile.",
                            SHAPE_ADVICE);
         case PieceMatch::NEEDS_FLIP:
-            return refused(std::string(1, letterOf(found.piece)) +
+            return refused(std::string(1, pieceLetter(found.piece)) +
                                " umgedreht geht nur mit --flip: " + argumentOf(list) + ".",
                            "");
         case PieceMatch::FOUND:
@@ -148,7 +147,7 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
         }
         const int piece = found.piece;
         if ((laid.pieces & (1u << piece)) != 0) {
-            return refused(std::string("Das Teil ") + letterOf(piece) +
+            return refused(std::string("Das Teil ") + pieceLetter(piece) +
                                " liegt schon: " + argumentOf(list) + ".",
                            "Gelegt ist es mit --piece=" + std::string(listOfPiece[piece]) + ".\n");
         }
@@ -158,14 +157,14 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
                    (laid.pieces & (1u << other)) == 0) {
                 ++other;
             }
-            return refused(std::string(1, letterOf(other)) + " und " + letterOf(piece) +
+            return refused(std::string(1, pieceLetter(other)) + " und " + pieceLetter(piece) +
                                " liegen beide auf " + cellsText(shared) + ": " + argumentOf(list) +
                                ".",
                            "");
         }
         if (const Bitboard onDate = cells.cells & ~dateFreeCells(date.month, date.day);
             onDate != 0) {
-            return refused(std::string(1, letterOf(piece)) + " liegt auf dem Datum (" +
+            return refused(std::string(1, pieceLetter(piece)) + " liegt auf dem Datum (" +
                                cellsText(onDate) + "): " + argumentOf(list) + ".",
                            "Die Felder des Datums, " + dateText(date) + ", bleiben frei.\n");
         }

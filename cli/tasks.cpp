@@ -11,6 +11,7 @@
 #include "engine/orientations.h"
 #include "engine/platform.h"
 #include "engine/puzzle.h"
+#include "look/piece_letters.h"
 #include "picture/picture.h"
 
 #include <algorithm>
@@ -84,8 +85,6 @@ bool anyLaid(const Request& request) { return request.laid.pieces != 0; }
 
 int laidCount(const Request& request) { return std::popcount(request.laid.pieces); }
 
-char letterOf(int piece) { return static_cast<char>('A' + piece); }
-
 // "24. Dezember, ohne Rückseiten" and, with pieces laid, ", 2 Teile gelegt".
 std::string heading(const Request& request) {
     std::string text = dateText(request.date) + ", " + flipText(request.options);
@@ -136,7 +135,7 @@ std::string liftAdvice(const Request& request) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((leaving & (1u << piece)) != 0) {
             const Placement& p = request.laid.cover.placements[piece];
-            text += std::string("  ohne ") + letterOf(piece) +
+            text += std::string("  ohne ") + pieceLetter(piece) +
                     " (--piece=" + pieceArgument(cellsOfPiece(piece, p, request.options)) +
                     "): " + coversText(counts[piece]) + "\n";
         }
@@ -306,7 +305,7 @@ std::string lettersText(const int* pieces, int count) {
         text += (i == 0           ? ""
                  : i + 1 == count ? " und "
                                   : ", ") +
-                std::string(1, letterOf(pieces[i]));
+                std::string(1, pieceLetter(pieces[i]));
     }
     return text;
 }
@@ -365,7 +364,7 @@ int hintOne(const Request& request) {
     std::string text = heading(request) + ": ein Hinweis, Zufallszahl " + number(seed) + "\n";
     for (int i = 0; i < hint.shownCount; ++i) {
         const int piece = hint.order[i];
-        text += std::string("Lege ") + letterOf(piece) + " auf " +
+        text += std::string("Lege ") + pieceLetter(piece) + " auf " +
                 cellsText(cellsOfPiece(piece, hint.cover.placements[piece], request.options)) +
                 ".\n";
     }

@@ -4,6 +4,7 @@
 #include "engine/options.h"
 #include "engine/puzzle.h"
 #include "look/piece_colors.h"
+#include "look/piece_letters.h"
 #include "tests/cli/terminal_text.h"
 
 #include <gtest/gtest.h>
@@ -111,8 +112,9 @@ TEST(CliBoardTests, PiecesJoinedLetteredAndLabelled) {
                 const std::u32string& line = lines[textRow];
                 const int piece = pieceAt(cells, row, column);
                 if (piece >= 0) {
-                    EXPECT_EQ(line.substr(at - 1, 3),
-                              std::u32string({U' ', static_cast<char32_t>('A' + piece), U' '}));
+                    EXPECT_EQ(
+                        line.substr(at - 1, 3),
+                        std::u32string({U' ', static_cast<char32_t>(pieceLetter(piece)), U' '}));
                 } else if (label.kind == LabelKind::MONTH) {
                     EXPECT_EQ(line.substr(at - 1, 3), U"Jan");
                 } else {

@@ -4,6 +4,7 @@
 #include "cli/completions.h"
 
 #include "engine/options.h"
+#include "look/piece_letters.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/plain_covers.h"
 
@@ -153,7 +154,7 @@ TEST(CliCompletionsTests, SeedGivesTheSameHintOnEveryPlatform) {
     EXPECT_EQ(coverText(hint.cover), "(0,2,0)(0,0,4)(4,2,5)(0,5,3)(3,1,4)(3,0,1)(0,4,7)(5,2,4)");
     std::string order;
     for (int i = 0; i < hint.orderCount; ++i) {
-        order += static_cast<char>('A' + hint.order[i]);
+        order += pieceLetter(hint.order[i]);
     }
     EXPECT_EQ(order, "FACEHBDG");
     EXPECT_EQ(hint.shown, 0b100101u);  // F, A and C
