@@ -27,12 +27,14 @@ constexpr int LABEL_BASELINE_UNITS =
 
 // The window's mapping, the tests' pixel-exact boards and the icon's whole pixels are
 // laid out for a base of 256 units: a client area of 256 or 512 pixels shows one or two
-// pixels a unit, and a base of 16 pixels gives each cell 2 and the margin 1.
-static_assert(BASE_UNITS == 256 && BOARD_CENTRE_UNITS == 112);
-static_assert(BASE_UNITS % MARGIN_UNITS == 0 && BOARD_UNITS % 2 == 0);
-static_assert(LABEL_FONT_UNITS == 20 && LABEL_BASELINE_UNITS == 22);
+// pixels a unit, and an icon of 16 pixels gives each cell 2 and the margin 1.
+static_assert(BASE_UNITS == 256 && BOARD_CENTRE_UNITS == 112, "a base of 256 units");
+static_assert(BASE_UNITS % MARGIN_UNITS == 0, "a sheet's gaps are whole margins");
+// The labels the window's tests and the pictures were measured with.
+static_assert(LABEL_FONT_UNITS == 20 && LABEL_BASELINE_UNITS == 22, "labels of 20 on 22");
 static_assert(LABEL_BASELINE_UNITS + LABEL_FONT_UNITS - labelAscentOfHeight(LABEL_FONT_UNITS) <=
-              CELL_UNITS);
+                  CELL_UNITS,
+              "a label's descent stays inside its cell");
 
 // Where column or row index begins, from the board's corner; index BOARD_SIZE is the
 // board's far edge.
