@@ -537,7 +537,10 @@ read -r x y < <(awk -F'\t' '$6 == "6. Okt: 7 Lösungen" { print int(($2 + $4) / 
 [[ $status -eq 0 && $("$probe" png "$work/jahr.png" "$x" "$y" | tr '\n' ' ') == "$(head -n 1 "$work/rects") #d73027 " ]] \
     && pass || fail "--calendar --png: status $status, $("$probe" png "$work/jahr.png" "$x" "$y" | tr '\n' ' ')"
 run --calendar 12 22 --svg=-
-[[ $status -eq 1 ]] && "$probe" svg "$work/out" | grep -q "^#606060${tab}.*${tab}22\. Dez: keine Lösung$" \
+# Read back into a file first: grep -q leaves at its match, which would cut the probe
+# off in the middle of its output and fail the pipe.
+[[ $status -eq 1 ]] && "$probe" svg "$work/out" >"$work/probed" \
+    && grep -q "^#606060${tab}.*${tab}22\. Dez: keine Lösung$" "$work/probed" \
     && pass || fail "--calendar 12 22 --svg=-: status $status"
 
 # Laid pieces and hints in pictures: the pieces the board shows and no others, a laid
