@@ -3,7 +3,6 @@
 #include "cli/console.h"
 #include "engine/options.h"
 
-#include <cstdlib>
 #include <string_view>
 
 const char USAGE[] =
@@ -167,8 +166,8 @@ ColorDepth colorWanted(ColorChoice choice) {
     if (choice == ColorChoice::ALWAYS) {
         return outputIsTerminal() ? terminalColors() : ColorDepth::FULL;
     }
-    const char* noColor = std::getenv("NO_COLOR");
-    const char* term = std::getenv("TERM");
+    const char* noColor = environmentValue("NO_COLOR");
+    const char* term = environmentValue("TERM");
     const bool refused = (noColor != nullptr && noColor[0] != '\0') ||
                          (term != nullptr && std::string_view(term) == "dumb");
     return refused ? ColorDepth::NONE : terminalColors();

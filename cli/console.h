@@ -3,8 +3,9 @@
 // All text inside the solver is UTF-8. It reaches a pipe or a file as those bytes,
 // and a Windows console as UTF-16 through the console's own call, with escape
 // sequences switched on, so that neither umlauts nor colour codes are garbled by the
-// C runtime. Writes are collected and handed on in pieces; a write that fails is
-// remembered, and the solver then ends with its own exit status.
+// C runtime. Writes are collected here and handed on in pieces to the platform's
+// streams (cli/console_streams.h); a write that fails is remembered, and the solver
+// then ends with its own exit status.
 #pragma once
 
 #include <string>
@@ -44,6 +45,9 @@ bool outputIsTerminal();
 // The colours standard output can show: NONE when it is no terminal, BASIC for a
 // Windows console that does not process escape sequences.
 ColorDepth terminalColors();
+
+// A variable of the environment (NO_COLOR, TERM), or nullptr when it is not set.
+const char* environmentValue(const char* name);
 
 // The program's arguments without its name, as UTF-8: on Windows taken from the
 // UTF-16 command line, since the narrow arguments are in the system's code page.

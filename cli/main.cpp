@@ -16,44 +16,11 @@
 // named by their cells), completions (the questions about laid pieces and hints),
 // tasks (solving, counting, listing, hints), year (the year at a glance), pictures
 // (writing a command's picture), board_text (the board as text), console (the
-// streams, UTF-8 or a Windows console) and platform (the engine's services).
-#include "cli/arguments.h"
+// streams, UTF-8 or a Windows console, in console_posix and console_win32), platform
+// (the debug lines), engine_services (the engine's clock and messages) and run (the
+// whole program, which main only hands its words and today's date).
 #include "cli/console.h"
-#include "cli/platform.h"
-#include "cli/tasks.h"
+#include "cli/dates.h"
+#include "cli/run.h"
 
-#include <string>
-
-namespace {
-
-int run(int argc, char** argv) {
-    Request request;
-    switch (parseArguments(argumentWords(argc, argv), localToday(), request)) {
-    case Parsed::USAGE_ERROR:
-        return EXIT_USAGE;
-    case Parsed::HELP:
-        writeText(Stream::OUTPUT, std::string(USAGE) + "\n" + HELP);
-        return EXIT_ALL_COVERED;
-    case Parsed::VERSION:
-        writeText(Stream::OUTPUT, "datumstafel-cli " DATUMSTAFEL_VERSION "\n");
-        return EXIT_ALL_COVERED;
-    case Parsed::RUN:
-        break;
-    }
-    cliShowDebugOutput = request.debug;
-    return runRequest(request);
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    openConsole();
-    const int status = run(argc, argv);
-    if (!closeConsole()) {
-        writeText(Stream::MESSAGES, "datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: '" +
-                                        outputFault() + "'.\n");
-        flushStream(Stream::MESSAGES);
-        return EXIT_NOT_WRITTEN;
-    }
-    return status;
-}
+int main(int argc, char** argv) { return runCli(argumentWords(argc, argv), localToday()); }

@@ -1,11 +1,7 @@
-// The command-line solver's platform services: a monotonic millisecond clock, and
-// the engine's debugger messages on standard error, only when asked for (--debug).
 #include "cli/platform.h"
 
 #include "cli/console.h"
-#include "engine/platform.h"
 
-#include <chrono>
 #include <string>
 
 bool cliShowDebugOutput = false;
@@ -45,13 +41,7 @@ std::string utf8FromWindows1252(const char* text) {
 
 }  // namespace
 
-std::uint32_t platformTickCount() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
-
-void platformDebugOutput(const char* text) {
+void cliEngineMessage(const char* text) {
     if (cliShowDebugOutput) {
         writeText(Stream::MESSAGES, utf8FromWindows1252(text));
     }

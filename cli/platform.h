@@ -1,5 +1,5 @@
-// The engine's platform services for the command-line solver, and its own messages
-// beside the engine's.
+// The solver's own lines beside the engine's messages on standard error, when asked
+// for (--debug).
 #pragma once
 
 #include <string_view>
@@ -10,3 +10,7 @@ extern bool cliShowDebugOutput;
 
 // A line of UTF-8 text to standard error when --debug is given.
 void cliDebugLine(std::string_view text);
+
+// One of the engine's debugger messages, in Windows-1252, to standard error as UTF-8
+// when --debug is given.
+void cliEngineMessage(const char* text);

@@ -1,0 +1,78 @@
+// The streams of a POSIX process: standard output and standard error as descriptors,
+// written with write(2) until all is written.
+#include "cli/console_streams.h"
+
+#include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct Streams {
+    int error;  // of the last failed write to standard output
+    ColorDepth colors;
+};
+
+Streams streams;
+
+int descriptorOf(Stream stream) { return stream == Stream::OUTPUT ? STDOUT_FILENO : STDERR_FILENO; }
+
+}  // namespace
+
+void openStreams() {
+    streams = Streams{};
+    // A reader that went away makes write fail with EPIPE, which is then reported.
+    std::signal(SIGPIPE, SIG_IGN);
+    streams.colors = isatty(STDOUT_FILENO) != 0 ? ColorDepth::FULL : ColorDepth::NONE;
+}
+
+bool writeStream(Stream stream, std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written =
+            ::write(descriptorOf(stream), text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            if (stream == Stream::OUTPUT) {
+                streams.error = written < 0 ? errno : ENOSPC;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+void closeStreams() {}
+
+std::string streamFault() {
+    switch (streams.error) {
+    case ENOSPC:
+        return "kein Platz mehr auf dem Datenträger";
+    case EPIPE:
+        return "der Empfänger hat die Leitung geschlossen";
+    case EBADF:
+        return "keine Standardausgabe";
+    default:
+        return "Systemfehler " + std::to_string(streams.error) + ", " +
+               std::strerror(streams.error);
+    }
+}
+
+bool streamIsTerminal() { return isatty(STDOUT_FILENO) != 0; }
+
+ColorDepth streamColors() { return streams.colors; }
+
+const char* environmentValue(const char* name) { return std::getenv(name); }
+
+std::vector<std::string> argumentWords(int argc, char** argv) {
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) {
+        words.emplace_back(argv[i]);
+    }
+    return words;
+}

@@ -1,0 +1,41 @@
+#include "cli/run.h"
+
+#include "cli/arguments.h"
+#include "cli/console.h"
+#include "cli/platform.h"
+#include "cli/tasks.h"
+
+namespace {
+
+int runWords(const std::vector<std::string>& words, const CalendarDate& today) {
+    Request request;
+    switch (parseArguments(words, today, request)) {
+    case Parsed::USAGE_ERROR:
+        return EXIT_USAGE;
+    case Parsed::HELP:
+        writeText(Stream::OUTPUT, std::string(USAGE) + "\n" + HELP);
+        return EXIT_ALL_COVERED;
+    case Parsed::VERSION:
+        writeText(Stream::OUTPUT, "datumstafel-cli " DATUMSTAFEL_VERSION "\n");
+        return EXIT_ALL_COVERED;
+    case Parsed::RUN:
+        break;
+    }
+    cliShowDebugOutput = request.debug;
+    return runRequest(request);
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& words, const CalendarDate& today) {
+    openConsole();
+    cliShowDebugOutput = false;
+    const int status = runWords(words, today);
+    if (!closeConsole()) {
+        writeText(Stream::MESSAGES, "datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: '" +
+                                        outputFault() + "'.\n");
+        flushStream(Stream::MESSAGES);
+        return EXIT_NOT_WRITTEN;
+    }
+    return status;
+}

@@ -1,0 +1,14 @@
+// datumstafel-cli as a whole, behind main: the words it was started with and
+// today's date go in, the exit status comes out, and all it says goes through the
+// console (cli/console.h), opened and closed here.
+#pragma once
+
+#include "cli/dates.h"
+
+#include <string>
+#include <vector>
+
+// Runs the command of the words (without the program's name) on the day given as
+// today, and returns the exit status: 0 done, 1 no cover, 2 bad usage, 3 output not
+// written.
+int runCli(const std::vector<std::string>& words, const CalendarDate& today);

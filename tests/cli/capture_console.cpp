@@ -1,0 +1,40 @@
+#include "tests/cli/capture_console.h"
+
+#include "cli/console_streams.h"
+
+CaptureConsole captureConsole;
+
+void resetCaptureConsole() { captureConsole = CaptureConsole{}; }
+
+void openStreams() { ++captureConsole.opened; }
+
+bool writeStream(Stream stream, std::string_view text) {
+    if (stream == Stream::OUTPUT) {
+        if (captureConsole.outputFails) {
+            return false;
+        }
+        captureConsole.output += text;
+    } else {
+        captureConsole.messages += text;
+    }
+    return true;
+}
+
+void closeStreams() { ++captureConsole.closed; }
+
+std::string streamFault() { return "kein Platz mehr auf dem Datenträger"; }
+
+bool streamIsTerminal() { return captureConsole.terminal; }
+
+ColorDepth streamColors() {
+    return captureConsole.terminal ? captureConsole.colors : ColorDepth::NONE;
+}
+
+const char* environmentValue(const char* name) {
+    for (const auto& [key, value] : captureConsole.environment) {
+        if (key == name) {
+            return value.c_str();
+        }
+    }
+    return nullptr;
+}

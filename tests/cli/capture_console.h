@@ -1,0 +1,26 @@
+// The solver's streams for tests: what goes to standard output and to standard error
+// is recorded; standard output can be made a terminal of some colours, or fail at
+// every write as a full disk does; the environment is the test's own.
+#pragma once
+
+#include "cli/console.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct CaptureConsole {
+    bool terminal;      // standard output is a terminal (or a Windows console)
+    ColorDepth colors;  // the colours it shows then
+    bool outputFails;   // every write to standard output fails
+    std::vector<std::pair<std::string, std::string>> environment;  // name, value
+    std::string output;
+    std::string messages;
+    int opened;  // how often the streams were prepared
+    int closed;
+};
+
+extern CaptureConsole captureConsole;
+
+// A pipe for standard output that takes all, no environment, nothing recorded.
+void resetCaptureConsole();
