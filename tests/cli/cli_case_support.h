@@ -1,0 +1,38 @@
+// Runs of the whole terminal solver in-process, for the case table and the tests that
+// compare two runs: the words and today's date go in, the status and what the
+// capturing console recorded come out.
+#pragma once
+
+#include "cli/dates.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What standard output is: a pipe, a terminal of all colours, or one with TERM=dumb.
+enum class Screen { PIPE, TERMINAL, DUMB_TERMINAL };
+
+struct CliRun {
+    int status;
+    std::string output;
+    std::string messages;
+};
+
+// With outputFails every write to standard output fails, as on a full disk.
+CliRun runWords(const std::vector<std::string>& words, const CalendarDate& today,
+                Screen screen = Screen::PIPE, bool outputFails = false);
+
+// The words of a command line split at its blanks: "1 1 --flip".
+std::vector<std::string> wordsOf(const std::string& line);
+
+// The lines of a text, without their line feeds.
+std::vector<std::string> linesOf(const std::string& text);
+
+// Columns of UTF-8 text: one per character.
+std::size_t columnsOf(const std::string& text);
+
+// A path given as UTF-8, as the solver takes it from its words.
+std::filesystem::path pathOfUtf8(const std::string& text);
+
+// The lines of tsv output below the header, each split at its tabs.
+std::vector<std::vector<std::string>> tsvRows(const std::string& output);
