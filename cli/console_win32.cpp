@@ -200,6 +200,7 @@ std::string streamFault() {
         return "kein Platz mehr auf dem Datenträger";
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:  // the reader went away before the first write
         return "der Empfänger hat die Leitung geschlossen";
     case ERROR_INVALID_HANDLE:
         return "keine Standardausgabe";
