@@ -108,8 +108,6 @@ std::string fitted(const std::string& line) {
     return line.substr(0, open + 1) + inside.substr(0, end) + "…" + line.substr(close);
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 bool readLimit(std::string_view text, std::uint32_t& limit) {
     if (text.empty() || text.size() > 7) {
         return false;
@@ -148,15 +146,277 @@ bool isOption(std::string_view word) {
     return word.size() > 1 && word[0] == '-' && (word[1] < '0' || word[1] > '9');
 }
 
+// What the words say so far: the request, and what the rules between the options
+// look at.
+struct Parsing {
+    Request request;
+    bool help;
+    bool version;
+    bool counting;
+    bool listing;
+    bool hinting;
+    bool calendar;
+    std::string limitWord;  // the words as given, for the messages
+    std::string seedWord;
+    std::string pictureWord;
+    std::string sizeWord;
+    std::vector<std::string_view> pieceLists;
+    std::vector<std::string_view> dateWords;
+};
+
+// A value reader: false, with the refusal, when the value (the text after "=") is
+// not one the option takes. word is the whole argument.
+using ValueReader = bool (*)(std::string_view value, std::string_view word, Parsing& parsing,
+                             Refusal& refusal);
+
+struct OptionRow {
+    const char* name;
+    void (*alone)(Parsing& parsing);  // the option without a value; nullptr: it needs one
+    ValueReader value;                // the option with "=" and a value; nullptr: none
+    const char* example;              // the value named when it is missing
+};
+
+bool refuse(Refusal& refusal, std::string message, std::string advice = "") {
+    refusal = Refusal{std::move(message), std::move(advice)};
+    return false;
+}
+
+bool readPicture(std::string_view value, std::string_view word, Parsing& parsing,
+                 Refusal& refusal) {
+    const std::string name(word.substr(0, 5));
+    if (value.empty()) {
+        return refuse(refusal,
+                      "Zu " + quoted(name) + " fehlt die Datei, etwa " + name +
+                          (name == "--png" ? "=tafel.png" : "=tafel.svg") + " oder " + name + "=-.",
+                      "Mit - geht das Bild auf die Standardausgabe.\n");
+    }
+    if (!parsing.pictureWord.empty()) {
+        return refuse(refusal, "Ein Bild je Aufruf: " + quoted(parsing.pictureWord) + " und " +
+                                   quoted(word) + ".");
+    }
+    parsing.pictureWord = word;
+    parsing.request.picturePath = value;
+    parsing.request.pictureFormat = name == "--png" ? PictureFormat::PNG : PictureFormat::SVG;
+    return true;
+}
+
+bool readSize(std::string_view value, std::string_view word, Parsing& parsing, Refusal& refusal) {
+    std::uint64_t side = 0;
+    if (!readNumber(value, PICTURE_MAX_SIDE, side) || side < PICTURE_MIN_SIDE) {
+        return refuse(refusal, "'--size' braucht eine Zahl von " +
+                                   std::to_string(PICTURE_MIN_SIDE) + " bis " +
+                                   std::to_string(PICTURE_MAX_SIDE) + ", nicht " + quoted(value) +
+                                   ".");
+    }
+    parsing.request.pictureSide = static_cast<int>(side);
+    parsing.sizeWord = word;
+    return true;
+}
+
+bool readFormat(std::string_view value, std::string_view, Parsing& parsing, Refusal& refusal) {
+    if (value != "tsv" && value != "text") {
+        return refuse(refusal, "Das Format " + quoted(value) + " gibt es nicht, nur text und tsv.");
+    }
+    parsing.request.format = value == "tsv" ? Format::TSV : Format::TEXT;
+    return true;
+}
+
+bool readColor(std::string_view value, std::string_view, Parsing& parsing, Refusal& refusal) {
+    if (value != "auto" && value != "always" && value != "never") {
+        return refuse(refusal, "Die Farbwahl " + quoted(value) +
+                                   " gibt es nicht, nur auto, always und never.");
+    }
+    parsing.request.color = value == "auto"     ? ColorChoice::AUTO
+                            : value == "always" ? ColorChoice::ALWAYS
+                                                : ColorChoice::NEVER;
+    return true;
+}
+
+bool readLimitWord(std::string_view value, std::string_view word, Parsing& parsing,
+                   Refusal& refusal) {
+    if (!readLimit(value, parsing.request.limit)) {
+        return refuse(
+            refusal, "'--limit' braucht eine Zahl von 1 bis 1000000, nicht " + quoted(value) + ".");
+    }
+    parsing.limitWord = word;
+    return true;
+}
+
+bool readHint(std::string_view value, std::string_view, Parsing& parsing, Refusal& refusal) {
+    std::uint64_t pieces = 0;
+    if (!readNumber(value, PIECE_COUNT, pieces) || pieces == 0) {
+        return refuse(refusal,
+                      "'--hint' braucht eine Zahl von 1 bis 8, nicht " + quoted(value) + ".");
+    }
+    parsing.hinting = true;
+    parsing.request.hintPieces = static_cast<int>(pieces);
+    return true;
+}
+
+bool readSeed(std::string_view value, std::string_view word, Parsing& parsing, Refusal& refusal) {
+    std::uint64_t seed = 0;
+    if (!readNumber(value, MAX_SEED, seed)) {
+        return refuse(refusal, "'--seed' braucht 0 bis 4294967295, nicht " + quoted(value) + ".");
+    }
+    parsing.request.seeded = true;
+    parsing.request.seed = static_cast<std::uint32_t>(seed);
+    parsing.seedWord = word;
+    return true;
+}
+
+bool readPiece(std::string_view value, std::string_view, Parsing& parsing, Refusal&) {
+    parsing.pieceLists.push_back(value);  // read with the date, once it is known
+    return true;
+}
+
+// clang-format off
+constexpr OptionRow OPTIONS[] = {
+    {"--help",      [](Parsing& p) { p.help = true; },                      nullptr, nullptr},
+    {"-h",          [](Parsing& p) { p.help = true; },                      nullptr, nullptr},
+    {"--version",   [](Parsing& p) { p.version = true; },                   nullptr, nullptr},
+    {"--all",       [](Parsing& p) { p.request.all = true; },               nullptr, nullptr},
+    {"--flip",      [](Parsing& p) { p.request.options |= OPTION_ALLOW_FLIP; }, nullptr, nullptr},
+    {"--debug",     [](Parsing& p) { p.request.debug = true; },             nullptr, nullptr},
+    {"--reference", [](Parsing& p) { p.request.reference = true; },         nullptr, nullptr},
+    {"--count",     [](Parsing& p) { p.counting = true; },                  nullptr, nullptr},
+    {"--list",      [](Parsing& p) { p.listing = true; },                   nullptr, nullptr},
+    {"--calendar",  [](Parsing& p) { p.calendar = true; },                  nullptr, nullptr},
+    {"--hint",      [](Parsing& p) { p.hinting = true; p.request.hintPieces = 1; }, readHint, nullptr},
+    {"--png",       nullptr, readPicture,   nullptr},
+    {"--svg",       nullptr, readPicture,   nullptr},
+    {"--size",      nullptr, readSize,      "256"},
+    {"--format",    nullptr, readFormat,    "tsv"},
+    {"--color",     nullptr, readColor,     "never"},
+    {"--limit",     nullptr, readLimitWord, "10"},
+    {"--seed",      nullptr, readSeed,      "42"},
+    {"--piece",     nullptr, readPiece,     "24,25,29,30,31"},
+};
+// clang-format on
+
+// One option word: a name alone, or a name, "=" and a value.
+bool readOption(std::string_view word, Parsing& parsing, Refusal& refusal) {
+    const std::size_t equals = word.find('=');
+    const std::string_view name = word.substr(0, equals);
+    for (const OptionRow& row : OPTIONS) {
+        if (name != row.name || (equals != std::string_view::npos && row.value == nullptr)) {
+            continue;
+        }
+        if (equals != std::string_view::npos) {
+            return row.value(word.substr(equals + 1), word, parsing, refusal);
+        }
+        if (row.alone != nullptr) {
+            row.alone(parsing);
+            return true;
+        }
+        if (row.example == nullptr) {
+            return row.value("", word, parsing, refusal);
+        }
+        return refuse(refusal, "Zu " + quoted(name) + " fehlt der Wert, etwa " + std::string(name) +
+                                   "=" + row.example + ".");
+    }
+    return refuse(refusal, "Die Option " + quoted(word) + " gibt es nicht.");
+}
+
+// The task named first among those given, for the messages.
+const char* taskWord(const Parsing& p) {
+    return p.counting ? "--count" : p.listing ? "--list" : p.hinting ? "--hint" : "--calendar";
+}
+
+std::string firstPiece(const Parsing& p) {
+    return quoted("--piece=" + std::string(p.pieceLists[0]));
+}
+
+// "X does not go with Y": when it holds, the message (and the advice).
+struct ConflictRow {
+    bool (*holds)(const Parsing& p);
+    std::string (*message)(const Parsing& p);
+    const char* advice;
+};
+
+// clang-format off
+const ConflictRow CONFLICTS[] = {
+    {[](const Parsing& p) { return p.counting + p.listing + p.calendar > 1; },
+     [](const Parsing& p) { return quoted(p.counting ? "--count" : "--list") + " und " +
+                                   quoted(p.calendar ? "--calendar" : "--list") +
+                                   " gehen nicht zusammen."; }, ""},
+    {[](const Parsing& p) { return p.hinting && (p.counting || p.listing || p.calendar); },
+     [](const Parsing& p) { return "'--hint' und " +
+                                   quoted(p.counting ? "--count" : p.listing ? "--list" : "--calendar") +
+                                   " gehen nicht zusammen."; }, ""},
+    {[](const Parsing& p) { return p.request.reference &&
+                                   (p.counting || p.listing || p.hinting || p.calendar); },
+     [](const Parsing& p) { return "'--reference' gilt nur für das Lösen, nicht mit " +
+                                   quoted(taskWord(p)) + "."; }, ""},
+    {[](const Parsing& p) { return p.calendar && p.request.all; },
+     [](const Parsing&) { return std::string("'--calendar' zeigt das ganze Jahr; '--all' passt nicht dazu."); }, ""},
+    {[](const Parsing& p) { return p.calendar && !p.pieceLists.empty(); },
+     [](const Parsing& p) { return "'--calendar' geht nicht mit " + firstPiece(p) + "."; },
+     "Gelegte Teile gehören zu einem Datum, nicht zum ganzen Jahr.\n"},
+    {[](const Parsing& p) { return !p.pictureWord.empty() && (p.counting || p.request.all); },
+     [](const Parsing& p) { return quoted(p.pictureWord.substr(0, 5)) + " geht nicht mit " +
+                                   quoted(p.counting ? "--count" : "--all") + "."; },
+     "Ein Bild zeigt eine Lösung, mit --list die Lösungen, mit --calendar das Jahr.\n"},
+    {[](const Parsing& p) { return !p.sizeWord.empty() && p.pictureWord.empty(); },
+     [](const Parsing& p) { return quoted(p.sizeWord) + " gilt nur zusammen mit '--png' oder '--svg'."; }, ""},
+    {[](const Parsing& p) { return p.request.picturePath == "-" && p.request.format == Format::TSV; },
+     [](const Parsing& p) { return "'--format=tsv' und " + quoted(p.pictureWord) +
+                                   " wollen beide die Standardausgabe."; }, ""},
+    {[](const Parsing& p) { return p.request.reference && !p.pieceLists.empty(); },
+     [](const Parsing& p) { return "'--reference' geht nicht mit " + firstPiece(p) + "."; },
+     "Die einfache Suche löst nur ein Datum ohne gelegte Teile.\n"},
+    {[](const Parsing& p) { return (p.listing || p.hinting) && p.request.all; },
+     [](const Parsing& p) { return quoted(p.listing ? "--list" : "--hint") +
+                                   " geht nur mit einem Datum, nicht mit '--all'."; }, ""},
+    {[](const Parsing& p) { return !p.pieceLists.empty() && p.request.all; },
+     [](const Parsing& p) { return "'--all' geht nicht mit " + firstPiece(p) + "."; },
+     "Gelegte Teile gehören zu einem Datum.\n"},
+    {[](const Parsing& p) { return !p.limitWord.empty() && !p.listing; },
+     [](const Parsing& p) { return quoted(p.limitWord) + " gilt nur zusammen mit '--list'."; }, ""},
+    {[](const Parsing& p) { return !p.seedWord.empty() && !p.hinting; },
+     [](const Parsing& p) { return quoted(p.seedWord) + " gilt nur zusammen mit '--hint'."; }, ""},
+    {[](const Parsing& p) { return p.request.all && !p.dateWords.empty(); },
+     [](const Parsing& p) {
+         std::string date;
+         for (const std::string_view word : p.dateWords) {
+             date += (date.empty() ? "" : " ") + std::string(word);
+         }
+         return "'--all' löst jeden Tag; das Datum " + quoted(date) + " passt nicht dazu.";
+     }, ""},
+};
+// clang-format on
+
+// The words one by one: options through the table, the rest are the date's.
+bool readWords(const std::vector<std::string>& words, Parsing& parsing, Refusal& refusal) {
+    bool optionsEnded = false;
+    for (const std::string& word : words) {
+        if (optionsEnded || !isOption(word)) {
+            parsing.dateWords.push_back(word);
+        } else if (word == "--") {
+            optionsEnded = true;
+        } else if (!readOption(word, parsing, refusal)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Task taskOf(const Parsing& p) {
+    return p.counting   ? Task::COUNT
+           : p.listing  ? Task::LIST
+           : p.hinting  ? Task::HINT
+           : p.calendar ? Task::CALENDAR
+                        : Task::SOLVE;
+}
+
 }  // namespace
 
 void messageLine(const std::string& message) {
     writeText(Stream::MESSAGES, fitted("datumstafel-cli: " + message) + "\n");
 }
 
-void usageError(const std::string& message, const std::string& advice) {
-    writeText(Stream::MESSAGES, fitted("datumstafel-cli: " + message) + "\n" + advice + USAGE +
-                                    "Mehr mit: datumstafel-cli --help\n");
+void usageError(const Refusal& refusal) {
+    writeText(Stream::MESSAGES, fitted("datumstafel-cli: " + refusal.message) + "\n" +
+                                    refusal.advice + USAGE + "Mehr mit: datumstafel-cli --help\n");
 }
 
 ColorDepth colorWanted(ColorChoice choice) {
@@ -174,240 +434,37 @@ ColorDepth colorWanted(ColorChoice choice) {
 }
 
 Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today,
-                      Request& request) {
-    request = Request{};
-    request.hintPieces = 1;
-    request.pictureFormat = PictureFormat::PNG;
-    request.pictureSide = PICTURE_DEFAULT_SIDE;
-    bool help = false;
-    bool version = false;
-    bool counting = false;
-    bool listing = false;
-    bool hinting = false;
-    bool calendar = false;
-    std::string limitWord;
-    std::string seedWord;
-    std::vector<std::string_view> pieceLists;
-    std::string pictureWord;
-    std::string sizeWord;
-    std::vector<std::string_view> dateWords;
-    bool optionsEnded = false;
-    for (const std::string& word : words) {
-        const std::string_view argument = word;
-        if (optionsEnded || !isOption(argument)) {
-            dateWords.push_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            help = true;
-        } else if (argument == "--version") {
-            version = true;
-        } else if (argument == "--all") {
-            request.all = true;
-        } else if (argument == "--flip") {
-            request.options |= OPTION_ALLOW_FLIP;
-        } else if (argument == "--debug") {
-            request.debug = true;
-        } else if (argument == "--reference") {
-            request.reference = true;
-        } else if (argument == "--count") {
-            counting = true;
-        } else if (argument == "--list") {
-            listing = true;
-        } else if (argument == "--calendar") {
-            calendar = true;
-        } else if ((argument.starts_with("--png=") || argument.starts_with("--svg=")) &&
-                   argument.size() > 6) {
-            if (!pictureWord.empty()) {
-                usageError("Ein Bild je Aufruf: " + quoted(pictureWord) + " und " +
-                           quoted(argument) + ".");
-                return Parsed::USAGE_ERROR;
-            }
-            pictureWord = argument;
-            request.picturePath = argument.substr(6);
-            request.pictureFormat =
-                argument.starts_with("--png=") ? PictureFormat::PNG : PictureFormat::SVG;
-        } else if (argument.starts_with("--size=")) {
-            std::uint64_t side = 0;
-            if (!readNumber(argument.substr(7), PICTURE_MAX_SIDE, side) ||
-                side < PICTURE_MIN_SIDE) {
-                usageError("'--size' braucht eine Zahl von " + std::to_string(PICTURE_MIN_SIDE) +
-                           " bis " + std::to_string(PICTURE_MAX_SIDE) + ", nicht " +
-                           quoted(argument.substr(7)) + ".");
-                return Parsed::USAGE_ERROR;
-            }
-            request.pictureSide = static_cast<int>(side);
-            sizeWord = argument;
-        } else if (argument == "--format=tsv" || argument == "--format=text") {
-            request.format = argument == "--format=tsv" ? Format::TSV : Format::TEXT;
-        } else if (argument.starts_with("--format=")) {
-            usageError("Das Format " + quoted(argument.substr(9)) +
-                       " gibt es nicht, nur text und tsv.");
-            return Parsed::USAGE_ERROR;
-        } else if (argument.starts_with("--color=")) {
-            const std::string_view when = argument.substr(8);
-            if (when == "auto" || when == "always" || when == "never") {
-                request.color = when == "auto"     ? ColorChoice::AUTO
-                                : when == "always" ? ColorChoice::ALWAYS
-                                                   : ColorChoice::NEVER;
-            } else {
-                usageError("Die Farbwahl " + quoted(when) +
-                           " gibt es nicht, nur auto, always und never.");
-                return Parsed::USAGE_ERROR;
-            }
-        } else if (argument.starts_with("--limit=")) {
-            if (!readLimit(argument.substr(8), request.limit)) {
-                usageError("'--limit' braucht eine Zahl von 1 bis 1000000, nicht " +
-                           quoted(argument.substr(8)) + ".");
-                return Parsed::USAGE_ERROR;
-            }
-            limitWord = argument;
-        } else if (argument == "--hint" || argument.starts_with("--hint=")) {
-            std::uint64_t pieces = 1;
-            if (argument != "--hint" &&
-                (!readNumber(argument.substr(7), PIECE_COUNT, pieces) || pieces == 0)) {
-                usageError("'--hint' braucht eine Zahl von 1 bis 8, nicht " +
-                           quoted(argument.substr(7)) + ".");
-                return Parsed::USAGE_ERROR;
-            }
-            hinting = true;
-            request.hintPieces = static_cast<int>(pieces);
-        } else if (argument.starts_with("--seed=")) {
-            std::uint64_t seed = 0;
-            if (!readNumber(argument.substr(7), MAX_SEED, seed)) {
-                usageError("'--seed' braucht 0 bis 4294967295, nicht " +
-                           quoted(argument.substr(7)) + ".");
-                return Parsed::USAGE_ERROR;
-            }
-            request.seeded = true;
-            request.seed = static_cast<std::uint32_t>(seed);
-            seedWord = argument;
-        } else if (argument.starts_with("--piece=")) {
-            pieceLists.push_back(argument.substr(8));
-        } else if (argument == "--format" || argument == "--color" || argument == "--limit" ||
-                   argument == "--seed" || argument == "--piece" || argument == "--size") {
-            usageError("Zu " + quoted(argument) + " fehlt der Wert, etwa " + std::string(argument) +
-                       (argument == "--format"  ? "=tsv."
-                        : argument == "--color" ? "=never."
-                        : argument == "--seed"  ? "=42."
-                        : argument == "--piece" ? "=24,25,29,30,31."
-                        : argument == "--size"  ? "=256."
-                                                : "=10."));
-            return Parsed::USAGE_ERROR;
-        } else if (argument == "--png" || argument == "--svg" || argument == "--png=" ||
-                   argument == "--svg=") {
-            const std::string name = std::string(argument.substr(0, 5));
-            usageError("Zu " + quoted(name) + " fehlt die Datei, etwa " + name +
-                           (name == "--png" ? "=tafel.png" : "=tafel.svg") + " oder " + name +
-                           "=-.",
-                       "Mit - geht das Bild auf die Standardausgabe.\n");
-            return Parsed::USAGE_ERROR;
-        } else {
-            usageError("Die Option " + quoted(argument) + " gibt es nicht.");
+                      Request& request, Refusal& refusal) {
+    Parsing parsing{};
+    parsing.request.hintPieces = 1;
+    parsing.request.pictureFormat = PictureFormat::PNG;
+    parsing.request.pictureSide = PICTURE_DEFAULT_SIDE;
+    if (!readWords(words, parsing, refusal)) {
+        return Parsed::USAGE_ERROR;
+    }
+    if (parsing.help || parsing.version) {
+        return parsing.help ? Parsed::HELP : Parsed::VERSION;
+    }
+    for (const ConflictRow& row : CONFLICTS) {
+        if (row.holds(parsing)) {
+            refusal = Refusal{row.message(parsing), row.advice};
             return Parsed::USAGE_ERROR;
         }
     }
-    if (help || version) {
-        return help ? Parsed::HELP : Parsed::VERSION;
-    }
-    if (counting + listing + calendar > 1) {
-        usageError(quoted(counting ? "--count" : "--list") + " und " +
-                   quoted(calendar ? "--calendar" : "--list") + " gehen nicht zusammen.");
-        return Parsed::USAGE_ERROR;
-    }
-    if (hinting && (counting || listing || calendar)) {
-        usageError("'--hint' und " +
-                   quoted(counting  ? "--count"
-                          : listing ? "--list"
-                                    : "--calendar") +
-                   " gehen nicht zusammen.");
-        return Parsed::USAGE_ERROR;
-    }
-    const char* task = counting   ? "--count"
-                       : listing  ? "--list"
-                       : hinting  ? "--hint"
-                       : calendar ? "--calendar"
-                                  : nullptr;
-    if (request.reference && task != nullptr) {
-        usageError("'--reference' gilt nur für das Lösen, nicht mit " + quoted(task) + ".");
-        return Parsed::USAGE_ERROR;
-    }
-    if (calendar && request.all) {
-        usageError("'--calendar' zeigt das ganze Jahr; '--all' passt nicht dazu.");
-        return Parsed::USAGE_ERROR;
-    }
-    if (calendar && !pieceLists.empty()) {
-        usageError(
-            "'--calendar' geht nicht mit " + quoted("--piece=" + std::string(pieceLists[0])) + ".",
-            "Gelegte Teile gehören zu einem Datum, nicht zum ganzen Jahr.\n");
-        return Parsed::USAGE_ERROR;
-    }
-    if (!pictureWord.empty() && (counting || request.all)) {
-        usageError(
-            quoted(pictureWord.substr(0, 5)) + " geht nicht mit " +
-                quoted(counting ? "--count" : "--all") + ".",
-            "Ein Bild zeigt eine Lösung, mit --list die Lösungen, mit --calendar das Jahr.\n");
-        return Parsed::USAGE_ERROR;
-    }
-    if (!sizeWord.empty() && pictureWord.empty()) {
-        usageError(quoted(sizeWord) + " gilt nur zusammen mit '--png' oder '--svg'.");
-        return Parsed::USAGE_ERROR;
-    }
-    if (request.picturePath == "-" && request.format == Format::TSV) {
-        usageError("'--format=tsv' und " + quoted(pictureWord) +
-                   " wollen beide die Standardausgabe.");
-        return Parsed::USAGE_ERROR;
-    }
-    if (request.reference && !pieceLists.empty()) {
-        usageError(
-            "'--reference' geht nicht mit " + quoted("--piece=" + std::string(pieceLists[0])) + ".",
-            "Die einfache Suche löst nur ein Datum ohne gelegte Teile.\n");
-        return Parsed::USAGE_ERROR;
-    }
-    if ((listing || hinting) && request.all) {
-        usageError(quoted(listing ? "--list" : "--hint") +
-                   " geht nur mit einem Datum, nicht mit '--all'.");
-        return Parsed::USAGE_ERROR;
-    }
-    if (!pieceLists.empty() && request.all) {
-        usageError(
-            "'--all' geht nicht mit " + quoted("--piece=" + std::string(pieceLists[0])) + ".",
-            "Gelegte Teile gehören zu einem Datum.\n");
-        return Parsed::USAGE_ERROR;
-    }
-    if (!limitWord.empty() && !listing) {
-        usageError(quoted(limitWord) + " gilt nur zusammen mit '--list'.");
-        return Parsed::USAGE_ERROR;
-    }
-    if (!seedWord.empty() && !hinting) {
-        usageError(quoted(seedWord) + " gilt nur zusammen mit '--hint'.");
-        return Parsed::USAGE_ERROR;
-    }
-    request.task = counting   ? Task::COUNT
-                   : listing  ? Task::LIST
-                   : hinting  ? Task::HINT
-                   : calendar ? Task::CALENDAR
-                              : Task::SOLVE;
+    request = parsing.request;
+    request.task = taskOf(parsing);
     if (request.all) {
-        if (!dateWords.empty()) {
-            std::string date;
-            for (const std::string_view word : dateWords) {
-                date += (date.empty() ? "" : " ") + std::string(word);
-            }
-            usageError("'--all' löst jeden Tag; das Datum " + quoted(date) + " passt nicht dazu.");
-            return Parsed::USAGE_ERROR;
-        }
         return Parsed::RUN;
     }
-    const DateReading reading = readDate(dateWords, today);
+    const DateReading reading = readDate(parsing.dateWords, today);
     if (!reading.understood) {
-        usageError(reading.message, reading.advice);
+        refusal = reading.refusal;
         return Parsed::USAGE_ERROR;
     }
     request.date = reading.date;
-    const PieceReading pieces = readLaidPieces(pieceLists, request.date, request.options);
+    const PieceReading pieces = readLaidPieces(parsing.pieceLists, request.date, request.options);
     if (!pieces.understood) {
-        usageError(pieces.message, pieces.advice);
+        refusal = pieces.refusal;
         return Parsed::USAGE_ERROR;
     }
     request.laid = pieces.laid;

@@ -1,11 +1,14 @@
 // The command line of datumstafel-cli: English long options, a date as people write
-// it, German messages. A usage error is one line that names the fault with the
-// argument in quotes, then what to write instead and the usage; nothing is solved.
+// it, German messages. The options are a table of names and value readers, the
+// options that do not go together rows of a second table. A usage error is a refusal
+// (cli/refusal.h): one line that names the fault with the argument in quotes, then
+// what to write instead; the run writes it with the usage, and nothing is solved.
 #pragma once
 
 #include "cli/console.h"
 #include "cli/dates.h"
 #include "cli/pieces.h"
+#include "cli/refusal.h"
 #include "picture/picture.h"
 
 #include <cstdint>
@@ -39,10 +42,10 @@ struct Request {
 
 enum class Parsed { RUN, HELP, VERSION, USAGE_ERROR };
 
-// Reads the arguments (without the program's name). On a usage error the message is
-// already written to standard error.
+// Reads the arguments (without the program's name); on a usage error, the refusal
+// says why. Prints nothing.
 Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today,
-                      Request& request);
+                      Request& request, Refusal& refusal);
 
 extern const char USAGE[];
 extern const char HELP[];
@@ -56,7 +59,7 @@ ColorDepth colorWanted(ColorChoice choice);
 // quoted detail cut short where the line would pass 80 columns.
 void messageLine(const std::string& message);
 
-// Writes a usage error to standard error: "datumstafel-cli: " and the message, its
-// last quoted detail cut short where the line would pass 80 columns, then the advice
-// lines, the usage and where to read more.
-void usageError(const std::string& message, const std::string& advice = "");
+// Writes a usage error to standard error: "datumstafel-cli: " and the refusal's
+// message, its last quoted detail cut short where the line would pass 80 columns,
+// then the advice lines, the usage and where to read more.
+void usageError(const Refusal& refusal);

@@ -70,14 +70,10 @@ bool readNamedDay(std::string_view word, int& day) {
     return readDigits(word, MAX_NUMBER_DIGITS, day);
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-DateReading understood(int month, int day) {
-    return DateReading{true, MonthDay{month, day}, {}, {}};
-}
+DateReading understood(int month, int day) { return DateReading{true, MonthDay{month, day}, {}}; }
 
 DateReading refused(std::string message, std::string advice) {
-    return DateReading{false, MonthDay{0, 0}, std::move(message), std::move(advice)};
+    return DateReading{false, MonthDay{0, 0}, Refusal{std::move(message), std::move(advice)}};
 }
 
 DateReading notUnderstood(std::string_view text) {

@@ -10,6 +10,7 @@
 //   heute, morgen, gestern    by the local clock
 #pragma once
 
+#include "cli/refusal.h"
 #include "date/calendar.h"
 #include "engine/bitboard.h"
 #include "look/board_labels.h"
@@ -39,9 +40,8 @@ bool isCalendarDay(MonthDay date);
 // The outcome of reading the date words.
 struct DateReading {
     bool understood;
-    MonthDay date;        // when understood
-    std::string message;  // otherwise: what was wrong, one line
-    std::string advice;   // and what to write instead, zero or more whole lines
+    MonthDay date;    // when understood
+    Refusal refusal;  // otherwise
 };
 
 // Reads the date from the words that were not options: none is today.

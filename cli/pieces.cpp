@@ -17,8 +17,6 @@ constexpr char SHAPE_ADVICE[] =
     "Ein Teil bedeckt 6 Felder (A) oder 5 (B bis H), in seiner Form; die Formen\n"
     "zeigt die Legende unter jeder Tafel.\n";
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 std::string argumentOf(std::string_view list) { return quoted("--piece=" + std::string(list)); }
 
 std::string_view trimmed(std::string_view text) {
@@ -56,15 +54,15 @@ std::string dateText(MonthDay date) {
 struct ListReading {
     bool understood;
     Bitboard cells;
-    std::string message;
-    std::string advice;
+    Refusal refusal;
 };
 
 ListReading readList(std::string_view list) {
     if (trimmed(list).empty()) {
-        return ListReading{false, 0,
-                           argumentOf(list) + " nennt kein Feld, etwa " + PIECE_EXAMPLE + ".",
-                           LABEL_ADVICE};
+        return ListReading{
+            false, 0,
+            Refusal{argumentOf(list) + " nennt kein Feld, etwa " + PIECE_EXAMPLE + ".",
+                    LABEL_ADVICE}};
     }
     Bitboard cells = 0;
     std::size_t start = 0;
@@ -74,15 +72,17 @@ ListReading readList(std::string_view list) {
             start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         const Bitboard cell = cellNamed(label);
         if (cell == 0) {
-            return ListReading{false, 0,
-                               "Das Feld " + quoted(label) +
-                                   " gibt es nicht auf der Tafel: " + argumentOf(list) + ".",
-                               LABEL_ADVICE};
+            return ListReading{
+                false, 0,
+                Refusal{"Das Feld " + quoted(label) +
+                            " gibt es nicht auf der Tafel: " + argumentOf(list) + ".",
+                        LABEL_ADVICE}};
         }
         if ((cells & cell) != 0) {
             return ListReading{
                 false, 0,
-                "Das Feld " + quoted(label) + " steht zweimal in " + argumentOf(list) + ".", ""};
+                Refusal{"Das Feld " + quoted(label) + " steht zweimal in " + argumentOf(list) + ".",
+                        ""}};
         }
         cells |= cell;
         if (comma == std::string_view::npos) {
@@ -90,11 +90,11 @@ ListReading readList(std::string_view list) {
         }
         start = comma + 1;
     }
-    return ListReading{true, cells, {}, {}};
+    return ListReading{true, cells, {}};
 }
 
 PieceReading refused(std::string message, std::string advice) {
-    return PieceReading{false, LaidPieces{}, std::move(message), std::move(advice)};
+    return PieceReading{false, LaidPieces{}, Refusal{std::move(message), std::move(advice)}};
 }
 
 }  // namespace
@@ -125,13 +125,13 @@ std::string pieceArgument(Bitboard cells) {
 
 PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay date,
                             std::uint16_t options) {
-    PieceReading reading{true, LaidPieces{}, {}, {}};
+    PieceReading reading{true, LaidPieces{}, {}};
     LaidPieces& laid = reading.laid;
     std::string_view listOfPiece[PIECE_COUNT];
     for (const std::string_view list : lists) {
         const ListReading cells = readList(list);
         if (!cells.understood) {
-            return refused(cells.message, cells.advice);
+            return PieceReading{false, LaidPieces{}, cells.refusal};
         }
         BoardPlacement found{};
         switch (identifyPiece(cells.cells, options, found)) {

@@ -9,6 +9,7 @@
 // on the date's cells.
 #pragma once
 
+#include "cli/refusal.h"
 #include "date/calendar.h"
 #include "engine/bitboard.h"
 #include "engine/covers.h"
@@ -27,9 +28,8 @@ struct LaidPieces {
 // The outcome of reading the lists of --piece.
 struct PieceReading {
     bool understood;
-    LaidPieces laid;      // when understood
-    std::string message;  // otherwise: what was wrong, one line
-    std::string advice;   // and what to write instead, zero or more whole lines
+    LaidPieces laid;  // when understood
+    Refusal refusal;  // otherwise
 };
 
 // Reads the lists given with --piece (the text after "=", one list each) for a date,

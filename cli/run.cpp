@@ -9,8 +9,10 @@ namespace {
 
 int runWords(const std::vector<std::string>& words, const CalendarDate& today) {
     Request request;
-    switch (parseArguments(words, today, request)) {
+    Refusal refusal;
+    switch (parseArguments(words, today, request, refusal)) {
     case Parsed::USAGE_ERROR:
+        usageError(refusal);
         return EXIT_USAGE;
     case Parsed::HELP:
         writeText(Stream::OUTPUT, std::string(USAGE) + "\n" + HELP);

@@ -10,7 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+// GCC 12 takes a member of std::regex's automaton for uninitialized at -O2 with the
+// sanitizers (a false alarm inside the library).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
 #include <vector>
 

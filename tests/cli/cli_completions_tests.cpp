@@ -56,7 +56,7 @@ std::string boardName(const Board& b) {
 
 LaidPieces laidOn(const Board& b) {
     const PieceReading reading = readLaidPieces(b.pieces, MonthDay{b.month, b.day}, b.options);
-    EXPECT_TRUE(reading.understood) << boardName(b) << ": " << reading.message;
+    EXPECT_TRUE(reading.understood) << boardName(b) << ": " << reading.refusal.message;
     return reading.laid;
 }
 
@@ -206,7 +206,7 @@ TEST(CliCompletionsTests, WholeCoverIsFoundAtItsPlaceInTheList) {
             const std::vector<std::string_view> views(lists.begin(), lists.end());
             const PieceReading reading = readLaidPieces(views, date, b.options);
             ASSERT_TRUE(reading.understood)
-                << boardName(b) << ", cover " << i << ": " << reading.message;
+                << boardName(b) << ", cover " << i << ": " << reading.refusal.message;
             EXPECT_EQ(reading.laid.pieces, ALL_PIECES);
             EXPECT_EQ(coverText(reading.laid.cover), coverText(covers[i]))
                 << boardName(b) << ", cover " << i;

@@ -70,7 +70,7 @@ TEST(CliDatesTests, FormsThatAreUnderstood) {
     };
     for (const GoodCase& c : cases) {
         const DateReading reading = readDate(c.words, c.today);
-        EXPECT_TRUE(reading.understood) << joined(c.words) << ": " << reading.message;
+        EXPECT_TRUE(reading.understood) << joined(c.words) << ": " << reading.refusal.message;
         EXPECT_EQ(reading.date.month, c.month) << joined(c.words);
         EXPECT_EQ(reading.date.day, c.day) << joined(c.words);
     }
@@ -112,8 +112,9 @@ TEST(CliDatesTests, FormsThatAreRefused) {
     for (const BadCase& c : cases) {
         const DateReading reading = readDate(c.words, MARCH_1_2025);
         EXPECT_FALSE(reading.understood) << joined(c.words);
-        EXPECT_EQ(reading.message, c.message) << joined(c.words);
-        EXPECT_EQ(reading.advice, c.advice != nullptr ? c.advice : DATE_FORMS) << joined(c.words);
+        EXPECT_EQ(reading.refusal.message, c.message) << joined(c.words);
+        EXPECT_EQ(reading.refusal.advice, c.advice != nullptr ? c.advice : DATE_FORMS)
+            << joined(c.words);
     }
 }
 
