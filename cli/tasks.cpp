@@ -28,25 +28,6 @@ constexpr char SOLVE_HEADER[] =
     "month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\n";
 constexpr char COUNT_HEADER[] = "month\tday\tflip\tcount\tcalendar_day\n";
 
-PuzzleState puzzle;
-
-// Text for a person goes to standard output unless the picture goes there.
-bool textShown = true;
-
-// What the command shows, as a picture, when --png or --svg asks for one.
-Picture picture;
-
-struct Outcome {
-    bool found;
-    std::uint32_t elapsedMs;
-};
-
-void print(std::string_view text) {
-    if (textShown) {
-        writeText(Stream::OUTPUT, text);
-    }
-}
-
 bool wantsPicture(const Request& request) { return !request.picturePath.empty(); }
 
 bool flips(std::uint16_t options) { return (options & OPTION_ALLOW_FLIP) != 0; }
@@ -101,14 +82,34 @@ std::uint32_t completionsOf(const Request& request, std::uint16_t options) {
     return completionCount(request.date, options, request.laid);
 }
 
+// What is known of a date (with its laid pieces) without a cover: how many covers it
+// has when pieces may be turned over, and which laid piece, lifted alone, leaves some.
+struct NoCover {
+    std::uint32_t withFlip;  // asked only without --flip
+    std::uint32_t leaving;   // bits of the laid pieces whose lifting leaves covers
+    std::uint32_t counts[PIECE_COUNT];
+};
+
+NoCover noCoverOf(const Request& request) {
+    NoCover facts{};
+    if (!flips(request.options)) {
+        facts.withFlip =
+            completionsOf(request, static_cast<std::uint16_t>(request.options | OPTION_ALLOW_FLIP));
+    }
+    if (anyLaid(request)) {
+        facts.leaving =
+            liftingLeavesCovers(request.date, request.options, request.laid, facts.counts);
+    }
+    return facts;
+}
+
 // After a date (with its laid pieces) without a cover: how many it has when pieces
 // may be turned over.
-std::string flipPointer(const Request& request) {
+std::string flipPointer(const Request& request, const NoCover& facts) {
     if (flips(request.options)) {
         return "";
     }
-    const std::uint32_t count =
-        completionsOf(request, static_cast<std::uint16_t>(request.options | OPTION_ALLOW_FLIP));
+    const std::uint32_t count = facts.withFlip;
     if (count == 0) {
         return "Auch mit --flip (Teile umgedreht) gibt es keine Lösung.\n";
     }
@@ -117,13 +118,11 @@ std::string flipPointer(const Request& request) {
 }
 
 // After laid pieces without a completion: which of them, lifted alone, leaves covers.
-std::string liftAdvice(const Request& request) {
+std::string liftAdvice(const Request& request, const NoCover& facts) {
     if (!anyLaid(request)) {
         return "";
     }
-    std::uint32_t counts[PIECE_COUNT];
-    const std::uint32_t leaving =
-        liftingLeavesCovers(request.date, request.options, request.laid, counts);
+    const std::uint32_t leaving = facts.leaving;
     if (leaving == 0) {
         return laidCount(request) == 1
                    ? "Auch ohne das gelegte Teil gibt es keine Lösung.\n"
@@ -137,20 +136,20 @@ std::string liftAdvice(const Request& request) {
             const Placement& p = request.laid.cover.placements[piece];
             text += std::string("  ohne ") + pieceLetter(piece) +
                     " (--piece=" + pieceArgument(cellsOfPiece(piece, p, request.options)) +
-                    "): " + coversText(counts[piece]) + "\n";
+                    "): " + coversText(facts.counts[piece]) + "\n";
         }
     }
     return text;
 }
 
 // What is said when the date, with the pieces laid, has no cover.
-std::string noCoverText(const Request& request) {
-    return flipPointer(request) + liftAdvice(request);
+std::string noCoverText(const Request& request, const NoCover& facts) {
+    return flipPointer(request, facts) + liftAdvice(request, facts);
 }
 
-// The same pointer in short, for a line of --all.
-std::string flipNote(MonthDay date, std::uint16_t options) {
-    return flips(options) ? "" : ", mit --flip " + coversText(countWithFlip(date, options));
+// The same pointer in short, for a line of --all, from the count with --flip.
+std::string flipNote(std::uint16_t options, std::uint32_t withFlip) {
+    return flips(options) ? "" : ", mit --flip " + coversText(withFlip);
 }
 
 std::string calendarNote(MonthDay date) { return isCalendarDay(date) ? "" : " (kein Kalendertag)"; }
@@ -164,36 +163,50 @@ const char* tsvCalendarDay(MonthDay date) { return isCalendarDay(date) ? "\t1\n"
 
 // A solve line; without a cover the eight placement fields stay empty, and so do
 // those of the pieces not shown.
-void printSolveLine(MonthDay date, std::uint16_t options, const Outcome& outcome,
-                    const Placement (&placements)[PIECE_COUNT], std::uint32_t shown = ALL_PIECES) {
-    std::string line = tsvStart(date, options) + (outcome.found ? "\t1" : "\t0");
+std::string solveLine(MonthDay date, std::uint16_t options, bool found, std::uint32_t elapsedMs,
+                      const Placement (&placements)[PIECE_COUNT],
+                      std::uint32_t shown = ALL_PIECES) {
+    std::string line = tsvStart(date, options) + (found ? "\t1" : "\t0");
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         const Placement& p = placements[piece];
         line += "\t";
-        if (outcome.found && (shown & (1u << piece)) != 0) {
+        if (found && (shown & (1u << piece)) != 0) {
             line += number(static_cast<std::uint64_t>(p.column)) + "," +
                     number(static_cast<std::uint64_t>(p.row)) + "," +
                     number(static_cast<std::uint64_t>(p.orientation));
         }
     }
-    print(line + "\t" + number(outcome.elapsedMs) + tsvCalendarDay(date));
+    return line + "\t" + number(elapsedMs) + tsvCalendarDay(date);
 }
 
-void printCountLine(MonthDay date, std::uint16_t options, std::uint32_t count) {
-    print(tsvStart(date, options) + "\t" + number(count) + tsvCalendarDay(date));
+std::string countLine(MonthDay date, std::uint16_t options, std::uint32_t count) {
+    return tsvStart(date, options) + "\t" + number(count) + tsvCalendarDay(date);
 }
 
 ColorDepth textColor(const Request& request) {
     return request.format == Format::TEXT ? colorWanted(request.color) : ColorDepth::NONE;
 }
 
-Outcome solve(MonthDay date, const Request& request) {
-    const std::uint32_t start = platformTickCount();
-    const bool found = request.reference ? solveDateUsing(puzzle, date.month, date.day,
-                                                          request.options, searchPlacements)
-                                         : solveDate(puzzle, date.month, date.day, request.options);
-    return Outcome{found, platformTickCount() - start};
+// The one way a question is timed: how long it took, and with --debug a line that
+// says so ("Gezählt nach 3 ms").
+std::uint32_t tookSince(std::uint32_t start, const std::string& what) {
+    const std::uint32_t elapsed = platformTickCount() - start;
+    if (!what.empty()) {
+        cliDebugLine(what + " nach " + number(elapsed) + " ms");
+    }
+    return elapsed;
 }
+
+// What a task gives the run: its exit status, its text for standard output, a line
+// for standard error after it, and the picture of the answer when one is asked for.
+struct Shown {
+    int status;
+    std::string text;
+    std::string note;
+    Picture picture;
+};
+
+int statusOf(bool covered) { return covered ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED; }
 
 // The board of the pieces in shown at their places in the cover, those laid by the
 // user in lower case, then the legend (and what lower case means).
@@ -212,9 +225,9 @@ std::string boardAndLegend(const Request& request, const Cover& cover, std::uint
 // When a picture is asked for: the board of the pieces in pieces at their places in
 // the cover, those laid by the user framed. Without any piece it shows the labels
 // alone, as after a search that found no cover.
-void drawShown(const Request& request, const Cover& cover, std::uint32_t pieces) {
+Picture boardPicture(const Request& request, const Cover& cover, std::uint32_t pieces) {
     if (!wantsPicture(request)) {
-        return;
+        return Picture{};
     }
     BoardPicture board = boardOfCover(cover, static_cast<std::uint8_t>(request.laid.pieces));
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
@@ -222,80 +235,102 @@ void drawShown(const Request& request, const Cover& cover, std::uint32_t pieces)
             board.pieceCells[piece] = 0;
         }
     }
-    picture = drawBoard(board, request.pictureSide);
+    return drawBoard(board, request.pictureSide);
 }
 
 // The covers of every pair of the board, for the rank of a date and the calendar.
 void timedYear(std::uint16_t options, YearCounts& year) {
     const std::uint32_t start = platformTickCount();
     countYear(options, year);
-    cliDebugLine("Das Jahr gezählt nach " + number(platformTickCount() - start) + " ms");
+    tookSince(start, "Das Jahr gezählt");
 }
 
-// The date's covers and its place among the days of the year: "49 Lösungen, Rang 135
-// von 366".
-std::string yearPlace(const Request& request) {
-    YearCounts year;
-    timedYear(request.options, year);
-    return yearPlaceText(year, request.date);
-}
+// One date solved, or its laid pieces completed, or all eight laid checked.
+struct SolveAnswer {
+    bool found;
+    Cover cover;      // the cover found, or the laid pieces where they lie
+    bool checked;     // all eight were laid: found says whether they are a cover
+    ListPlace place;  // and where it stands in the list
+    std::uint32_t elapsedMs;
+    std::string yearPlace;  // for text without laid pieces: "49 Lösungen, Rang 135 von 366"
+    NoCover noCover;        // for text without a cover
+};
 
-// All eight pieces laid: they cover the board but the date, so they are a cover,
-// and it is said which one.
-int checkSolution(const Request& request) {
+SolveAnswer checkAnswer(const Request& request) {
+    SolveAnswer answer{};
     const std::uint32_t start = platformTickCount();
-    const ListPlace place = placeInList(request.date, request.options, request.laid.cover);
-    const Outcome outcome{place.position != 0, platformTickCount() - start};
-    cliDebugLine("Geprüft nach " + number(outcome.elapsedMs) + " ms");
-    drawShown(request, request.laid.cover, request.laid.pieces);
-    if (request.format == Format::TSV) {
-        print(SOLVE_HEADER);
-        printSolveLine(request.date, request.options, outcome, request.laid.cover.placements);
-    } else if (outcome.found) {
-        print(heading(request) + ": richtig gelöst\nDas ist Lösung " + number(place.position) +
-              " von " + number(place.count) + ", wie --list sie zählt.\n\n" +
-              boardAndLegend(request, request.laid.cover, ALL_PIECES));
-    } else {
-        print(heading(request) + ": keine Lösung\n");
-    }
-    return outcome.found ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
+    answer.place = placeInList(request.date, request.options, request.laid.cover);
+    answer.elapsedMs = tookSince(start, "Geprüft");
+    answer.found = answer.place.position != 0;
+    answer.checked = true;
+    answer.cover = request.laid.cover;
+    return answer;
 }
 
-int solveOne(const Request& request) {
+SolveAnswer solveAnswer(const Request& request) {
     if (request.laid.pieces == ALL_PIECES) {
-        return checkSolution(request);
+        return checkAnswer(request);
     }
-    Cover cover{};
-    Outcome outcome{};
+    SolveAnswer answer{};
+    const std::uint32_t start = platformTickCount();
     if (anyLaid(request)) {
-        const std::uint32_t start = platformTickCount();
-        outcome.found = firstCompletion(request.date, request.options, request.laid, cover);
-        outcome.elapsedMs = platformTickCount() - start;
-        cliDebugLine(std::string(outcome.found ? "Fertig" : "Keine Lösung") + " nach " +
-                     number(outcome.elapsedMs) + " ms");
+        answer.found = firstCompletion(request.date, request.options, request.laid, answer.cover);
+        answer.elapsedMs = tookSince(start, answer.found ? "Fertig" : "Keine Lösung");
     } else {
-        outcome = solve(request.date, request);
-        std::copy(std::begin(puzzle.placements), std::end(puzzle.placements), cover.placements);
+        PuzzleState puzzle;
+        const MonthDay date = request.date;
+        answer.found = request.reference ? solveDateUsing(puzzle, date.month, date.day,
+                                                          request.options, searchPlacements)
+                                         : solveDate(puzzle, date.month, date.day, request.options);
+        answer.elapsedMs = tookSince(start, "");  // the engine says it itself
+        std::copy(std::begin(puzzle.placements), std::end(puzzle.placements),
+                  answer.cover.placements);
     }
-    // Without a cover the placements the search left are no board to show; the laid
-    // pieces are.
-    drawShown(request, outcome.found ? cover : request.laid.cover,
-              outcome.found ? ALL_PIECES : request.laid.pieces);
-    if (request.format == Format::TSV) {
-        print(SOLVE_HEADER);
-        printSolveLine(request.date, request.options, outcome, cover.placements);
-    } else {
-        // With pieces laid the covers are theirs, not the date's: no place in the year.
-        const std::string result = anyLaid(request)
-                                       ? (outcome.found ? "gelöst" : "keine Lösung")
-                                       : (outcome.found ? "gelöst, " : "") + yearPlace(request);
-        print(heading(request) + ": " + result + "\n" +
-              (outcome.found ? "" : noCoverText(request)));
-        if (outcome.found) {
-            print("\n" + boardAndLegend(request, cover, ALL_PIECES));
+    if (!answer.found) {
+        // The placements the search left are no board to show; the laid pieces are.
+        answer.cover = request.laid.cover;
+    }
+    if (request.format == Format::TEXT) {
+        if (!anyLaid(request)) {
+            YearCounts year;
+            timedYear(request.options, year);
+            answer.yearPlace = yearPlaceText(year, request.date);
+        }
+        if (!answer.found) {
+            answer.noCover = noCoverOf(request);
         }
     }
-    return outcome.found ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
+    return answer;
+}
+
+std::string solveText(const Request& request, const SolveAnswer& answer) {
+    if (request.format == Format::TSV) {
+        return SOLVE_HEADER + solveLine(request.date, request.options, answer.found,
+                                        answer.elapsedMs, answer.cover.placements);
+    }
+    if (answer.checked) {
+        return answer.found ? heading(request) + ": richtig gelöst\nDas ist Lösung " +
+                                  number(answer.place.position) + " von " +
+                                  number(answer.place.count) + ", wie --list sie zählt.\n\n" +
+                                  boardAndLegend(request, answer.cover, ALL_PIECES)
+                            : heading(request) + ": keine Lösung\n";
+    }
+    // With pieces laid the covers are theirs, not the date's: no place in the year.
+    const std::string result = anyLaid(request)
+                                   ? (answer.found ? "gelöst" : "keine Lösung")
+                                   : (answer.found ? "gelöst, " : "") + answer.yearPlace;
+    if (!answer.found) {
+        return heading(request) + ": " + result + "\n" + noCoverText(request, answer.noCover);
+    }
+    return heading(request) + ": " + result + "\n\n" +
+           boardAndLegend(request, answer.cover, ALL_PIECES);
+}
+
+Shown solveOne(const Request& request) {
+    const SolveAnswer answer = solveAnswer(request);
+    return Shown{
+        statusOf(answer.found), solveText(request, answer), "",
+        boardPicture(request, answer.cover, answer.found ? ALL_PIECES : request.laid.pieces)};
 }
 
 // "C", "C und E", "C, E und A".
@@ -335,33 +370,33 @@ std::uint32_t freshSeed() {
 
 // Some pieces of a cover chosen at random, where they go, and how many covers hold
 // them there.
-int hintOne(const Request& request) {
-    if (request.laid.pieces == ALL_PIECES) {
-        return checkSolution(request);
-    }
-    const std::uint32_t seed = request.seeded ? request.seed : freshSeed();
+struct HintAnswer {
+    std::uint32_t seed;
+    Hint hint;
+    std::uint32_t elapsedMs;
+    NoCover noCover;  // for text without a cover
+};
+
+HintAnswer hintAnswer(const Request& request) {
+    HintAnswer answer{};
+    answer.seed = request.seeded ? request.seed : freshSeed();
     const std::uint32_t start = platformTickCount();
-    const Hint hint =
-        hintFor(request.date, request.options, request.laid, request.hintPieces, seed);
-    const Outcome outcome{hint.found, platformTickCount() - start};
-    cliDebugLine("Hinweis nach " + number(outcome.elapsedMs) + " ms");
-    drawShown(request, hint.found ? hint.cover : request.laid.cover,
-              request.laid.pieces | (hint.found ? hint.shown : 0u));
-    if (request.format == Format::TSV) {
-        print(SOLVE_HEADER);
-        printSolveLine(request.date, request.options, outcome, hint.cover.placements,
-                       request.laid.pieces | hint.shown);
-        if (!request.seeded) {
-            writeText(Stream::MESSAGES, "datumstafel-cli: Zufallszahl " + number(seed) +
-                                            ", derselbe Hinweis mit --seed=" + number(seed) + "\n");
-        }
-        return outcome.found ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
+    answer.hint =
+        hintFor(request.date, request.options, request.laid, request.hintPieces, answer.seed);
+    answer.elapsedMs = tookSince(start, "Hinweis");
+    if (request.format == Format::TEXT && !answer.hint.found) {
+        answer.noCover = noCoverOf(request);
     }
+    return answer;
+}
+
+std::string hintText(const Request& request, const HintAnswer& answer) {
+    const Hint& hint = answer.hint;
     if (!hint.found) {
-        print(heading(request) + ": keine Lösung\n" + noCoverText(request));
-        return EXIT_SOME_UNCOVERED;
+        return heading(request) + ": keine Lösung\n" + noCoverText(request, answer.noCover);
     }
-    std::string text = heading(request) + ": ein Hinweis, Zufallszahl " + number(seed) + "\n";
+    std::string text =
+        heading(request) + ": ein Hinweis, Zufallszahl " + number(answer.seed) + "\n";
     for (int i = 0; i < hint.shownCount; ++i) {
         const int piece = hint.order[i];
         text += std::string("Lege ") + pieceLetter(piece) + " auf " +
@@ -377,13 +412,34 @@ int hintOne(const Request& request) {
         text += "Mit " + letters + " dort " + (hint.withShown == 1 ? "bleibt " : "bleiben ") +
                 number(hint.withShown) + " von " + coversText(hint.completions) + ".\n";
     }
-    print(text + "\n" + boardAndLegend(request, hint.cover, request.laid.pieces | hint.shown));
-    if (hint.shownCount < hint.orderCount) {
-        print("\nEin Teil mehr: " + nextHintCommand(request, hint.shownCount + 1, seed) + "\n");
-    } else {
-        print("\nDamit liegen alle Teile.\n");
+    text += "\n" + boardAndLegend(request, hint.cover, request.laid.pieces | hint.shown);
+    return text + (hint.shownCount < hint.orderCount
+                       ? "\nEin Teil mehr: " +
+                             nextHintCommand(request, hint.shownCount + 1, answer.seed) + "\n"
+                       : "\nDamit liegen alle Teile.\n");
+}
+
+Shown hintOne(const Request& request) {
+    if (request.laid.pieces == ALL_PIECES) {
+        return solveOne(request);  // all eight laid: they are checked
     }
-    return EXIT_ALL_COVERED;
+    const HintAnswer answer = hintAnswer(request);
+    const Hint& hint = answer.hint;
+    Shown shown{statusOf(hint.found), "", "",
+                boardPicture(request, hint.found ? hint.cover : request.laid.cover,
+                             request.laid.pieces | (hint.found ? hint.shown : 0u))};
+    if (request.format == Format::TSV) {
+        shown.text =
+            SOLVE_HEADER + solveLine(request.date, request.options, hint.found, answer.elapsedMs,
+                                     hint.cover.placements, request.laid.pieces | hint.shown);
+        if (!request.seeded) {
+            shown.note = "datumstafel-cli: Zufallszahl " + number(answer.seed) +
+                         ", derselbe Hinweis mit --seed=" + number(answer.seed) + "\n";
+        }
+    } else {
+        shown.text = hintText(request, answer);
+    }
+    return shown;
 }
 
 // Sums over the board's 372 pairs and over the 366 days of the calendar.
@@ -414,162 +470,205 @@ std::string totalStart(int part, std::uint16_t options) {
            flipText(options) + ": ";
 }
 
-int solveAll(const Request& request) {
-    Totals totals{};
-    if (request.format == Format::TSV) {
-        print(SOLVE_HEADER);
-    }
-    for (int month = 1; month <= MONTH_COUNT; ++month) {
-        for (int day = 1; day <= DAY_COUNT; ++day) {
-            const MonthDay date{month, day};
-            const Outcome outcome = solve(date, request);
-            addTo(totals, date, 0, outcome.found);
-            if (request.format == Format::TSV) {
-                printSolveLine(date, request.options, outcome, puzzle.placements);
-            } else {
-                print(
-                    dateColumn(date) +
-                    (outcome.found ? "gelöst" : "keine Lösung" + flipNote(date, request.options)) +
-                    calendarNote(date) + "\n");
-            }
-        }
-    }
-    if (request.format == Format::TEXT) {
-        for (int part = 0; part < 2; ++part) {
-            print(totalStart(part, request.options) +
-                  (totals.uncovered[part] == 0
-                       ? std::string("jeder gelöst")
-                       : number(static_cast<std::uint64_t>(totals.covered[part])) +
-                             " gelöst, keine Lösung für " + daysText(totals.uncovered[part])) +
-                  "\n");
-        }
-    }
-    return totals.uncovered[0] == 0 ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
-}
+// One date of --all: solved or counted, and without a cover its count with --flip
+// for a person.
+struct DateAnswer {
+    MonthDay date;
+    bool found;
+    std::uint32_t count;  // --count
+    Placement placements[PIECE_COUNT];
+    std::uint32_t elapsedMs;
+    std::uint32_t withFlip;
+};
 
-std::uint32_t timedCount(MonthDay date, std::uint16_t options) {
+DateAnswer dateAnswer(MonthDay date, const Request& request) {
+    DateAnswer answer{};
+    answer.date = date;
     const std::uint32_t start = platformTickCount();
-    const std::uint32_t count = countOf(date, options);
-    cliDebugLine("Gezählt nach " + number(platformTickCount() - start) + " ms");
-    return count;
-}
-
-int countOne(const Request& request) {
-    const std::uint32_t start = platformTickCount();
-    const std::uint32_t count = completionsOf(request, request.options);
-    cliDebugLine("Gezählt nach " + number(platformTickCount() - start) + " ms");
-    if (request.format == Format::TSV) {
-        print(COUNT_HEADER);
-        printCountLine(request.date, request.options, count);
+    if (request.task == Task::COUNT) {
+        answer.count = countOf(date, request.options);
+        answer.found = answer.count != 0;
+        answer.elapsedMs = tookSince(start, "Gezählt");
     } else {
-        print(heading(request) + ": " + coversText(count) + "\n" +
-              (count == 0 ? noCoverText(request) : ""));
+        PuzzleState puzzle;
+        answer.found = request.reference ? solveDateUsing(puzzle, date.month, date.day,
+                                                          request.options, searchPlacements)
+                                         : solveDate(puzzle, date.month, date.day, request.options);
+        answer.elapsedMs = tookSince(start, "");
+        std::copy(std::begin(puzzle.placements), std::end(puzzle.placements), answer.placements);
     }
-    return count != 0 ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
+    if (request.format == Format::TEXT && !answer.found && !flips(request.options)) {
+        answer.withFlip = countWithFlip(date, request.options);
+    }
+    return answer;
 }
 
-int countAll(const Request& request) {
-    Totals totals{};
+std::string dateLine(const Request& request, const DateAnswer& answer) {
+    const MonthDay date = answer.date;
+    const bool counting = request.task == Task::COUNT;
     if (request.format == Format::TSV) {
-        print(COUNT_HEADER);
+        return counting ? countLine(date, request.options, answer.count)
+                        : solveLine(date, request.options, answer.found, answer.elapsedMs,
+                                    answer.placements);
     }
+    const std::string note = answer.found ? "" : flipNote(request.options, answer.withFlip);
+    return dateColumn(date) +
+           (counting ? coversText(answer.count) + note
+                     : (answer.found ? "gelöst" : "keine Lösung" + note)) +
+           calendarNote(date) + "\n";
+}
+
+std::string totalsText(const Request& request, const Totals& totals) {
+    std::string text;
+    for (int part = 0; part < 2; ++part) {
+        const bool every = totals.uncovered[part] == 0;
+        const std::string uncovered = "keine Lösung für " + daysText(totals.uncovered[part]);
+        text += totalStart(part, request.options) +
+                (request.task == Task::COUNT
+                     ? number(totals.covers[part]) + " Lösungen, " +
+                           (every ? std::string("für jeden Tag mindestens eine") : uncovered)
+                     : (every ? std::string("jeder gelöst")
+                              : number(static_cast<std::uint64_t>(totals.covered[part])) +
+                                    " gelöst, " + uncovered)) +
+                "\n";
+    }
+    return text;
+}
+
+// Every month with every day: each date answered and written in turn, then the sums.
+Shown allDates(const Request& request, void (*write)(std::string_view text)) {
+    Totals totals{};
+    write(request.format == Format::TSV
+              ? (request.task == Task::COUNT ? COUNT_HEADER : SOLVE_HEADER)
+              : "");
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         for (int day = 1; day <= DAY_COUNT; ++day) {
-            const MonthDay date{month, day};
-            const std::uint32_t count = timedCount(date, request.options);
-            addTo(totals, date, count, count != 0);
-            if (request.format == Format::TSV) {
-                printCountLine(date, request.options, count);
-            } else {
-                print(dateColumn(date) + coversText(count) +
-                      (count == 0 ? flipNote(date, request.options) : "") + calendarNote(date) +
-                      "\n");
-            }
+            const DateAnswer answer = dateAnswer(MonthDay{month, day}, request);
+            addTo(totals, answer.date, answer.count, answer.found);
+            write(dateLine(request, answer));
         }
     }
-    if (request.format == Format::TEXT) {
-        for (int part = 0; part < 2; ++part) {
-            print(totalStart(part, request.options) + number(totals.covers[part]) + " Lösungen, " +
-                  (totals.uncovered[part] == 0
-                       ? std::string("für jeden Tag mindestens eine")
-                       : "keine Lösung für " + daysText(totals.uncovered[part])) +
-                  "\n");
-        }
+    const std::string sums = request.format == Format::TEXT ? totalsText(request, totals) : "";
+    return Shown{statusOf(totals.uncovered[0] == 0), sums, "", Picture{}};
+}
+
+// The covers of one date (with its laid pieces), counted.
+struct CountAnswer {
+    std::uint32_t count;
+    NoCover noCover;  // for text without a cover
+};
+
+Shown countOne(const Request& request) {
+    CountAnswer answer{};
+    const std::uint32_t start = platformTickCount();
+    answer.count = completionsOf(request, request.options);
+    tookSince(start, "Gezählt");
+    if (request.format == Format::TEXT && answer.count == 0) {
+        answer.noCover = noCoverOf(request);
     }
-    return totals.uncovered[0] == 0 ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
+    const std::string text =
+        request.format == Format::TSV
+            ? COUNT_HEADER + countLine(request.date, request.options, answer.count)
+            : heading(request) + ": " + coversText(answer.count) + "\n" +
+                  (answer.count == 0 ? noCoverText(request, answer.noCover) : "");
+    return Shown{statusOf(answer.count != 0), text, "", Picture{}};
 }
 
 // Every cover of the date, or the first request.limit of them, in the order of the
-// search: one board after another, or one tsv line each in the layout of a solve.
-int listOne(const Request& request) {
+// search.
+struct ListAnswer {
+    std::uint32_t count;
+    std::vector<Cover> covers;  // those listed
+    std::uint32_t elapsedMs;
+    NoCover noCover;  // for text without a cover
+};
+
+ListAnswer listAnswer(const Request& request) {
+    ListAnswer answer{};
     const std::uint32_t start = platformTickCount();
-    const std::uint32_t count = completionsOf(request, request.options);
+    answer.count = completionsOf(request, request.options);
     const std::uint32_t wanted =
-        request.limit != 0 && request.limit < count ? request.limit : count;
-    std::vector<Cover> covers(wanted);
+        request.limit != 0 && request.limit < answer.count ? request.limit : answer.count;
+    answer.covers.resize(wanted);
     std::uint32_t listed = 0;
     listCoversOf(openCells(request.date, request.laid), piecesLeft(request.laid), request.options,
-                 request.laid.cover, covers.data(), wanted, listed);
-    const Outcome outcome{true, platformTickCount() - start};
-    cliDebugLine("Aufgezählt nach " + number(outcome.elapsedMs) + " ms");
-
-    if (wantsPicture(request)) {
-        std::vector<BoardPicture> boards;
-        for (std::uint32_t i = 0; i < listed; ++i) {
-            boards.push_back(
-                boardOfCover(covers[i], static_cast<std::uint8_t>(request.laid.pieces)));
-        }
-        picture = drawSheet(boards, request.pictureSide);
+                 request.laid.cover, answer.covers.data(), wanted, listed);
+    answer.covers.resize(listed);
+    answer.elapsedMs = tookSince(start, "Aufgezählt");
+    if (request.format == Format::TEXT && answer.count == 0) {
+        answer.noCover = noCoverOf(request);
     }
+    return answer;
+}
 
+// One board after another, or one tsv line each in the layout of a solve.
+std::string listText(const Request& request, const ListAnswer& answer) {
+    const std::uint32_t listed = static_cast<std::uint32_t>(answer.covers.size());
+    if (request.format == Format::TSV) {
+        std::string text = SOLVE_HEADER;
+        for (const Cover& cover : answer.covers) {
+            text +=
+                solveLine(request.date, request.options, true, answer.elapsedMs, cover.placements);
+        }
+        return text;
+    }
+    std::string text = heading(request) + ": " + coversText(answer.count);
+    if (listed == 1 && answer.count > 1) {
+        text += ", die erste";
+    } else if (listed < answer.count) {
+        text += ", die ersten " + number(listed);
+    }
+    text += "\n" + (answer.count == 0 ? noCoverText(request, answer.noCover) : "");
     OrientationTable table;
     buildOrientationTable(table, request.options);
     const ColorDepth color = textColor(request);
-    if (request.format == Format::TSV) {
-        print(SOLVE_HEADER);
-    } else {
-        std::string title = heading(request) + ": " + coversText(count);
-        if (listed == 1 && count > 1) {
-            title += ", die erste";
-        } else if (listed < count) {
-            title += ", die ersten " + number(listed);
-        }
-        print(title + "\n" + (count == 0 ? noCoverText(request) : ""));
-    }
     for (std::uint32_t i = 0; i < listed; ++i) {
-        if (request.format == Format::TSV) {
-            printSolveLine(request.date, request.options, outcome, covers[i].placements);
-        } else {
-            BoardCells cells = coveredCells(table, covers[i].placements);
-            cells.laid = request.laid.pieces;
-            print("\nLösung " + number(i + 1) + ":\n" + boardText(cells, color));
+        BoardCells cells = coveredCells(table, answer.covers[i].placements);
+        cells.laid = request.laid.pieces;
+        text += "\nLösung " + number(i + 1) + ":\n" + boardText(cells, color);
+    }
+    if (listed > 0) {
+        text += "\n" + legendText(color) + (anyLaid(request) ? LAID_NOTE : "");
+    }
+    return text;
+}
+
+Shown listOne(const Request& request) {
+    const ListAnswer answer = listAnswer(request);
+    Shown shown{statusOf(answer.count != 0), listText(request, answer), "", Picture{}};
+    if (wantsPicture(request)) {
+        std::vector<BoardPicture> boards;
+        for (const Cover& cover : answer.covers) {
+            boards.push_back(boardOfCover(cover, static_cast<std::uint8_t>(request.laid.pieces)));
         }
+        shown.picture = drawSheet(boards, request.pictureSide);
     }
-    if (request.format == Format::TEXT && listed > 0) {
-        print("\n" + legendText(color) + (anyLaid(request) ? LAID_NOTE : ""));
-    }
-    return count != 0 ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
+    return shown;
 }
 
 // The whole year: every day's covers and rank, marked at the date.
-int showCalendar(const Request& request) {
+Shown showCalendar(const Request& request) {
     YearCounts year;
     timedYear(request.options, year);
-    if (request.format == Format::TSV) {
-        print(calendarTsv(year, request.options));
-    } else {
-        print(calendarText(year, request.options, request.date, textColor(request)));
-    }
+    Shown shown{statusOf(uncoveredDays(year) == 0),
+                request.format == Format::TSV
+                    ? calendarTsv(year, request.options)
+                    : calendarText(year, request.options, request.date, textColor(request)),
+                "", Picture{}};
     if (wantsPicture(request)) {
-        picture =
+        shown.picture =
             drawCalendar(calendarPicture(year, request.options, request.date), request.pictureSide);
     }
-    return uncoveredDays(year) == 0 ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED;
+    return shown;
 }
 
-int runTask(const Request& request) {
+void writeOutput(std::string_view text) { writeText(Stream::OUTPUT, text); }
+
+void writeNothing(std::string_view) {}
+
+Shown runTask(const Request& request, void (*write)(std::string_view text)) {
     if (request.all) {
-        return request.task == Task::COUNT ? countAll(request) : solveAll(request);
+        return allDates(request, write);
     }
     switch (request.task) {
     case Task::COUNT:
@@ -589,11 +688,16 @@ int runTask(const Request& request) {
 }  // namespace
 
 int runRequest(const Request& request) {
-    textShown = request.picturePath != "-";
-    const int status = runTask(request);
+    // Text for a person goes to standard output unless the picture goes there.
+    const auto write = request.picturePath != "-" ? writeOutput : writeNothing;
+    const Shown shown = runTask(request, write);
+    write(shown.text);
+    if (!shown.note.empty()) {
+        writeText(Stream::MESSAGES, shown.note);
+    }
     if (wantsPicture(request) &&
-        !writeShownPicture(picture, request.pictureFormat, request.picturePath)) {
+        !writeShownPicture(shown.picture, request.pictureFormat, request.picturePath)) {
         return EXIT_NOT_WRITTEN;
     }
-    return status;
+    return shown.status;
 }

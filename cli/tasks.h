@@ -13,5 +13,7 @@ constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_NOT_WRITTEN = 3;
 
 // Runs the request and returns the exit status: 0 when every date asked for has a
-// cover, 1 when one has none, 3 when the picture could not be written.
+// cover, 1 when one has none, 3 when the picture could not be written. Each task
+// works out its answer without writing anything (but the --debug times); its writer
+// turns the answer into text or tsv, and the picture is drawn from the same answer.
 int runRequest(const Request& request);
