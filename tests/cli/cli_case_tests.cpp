@@ -45,8 +45,6 @@ struct CliCase {
     Expect messages;
     Screen screen = Screen::PIPE;
     std::string writes = {};  // a file the run leaves behind, in the words' spelling
-    // Fails in the Windows build today: reported as skipped there, with what failed.
-    bool windowsFault = false;
 };
 
 constexpr CalendarDate DAY{2026, 12, 24};
@@ -452,16 +450,14 @@ const std::vector<CliCase> CASES = {
      {line(R"(^1\. Januar, mit Rückseiten: gelöst)")},
      NOTHING,
      Screen::PIPE,
-     "{dir}/Tafel-März.png",
-     true},
+     "{dir}/Tafel-März.png"},
     {{"1", "1", "--flip", "--svg={dir}/Mein Ordner/Tafel für Jan.svg"},
      DAY,
      0,
      {line(R"(^1\. Januar, mit Rückseiten: gelöst)")},
      NOTHING,
      Screen::PIPE,
-     "{dir}/Mein Ordner/Tafel für Jan.svg",
-     true},
+     "{dir}/Mein Ordner/Tafel für Jan.svg"},
     {{"1", "1", "--flip", "--svg={dir}/Mein Ordner/Tafel 1.svg"},
      DAY,
      0,
@@ -475,8 +471,7 @@ const std::vector<CliCase> CASES = {
      {line(R"(^\* 24\. Dezember: )")},
      NOTHING,
      Screen::PIPE,
-     "{dir}/Jahr ä ö ü/Übersicht 2026.png",
-     true},
+     "{dir}/Jahr ä ö ü/Übersicht 2026.png"},
     // A picture that cannot be written: status 3, the file named in quotes, and why.
     {wordsOf("1 1 --png=/nicht-da/tafel.png"),
      DAY,
@@ -489,6 +484,11 @@ const std::vector<CliCase> CASES = {
      3,
      {line(R"(^\* )")},
      {lineCount(2), line("^Das ist ein Ordner\\.$")}},
+    {{"1", "1", "--svg={dir}/" + std::string(300, '0') + ".svg"},
+     DAY,
+     3,
+     {line(R"(^1\. Januar)")},
+     {lineCount(2), line("^Der Name ist zu lang\\.$")}},
 };
 
 // No line ends in a space, none passes 80 columns (counted in characters).
@@ -619,11 +619,6 @@ TEST_P(CliCases, StatusAndStreams) {
     }
     const std::string report = commandOf(words) + "\n" + found + "--- stdout:\n" +
                                result.output.substr(0, 2000) + "--- stderr:\n" + result.messages;
-#ifdef _WIN32
-    if (row.windowsFault) {
-        GTEST_SKIP() << "a known fault of the Windows build: " << report;
-    }
-#endif
     ADD_FAILURE() << report;
 }
 
