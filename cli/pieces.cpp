@@ -107,8 +107,8 @@ Bitboard cellsOfPiece(int piece, const Placement& placement, std::uint16_t optio
 
 std::string cellsText(Bitboard cells) {
     std::string text;
-    for (; cells != 0; cells &= cells - 1) {
-        const int cell = lowestCell(cells);
+    while (cells != 0) {
+        const int cell = popLowestCell(cells);
         text += (text.empty() ? "" : ", ") + labelText(labelAt(cell / GRID_SIZE, cell % GRID_SIZE));
     }
     return text;
@@ -116,8 +116,8 @@ std::string cellsText(Bitboard cells) {
 
 std::string pieceArgument(Bitboard cells) {
     std::string text;
-    for (; cells != 0; cells &= cells - 1) {
-        const int cell = lowestCell(cells);
+    while (cells != 0) {
+        const int cell = popLowestCell(cells);
         text += (text.empty() ? "" : ",") + labelText(labelAt(cell / GRID_SIZE, cell % GRID_SIZE));
     }
     return text;

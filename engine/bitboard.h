@@ -24,9 +24,7 @@ constexpr Bitboard FULL_BOARD = 0x00077F7F7F7F3F3FULL;
 constexpr Bitboard ROW_0 = (Bitboard{1} << GRID_SIZE) - 1;
 constexpr Bitboard COLUMN_0 = ~Bitboard{0} / ROW_0;  // bit 0 of every row byte
 
-constexpr Bitboard cellAt(int row, int column) {
-    return Bitboard{1} << (GRID_SIZE * row + column);
-}
+constexpr Bitboard cellAt(int row, int column) { return Bitboard{1} << (GRID_SIZE * row + column); }
 
 // Counted in the word itself: the plain x86-64 target has no instruction for it, and
 // std::popcount there is a library call that costs more than the whole count.
@@ -42,6 +40,29 @@ constexpr int lowestCell(Bitboard cells) { return std::countr_zero(cells); }
 
 // The lowest cell of a set of cells as a set of its own; empty for an empty set.
 constexpr Bitboard lowestBit(Bitboard cells) { return cells & (~cells + 1); }
+
+// The lowest cell of a non-empty set of cells, as a bit index, taken out of the set:
+// while (cells != 0) { const int cell = popLowestCell(cells); ... } meets every cell
+// once, lowest first.
+constexpr int popLowestCell(Bitboard& cells) {
+    const int cell = lowestCell(cells);
+    cells &= cells - 1;
+    return cell;
+}
+
+// The same, with the cell as a set of its own.
+constexpr Bitboard popLowestBit(Bitboard& cells) {
+    const Bitboard cell = lowestBit(cells);
+    cells &= cells - 1;
+    return cell;
+}
+
+// The slot where the search for a key starts in an open-addressing table of
+// 2^slotBits slots (1-32 bits): the top bits of the key times an odd constant, which
+// every bit of the key moves.
+constexpr std::uint32_t hashSlot(Bitboard key, int slotBits) {
+    return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - slotBits));
+}
 
 // Row byte r of a set of cells.
 constexpr std::uint8_t rowBits(Bitboard cells, int row) {

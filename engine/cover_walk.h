@@ -79,8 +79,7 @@ bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t 
 
 // Like coverExists, and on a cover writes where those pieces lie into the cover;
 // the placements of other pieces stay as they are.
-bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
-               Cover& cover);
+bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces, Cover& cover);
 
 // The first cover of the pieces in the order of the plain search: piece by piece,
 // the first placement on which the pieces after it can still cover the rest. Writes
@@ -151,7 +150,7 @@ inline void findNextEntries(const PlacementTable& table, Bitboard open, NextEntr
     int count = 0;
     const auto left = static_cast<std::uint32_t>(open >> PIECE_BIT_SHIFT);
     const int end = group[std::bit_width(left)];
-    for (int i = group[std::countr_zero(left)]; i < end; ++i) {
+    for (int i = group[lowestPiece(left)]; i < end; ++i) {
         const std::uint16_t at = entry[i];
         next.fitting[count] = at;
         count += (masks[at] & ~open) == 0 ? 1 : 0;  // no cell taken, no piece placed

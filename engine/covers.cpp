@@ -4,8 +4,6 @@
 #include "engine/least_placement.h"
 #include "engine/regions.h"
 
-#include <bit>
-
 namespace {
 
 // True when the cells, five or six of them, are exactly one placement of a piece left.
@@ -156,7 +154,7 @@ void walkCoversIn(CoverWalk& w, Bitboard open, bool oneRegion) {
     int limitedPiece = -1;
     int rankLimit = 0;
     if (w.bounded) {
-        const int firstLeft = std::countr_zero(piecesIn(open));
+        const int firstLeft = lowestPiece(piecesIn(open));
         int piece = 0;
         for (; piece < firstLeft; ++piece) {
             const int rank = placementRank(w.chosen[piece]);
@@ -226,8 +224,8 @@ bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pi
     if (!w.done) {
         return false;
     }
-    for (std::uint32_t left = pieces; left != 0; left &= left - 1) {
-        const int placed = std::countr_zero(left);
+    for (std::uint32_t left = pieces; left != 0;) {
+        const int placed = popLowestPiece(left);
         cover.placements[placed] = w.chosen[placed];
     }
     return true;
@@ -245,10 +243,8 @@ bool findFirstCover(const PlacementTable& table, Bitboard freeCells, std::uint32
     bool haveKnown = false;
     int settled = -1;  // the piece whose place in known is its answer
     Cover first{};
-    std::uint32_t left = pieces;
-    for (std::uint32_t next = pieces; next != 0; next &= next - 1) {
-        const int piece = std::countr_zero(next);
-        left &= ~(1u << piece);
+    for (std::uint32_t left = pieces; left != 0;) {
+        const int piece = popLowestPiece(left);  // left: the pieces after it
         const int knownRank = haveKnown ? placementRank(known.placements[piece]) : -1;
         int chosen = -1;
         for (int i = table.pieceStart[piece]; i < table.pieceStart[piece + 1]; ++i) {
@@ -265,13 +261,12 @@ bool findFirstCover(const PlacementTable& table, Bitboard freeCells, std::uint32
             if ((cells & ~freeCells) != 0 || !regionsFit(table, rest, left)) {
                 continue;
             }
-            const bool covered =
-                !haveKnown && left != 0
-                    ? findLeastPlacementCover(table, rest, left, std::countr_zero(left),
-                                              PLACEMENT_RANK_END, known)
-                    : findCover(table, rest, left, known);
+            const bool covered = !haveKnown && left != 0
+                                     ? findLeastPlacementCover(table, rest, left, lowestPiece(left),
+                                                               PLACEMENT_RANK_END, known)
+                                     : findCover(table, rest, left, known);
             if (covered) {
-                settled = haveKnown ? -1 : std::countr_zero(left);
+                settled = haveKnown ? -1 : lowestPiece(left);
                 known.placements[piece] = p;
                 haveKnown = true;
                 chosen = i;
@@ -288,8 +283,8 @@ bool findFirstCover(const PlacementTable& table, Bitboard freeCells, std::uint32
     if (freeCells != 0) {
         return false;  // no pieces asked for, and cells left
     }
-    for (std::uint32_t next = pieces; next != 0; next &= next - 1) {
-        const int piece = std::countr_zero(next);
+    for (std::uint32_t left = pieces; left != 0;) {
+        const int piece = popLowestPiece(left);
         cover.placements[piece] = first.placements[piece];
     }
     return true;
@@ -370,10 +365,8 @@ bool coverAtIndexOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t opti
     // holds the cover sought; then on with the index among its own.
     const PlacementTable& table = placementTableFor(options);
     Cover found{};
-    std::uint32_t left = pieces;
-    for (std::uint32_t next = pieces; next != 0; next &= next - 1) {
-        const int piece = std::countr_zero(next);
-        left &= ~(1u << piece);
+    for (std::uint32_t left = pieces; left != 0;) {
+        const int piece = popLowestPiece(left);  // left: the pieces after it
         int chosen = -1;
         for (int i = table.pieceStart[piece]; i < table.pieceStart[piece + 1] && chosen < 0; ++i) {
             const Bitboard cells = table.byPieceCells[i];
@@ -397,8 +390,8 @@ bool coverAtIndexOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t opti
     if (index != 0) {
         return false;  // no pieces asked for: the one cover is at index 0
     }
-    for (std::uint32_t next = pieces; next != 0; next &= next - 1) {
-        const int piece = std::countr_zero(next);
+    for (std::uint32_t left = pieces; left != 0;) {
+        const int piece = popLowestPiece(left);
         cover.placements[piece] = found.placements[piece];
     }
     return true;

@@ -3,8 +3,6 @@
 #include "engine/cover_walk.h"
 #include "engine/regions.h"
 
-#include <bit>
-
 namespace {
 
 constexpr Bitboard MONTH_CELLS = FULL_BOARD & (ROW_0 | (ROW_0 << GRID_SIZE));
@@ -30,8 +28,8 @@ bool fitsWithHoleIn(const PlacementTable& table, Bitboard region, Bitboard holeC
     if (cellCount(region) > RECTANGLE_CELLS + 1) {
         return regionFits(table, region & ~lowestBit(holeCells), pieces);  // only its size counts
     }
-    for (; holeCells != 0; holeCells &= holeCells - 1) {
-        if (regionFits(table, region & ~lowestBit(holeCells), pieces)) {
+    while (holeCells != 0) {
+        if (regionFits(table, region & ~popLowestBit(holeCells), pieces)) {
             return true;
         }
     }
@@ -48,8 +46,8 @@ bool fitsWithBothHoles(const PlacementTable& table, Bitboard region, std::uint32
     if (cellCount(region) > RECTANGLE_CELLS + 2) {
         return regionFits(table, region & ~lowestBit(months) & ~lowestBit(days), pieces);
     }
-    for (; months != 0; months &= months - 1) {
-        if (fitsWithHoleIn(table, region & ~lowestBit(months), days, pieces)) {
+    while (months != 0) {
+        if (fitsWithHoleIn(table, region & ~popLowestBit(months), days, pieces)) {
             return true;
         }
     }
@@ -113,10 +111,6 @@ constexpr int FEWEST_PIECES_KEPT = 3;
 KnownCount knownCounts[1u << KNOWN_COUNT_BITS];
 KnownDays knownDays[1u << KNOWN_DAYS_BITS];
 
-constexpr std::uint32_t slotOf(Bitboard open, int bits) {
-    return static_cast<std::uint32_t>((open * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
-}
-
 struct DateWalk {
     const PlacementTable* table;
     std::uint32_t (*counts)[DAY_COUNT];
@@ -134,7 +128,7 @@ int numberAt(Bitboard cell) {
 std::uint32_t coversOfRest(DateWalk& d, Bitboard open) {
     KnownCount* known = nullptr;
     if (piecesLeft(open) >= FEWEST_PIECES_KEPT) {
-        known = &knownCounts[slotOf(open, KNOWN_COUNT_BITS)];
+        known = &knownCounts[hashSlot(open, KNOWN_COUNT_BITS)];
         if (known->open == open) {
             return known->count;
         }
@@ -210,8 +204,8 @@ void branch(DateWalk& d, Bitboard open, unsigned pending) {
         group = &table.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
         masks = table.onSideMask;
     }
-    for (std::uint32_t left = piecesIn(open); left != 0; left &= left - 1) {
-        const int piece = std::countr_zero(left);
+    for (std::uint32_t left = piecesIn(open); left != 0;) {
+        const int piece = popLowestPiece(left);
         for (int i = group[piece]; i < group[piece + 1]; ++i) {
             if ((masks[i] & ~open) != 0) {
                 continue;
@@ -233,7 +227,7 @@ void walkDates(DateWalk& d, Bitboard open, unsigned pending) {
         branch(d, open, pending);
         return;
     }
-    KnownDays& known = knownDays[slotOf(open, KNOWN_DAYS_BITS)];
+    KnownDays& known = knownDays[hashSlot(open, KNOWN_DAYS_BITS)];
     if (known.open != open) {
         std::uint32_t* const days = d.days;
         std::uint32_t below[DAY_COUNT] = {};

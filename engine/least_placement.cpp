@@ -3,8 +3,6 @@
 #include "engine/cover_walk.h"
 #include "engine/regions.h"
 
-#include <bit>
-
 namespace {
 
 struct LeastWalk {
@@ -96,8 +94,8 @@ bool findLeastPlacementCover(const PlacementTable& table, Bitboard freeCells, st
     if (!l.found) {
         return false;
     }
-    for (std::uint32_t left = pieces; left != 0; left &= left - 1) {
-        const int placed = std::countr_zero(left);
+    for (std::uint32_t left = pieces; left != 0;) {
+        const int placed = popLowestPiece(left);
         cover.placements[placed] = l.best.placements[placed];
     }
     return true;

@@ -3,7 +3,7 @@
 namespace {
 
 PairCover& slotFor(PairTable& table, Bitboard key) {
-    std::uint32_t slot = pairSlot(key, table.slotBits);
+    std::uint32_t slot = hashSlot(key, table.slotBits);
     while (table.slots[slot].key != 0 && table.slots[slot].key != key) {
         slot = (slot + 1) & table.slotMask;
     }

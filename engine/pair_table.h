@@ -52,15 +52,10 @@ constexpr Bitboard movedToCorner(Bitboard cells, int& row, int& column) {
     return cells >> column;
 }
 
-// The slot where the search for a key starts: the top bits of a multiplicative hash.
-constexpr std::uint32_t pairSlot(Bitboard key, int slotBits) {
-    return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - slotBits));
-}
-
 // The entry for the cells (at the top left) and two pieces (their bits in row 7),
 // or null when those pieces cannot cover those cells while touching.
 inline const PairCover* findPairCover(const PairTable& table, Bitboard key) {
-    std::uint32_t slot = pairSlot(key, table.slotBits);
+    std::uint32_t slot = hashSlot(key, table.slotBits);
     for (;;) {
         const PairCover& entry = table.slots[slot];
         if (entry.key == key) {

@@ -4,10 +4,22 @@
 
 #include "engine/bitboard.h"
 
+#include <bit>
 #include <cstdint>
 
 constexpr int PIECE_COUNT = 8;
 constexpr int ORIENTATION_COUNT = 8;  // entries per piece in the orientation table
+
+// The lowest piece of a non-empty set of pieces (one bit per piece index).
+constexpr int lowestPiece(std::uint32_t pieces) { return std::countr_zero(pieces); }
+
+// The lowest piece of a non-empty set of pieces, taken out of the set: the pieces of a
+// set one by one, in the order in which the search lays them.
+constexpr int popLowestPiece(std::uint32_t& pieces) {
+    const int piece = lowestPiece(pieces);
+    pieces &= pieces - 1;
+    return piece;
+}
 
 // Base orientation of each piece, one row byte per grid row (least significant byte
 // first); the index is the piece index, the order in which the search lays them.

@@ -32,8 +32,8 @@ constexpr void forEachBoardPlacement(const OrientationTable& table, Visit visit)
 // an entry that also covers another neighbour of the cell never fits.
 template <typename Visit>
 constexpr void forEachSideGroup(Bitboard cells, int piece, Visit visit) {
-    for (Bitboard left = cells; left != 0; left &= left - 1) {
-        const int cell = lowestCell(left);
+    for (Bitboard left = cells; left != 0;) {
+        const int cell = popLowestCell(left);
         int covered = 0;
         int coveredSide = 0;
         for (int side = 0; side < SIDE_COUNT; ++side) {
@@ -165,7 +165,7 @@ const PlacementTable& filledTable(Store& s, std::uint16_t options) {
                 continue;
             }
             const Bitboard key = shapeKey(entry.cells);
-            std::uint32_t slot = shapeSlot(key);
+            std::uint32_t slot = hashSlot(key, SHAPE_SLOT_BITS);
             while (t.shapes[slot].key != 0) {
                 slot = (slot + 1) & ((1u << SHAPE_SLOT_BITS) - 1);
             }

@@ -74,10 +74,6 @@ struct PieceShape {
     int piece;
 };
 
-constexpr std::uint32_t shapeSlot(Bitboard key) {
-    return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - SHAPE_SLOT_BITS));
-}
-
 struct PlacementTable {
     OrientationTable orientations;  // the table the entries were made from
     std::uint16_t options;          // the option word it was made for
@@ -109,7 +105,8 @@ struct PlacementTable {
 // The piece one of whose usable orientations has the shape of the cells, or -1.
 inline int pieceOfShape(const PlacementTable& table, Bitboard cells) {
     const Bitboard key = shapeKey(cells);
-    for (std::uint32_t slot = shapeSlot(key);; slot = (slot + 1) & ((1u << SHAPE_SLOT_BITS) - 1)) {
+    for (std::uint32_t slot = hashSlot(key, SHAPE_SLOT_BITS);;
+         slot = (slot + 1) & ((1u << SHAPE_SLOT_BITS) - 1)) {
         const PieceShape& shape = table.shapes[slot];
         if (shape.key == key) {
             return shape.piece;

@@ -77,3 +77,29 @@ TEST(BitboardTests, NeighboursOfBoardCellsAreExactOnTheBoard) {
     EXPECT_EQ(lowestBit(dateFreeCells(1, 2)), cellAt(0, 1));
     EXPECT_EQ(lowestBit(0), 0u);
 }
+
+// Both pops take out the same cell, the lowest, until the set is empty; bit 63 too.
+TEST(BitboardTests, PoppingTheLowestCellTakesASetApartLowestFirst) {
+    const Bitboard sets[] = {FULL_BOARD, dateFreeCells(12, 31), cellAt(0, 0) | cellAt(7, 7),
+                             ~Bitboard{0}};
+    for (const Bitboard set : sets) {
+        Bitboard byIndex = set;
+        Bitboard byBit = set;
+        Bitboard met = 0;
+        int last = -1;
+        int count = 0;
+        while (byIndex != 0) {
+            const int cell = popLowestCell(byIndex);
+            const Bitboard bit = popLowestBit(byBit);
+            EXPECT_GT(cell, last) << std::hex << set;
+            EXPECT_EQ(bit, Bitboard{1} << cell) << std::hex << set;
+            EXPECT_EQ(byIndex, byBit) << std::hex << set;
+            met |= bit;
+            last = cell;
+            ++count;
+        }
+        EXPECT_EQ(byBit, 0u);
+        EXPECT_EQ(met, set);
+        EXPECT_EQ(count, cellCount(set));
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr Orientation RECTANGLE{0x0707, 3, 2};  // ###/###
@@ -89,4 +91,25 @@ TEST(PiecesTests, UsableNeedsWidthAndHeight) {
     EXPECT_TRUE(isUsable(RECTANGLE));
     EXPECT_FALSE(isUsable(Orientation{0x0707, 0, 2})) << "a disabled entry keeps cells and height";
     EXPECT_FALSE(isUsable(Orientation{0x0707, 3, 0}));
+}
+
+TEST(PiecesTests, PoppingTheLowestPieceGivesThePiecesInTheSearchOrder) {
+    struct Case {
+        std::uint32_t pieces;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {(1u << PIECE_COUNT) - 1, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {0b10100100, {2, 5, 7}},
+        {0b10000000, {7}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> met;
+        for (std::uint32_t left = c.pieces; left != 0;) {
+            ASSERT_LT(met.size(), c.expected.size()) << std::hex << c.pieces;
+            EXPECT_EQ(lowestPiece(left), c.expected[met.size()]);
+            met.push_back(popLowestPiece(left));
+        }
+        EXPECT_EQ(met, c.expected) << std::hex << c.pieces;
+    }
 }
