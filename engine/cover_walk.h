@@ -9,11 +9,11 @@
 // placement tables and the two-piece table of an option word are filled at their
 // first use; nothing is allocated.
 //
-// Sets of pieces are one bit per piece index. The walk's own word, open, holds the
-// free cells and, in row 7, the bits of the pieces left (pieceBits).
+// The walk's own word, open, holds the free cells and, in row 7, the bits of the
+// pieces left (pieceBits).
 #pragma once
 
-#include "engine/covers.h"
+#include "engine/cover.h"
 #include "engine/pair_table.h"
 #include "engine/placement_table.h"
 #include "engine/regions.h"
@@ -21,71 +21,12 @@
 #include <bit>
 #include <cstdint>
 
-// False when the free cells fall into a region of connected cells that the pieces
-// left cannot fill: a region of up to six cells that is no placement of a piece left,
-// or a larger one whose size is neither a multiple of 5 nor, while the six-cell
-// rectangle (piece 0) is left, a multiple of 5 plus 6. True says only that no region
-// is ruled out this way.
-bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
-
-// regionsFit for free cells exactly as many as the pieces' cells, as in the walk,
-// with whether they are one region written to oneRegion: when they are, their number
-// tells that it fits without counting them.
-bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
-              bool& oneRegion);
-
-// regionsFit for those free cells, from the region already grown from their lowest
-// cell on.
-bool regionsFrom(const PlacementTable& table, Bitboard region, Bitboard freeCells,
-                 std::uint32_t pieces);
-
-// One region of as many cells as the pieces have fits: with two pieces or more, that
-// is at least ten cells, and their sizes add up to it.
-inline bool oneRegionFits(const PlacementTable& table, Bitboard region, std::uint32_t pieces) {
-    return (pieces & (pieces - 1)) != 0 || regionFits(table, region, pieces);
-}
-
-// restFits for the free cells left once a piece's cells are taken. When the free
-// cells were one region with the piece's cells (wasOneRegion), every region of the
-// rest touches the piece: the rest is one region as soon as the free cells next to
-// the piece are all in one, which a region grown from one of them meets after a few
-// steps, not after the whole board.
-inline bool restFitsAfter(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
-                          Bitboard pieceCells, bool wasOneRegion, bool& oneRegion) {
-    if (!wasOneRegion || freeCells == 0) {
-        return restFits(table, freeCells, pieces, oneRegion);
-    }
-    oneRegion = false;
-    if ((freeCells & ~neighbours(freeCells)) != 0) {
-        return false;
-    }
-    const Bitboard around = neighbours(pieceCells) & freeCells;
-    Bitboard region = lowestBit(around);
-    for (;;) {
-        const Bitboard grown = grownByOne(grownByOne(region, freeCells), freeCells);
-        if ((around & ~grown) == 0) {
-            oneRegion = true;
-            return oneRegionFits(table, freeCells, pieces);
-        }
-        if (grown == region) {
-            return regionsFrom(table, region, freeCells, pieces);
-        }
-        region = grown;
-    }
-}
-
 // True when the pieces can cover exactly the free cells.
 bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
 
 // Like coverExists, and on a cover writes where those pieces lie into the cover;
 // the placements of other pieces stay as they are.
 bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces, Cover& cover);
-
-// The first cover of the pieces in the order of the plain search: piece by piece,
-// the first placement on which the pieces after it can still cover the rest. Writes
-// the placements of those pieces alone into the cover.
-bool findFirstCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
-                    Cover& cover);
 
 // What a walk is after: the first cover it meets, the number of all covers, or the
 // first covers in the order of the plain search.

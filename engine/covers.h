@@ -2,37 +2,23 @@
 // them, listing them in the order of the plain search, the first of them, the one
 // at a given place in that order, and one chosen at random.
 //
-// Two covers are distinct when some piece lies on other cells. The order of covers
-// is the order in which the plain search would meet them: compare piece 0's
-// (orientation, row, column), then piece 1's, and so on. Because no two usable
-// orientations of a piece cover the same cells, that order is strict.
-//
-// Covers are found by the exact-cover walk of engine/cover_walk.h, not by the plain
-// search. Nothing here allocates.
+// Covers (engine/cover.h) come in the order in which the plain search would meet
+// them (coverPrecedes). They are found by the exact-cover walk of engine/cover_walk.h,
+// and the first one as engine/first_cover.h finds it, not by the plain search. Nothing
+// here allocates.
 #pragma once
 
 #include "engine/bitboard.h"
+#include "engine/cover.h"
 #include "engine/pieces.h"
 #include "engine/random.h"
 
 #include <cstdint>
 
-// All eight pieces, one bit per piece index.
-constexpr std::uint32_t ALL_PIECES = (1u << PIECE_COUNT) - 1;
-
-// One cover: placements[i] is where piece i lies, as in PuzzleState.
-struct Cover {
-    Placement placements[PIECE_COUNT];
-};
-
-// True when a comes before b in the order of the plain search.
-bool coverPrecedes(const Cover& a, const Cover& b);
-
 // The number of covers of the board for a month (1-12) and a day (1-31), with
 // turned-over pieces only when the option word allows them. False, with count
 // untouched, for a month or day out of range.
-bool countCovers(std::int32_t month, std::int32_t day, std::uint16_t options,
-                 std::uint32_t& count);
+bool countCovers(std::int32_t month, std::int32_t day, std::uint16_t options, std::uint32_t& count);
 
 // The first covers of the date in the order of the plain search, at most capacity of
 // them, into the caller's buffer; listed says how many were written: all covers of

@@ -1,6 +1,6 @@
 #include "engine/fast_search.h"
 
-#include "engine/cover_walk.h"
+#include "engine/first_cover.h"
 #include "engine/placement_table.h"
 #include "engine/plain_search.h"
 

@@ -9,7 +9,7 @@
 // board 0, depth 8 and the cover in the placements; after none, board untouched,
 // depth 0 and every placement at the end of its loops.
 //
-// Piece by piece (findFirstCover in engine/cover_walk.h), it takes the first placement of the
+// Piece by piece (findFirstCover in engine/first_cover.h), it takes the first placement of the
 // piece, in the order of the plain search, on which the pieces after it can still cover the rest;
 // so it only passes over placements beneath which the plain search finds no cover either. It
 // expects depth 0 and an orientation table built by buildOrientationTable, and hands any other

@@ -4,13 +4,10 @@
 // piece's place in it.
 #pragma once
 
-#include "engine/covers.h"
+#include "engine/cover.h"
 #include "engine/placement_table.h"
 
 #include <cstdint>
-
-// Above the placementRank of every placement: no bound at all.
-constexpr int PLACEMENT_RANK_END = ORIENTATION_COUNT * GRID_SIZE * GRID_SIZE;
 
 // Among the covers of the free cells by the pieces (piece among them), finds one in
 // which piece lies at the lowest placementRank below rankBound, and writes where those

@@ -1,5 +1,6 @@
-// The eight pieces, the entries of the orientation table, the placements and their
-// cells, and the four cell operations the search is built on.
+// The eight pieces and sets of them, the entries of the orientation table, the
+// placements, their order and their cells, and the four cell operations the search is
+// built on.
 #pragma once
 
 #include "engine/bitboard.h"
@@ -10,7 +11,10 @@
 constexpr int PIECE_COUNT = 8;
 constexpr int ORIENTATION_COUNT = 8;  // entries per piece in the orientation table
 
-// The lowest piece of a non-empty set of pieces (one bit per piece index).
+// All eight pieces, one bit per piece index, as every set of pieces is.
+constexpr std::uint32_t ALL_PIECES = (1u << PIECE_COUNT) - 1;
+
+// The lowest piece of a non-empty set of pieces.
 constexpr int lowestPiece(std::uint32_t pieces) { return std::countr_zero(pieces); }
 
 // The lowest piece of a non-empty set of pieces, taken out of the set: the pieces of a
@@ -54,6 +58,14 @@ struct Placement {
 
 static_assert(sizeof(Orientation) == 16);
 static_assert(sizeof(Placement) == 3);
+
+// The position of a placement in the plain search's order of one piece's loops.
+constexpr int placementRank(const Placement& p) {
+    return (p.orientation * GRID_SIZE + p.row) * GRID_SIZE + p.column;
+}
+
+// Above the placementRank of every placement: no bound at all.
+constexpr int PLACEMENT_RANK_END = ORIENTATION_COUNT * GRID_SIZE * GRID_SIZE;
 
 // The cells of a piece laid in the orientation with its column 0 and row 0 at the
 // grid row and column: for a placement p, cellsAt(orientations[p.orientation], p.row,

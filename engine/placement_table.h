@@ -38,11 +38,6 @@ struct BoardPlacement {
 
 static_assert(sizeof(BoardPlacement) == 4);
 
-// The position of a placement in the plain search's order of one piece's loops.
-constexpr int placementRank(const Placement& p) {
-    return (p.orientation * GRID_SIZE + p.row) * GRID_SIZE + p.column;
-}
-
 // The four sides of a cell, as the shift that leads to the neighbour there.
 constexpr int SIDE_COUNT = 4;
 constexpr int SIDE_SHIFT[SIDE_COUNT] = {1, -1, GRID_SIZE, -GRID_SIZE};  // right, left, down, up

@@ -1,9 +1,11 @@
 // Counting and listing every cover of a date; and the same questions, the first cover,
 // the one at an index and one at random for any free cells with any of the pieces.
 #include "engine/cover_walk.h"
+#include "engine/covers.h"
 #include "engine/orientations.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
+#include "engine/regions.h"
 #include "tests/support/cover_check.h"
 #include "tests/support/date_text.h"
 #include "tests/support/fake_platform.h"

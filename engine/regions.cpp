@@ -1,0 +1,30 @@
+#include "engine/regions.h"
+
+bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
+    // A free cell without a free neighbour first: it costs no flood fill.
+    if ((freeCells & ~neighbours(freeCells)) != 0) {
+        return false;
+    }
+    while (freeCells != 0) {
+        const Bitboard region = regionOf(lowestBit(freeCells), freeCells);
+        if (!regionFits(table, region, pieces)) {
+            return false;
+        }
+        freeCells &= ~region;
+    }
+    return true;
+}
+
+bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+              bool& oneRegion) {
+    oneRegion = false;
+    if ((freeCells & ~neighbours(freeCells)) != 0) {
+        return false;
+    }
+    const Bitboard region = regionOf(lowestBit(freeCells), freeCells);
+    if (region == freeCells) {
+        oneRegion = true;
+        return oneRegionFits(table, region, pieces);
+    }
+    return regionsFrom(table, region, freeCells, pieces);
+}
