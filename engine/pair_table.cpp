@@ -10,8 +10,9 @@ PairCover& slotFor(PairTable& table, Bitboard key) {
     return table.slots[slot];
 }
 
-// The first row (or column) from which a box of the size can touch one at the start.
-constexpr int rowFrom(int start, int size) { return start > size ? start - size : 0; }
+// The first row or column from which a box of the size, along that axis, can touch or
+// overlap one that starts at start.
+constexpr int firstTouching(int start, int size) { return start > size ? start - size : 0; }
 
 // Every pair of a placement of piece a and one of piece b in the 7 x 7 box that do
 // not overlap, touch, and together touch row 0 and column 0: each set of cells the two
@@ -33,9 +34,9 @@ void addPairs(PairTable& table, const OrientationTable& orientations, int a, int
                         continue;
                     }
                     // Only where the two boxes overlap or touch can the pieces touch.
-                    for (int rb = rowFrom(ra, eb.height);
+                    for (int rb = firstTouching(ra, eb.height);
                          rb <= ra + ea.height && rb + eb.height <= BOARD_SIZE; ++rb) {
-                        for (int cb = rowFrom(ca, eb.width);
+                        for (int cb = firstTouching(ca, eb.width);
                              cb <= ca + ea.width && cb + eb.width <= BOARD_SIZE; ++cb) {
                             const Bitboard cellsB = cellsAt(eb, rb, cb);
                             const Bitboard both = cellsA | cellsB;

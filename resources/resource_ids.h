@@ -29,7 +29,6 @@ constexpr std::uint32_t COMMAND_MASK = 0xFFF0;
 
 constexpr int MAIN_MENU_ID = DATUMSTAFEL_MAIN_MENU;
 constexpr int MAIN_ICON_ID = DATUMSTAFEL_MAIN_ICON;
-constexpr int STRING_LONG_NAME = DATUMSTAFEL_STRING_LONG_NAME;
 constexpr int STRING_TITLE = DATUMSTAFEL_STRING_TITLE;
 constexpr int TITLE_BUFFER_LENGTH = 64;  // every load of the title takes at most 63 characters
 #endif

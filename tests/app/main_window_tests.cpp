@@ -14,8 +14,6 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 bool isChecked(HWND window, UINT item) {
     return (GetMenuState(GetMenu(window), item, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }

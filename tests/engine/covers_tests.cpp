@@ -40,15 +40,6 @@ PuzzleState stateWith(const Cover& cover, std::uint16_t options) {
     return state;
 }
 
-// Placements no search would write, so that a piece left alone shows.
-Cover untouched() {
-    Cover cover{};
-    for (Placement& p : cover.placements) {
-        p = Placement{5, 5, 7};
-    }
-    return cover;
-}
-
 // A date with some pieces laid where the plain search lays them for another date.
 struct Question {
     int month;

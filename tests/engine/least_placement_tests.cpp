@@ -15,15 +15,6 @@
 
 namespace {
 
-// Placements no search would write, so that a piece left alone shows.
-Cover untouched() {
-    Cover cover{};
-    for (Placement& p : cover.placements) {
-        p = Placement{5, 5, 7};
-    }
-    return cover;
-}
-
 bool samePlacements(const Cover& a, const Cover& b) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if (placementRank(a.placements[piece]) != placementRank(b.placements[piece])) {

@@ -55,6 +55,14 @@ std::vector<Cover> coversInSearchOrder(Bitboard freeCells, std::uint32_t pieces,
     return found;
 }
 
+Cover untouched() {
+    Cover cover{};
+    for (Placement& p : cover.placements) {
+        p = Placement{5, 5, 7};
+    }
+    return cover;
+}
+
 std::string coverText(const Cover& cover) {
     std::string text;
     for (const Placement& p : cover.placements) {

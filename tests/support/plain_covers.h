@@ -15,6 +15,9 @@
 std::vector<Cover> coversInSearchOrder(Bitboard freeCells, std::uint32_t pieces,
                                        std::uint16_t options, const Cover& laid = Cover{});
 
+// Placements no search would write, so that a piece left alone shows.
+Cover untouched();
+
 // "(column,row,orientation)" for each piece in index order, for failure messages and
 // comparisons of whole covers.
 std::string coverText(const Cover& cover);
