@@ -2,10 +2,6 @@
 
 namespace {
 
-constexpr std::uint32_t piecesIn(Bitboard open) {
-    return static_cast<std::uint32_t>(open >> PIECE_BIT_SHIFT);
-}
-
 // Puts the cover just completed into the sorted buffer, unless it is full and the
 // cover comes after all of it.
 void keepCover(CoverWalk& w) {

@@ -89,7 +89,7 @@ inline void findNextEntries(const PlacementTable& table, Bitboard open, NextEntr
     next.masks = table.byPieceMask;
     const Bitboard* const masks = table.byPieceMask;
     int count = 0;
-    const auto left = static_cast<std::uint32_t>(open >> PIECE_BIT_SHIFT);
+    const std::uint32_t left = piecesIn(open);
     const int end = group[std::bit_width(left)];
     for (int i = group[lowestPiece(left)]; i < end; ++i) {
         const std::uint16_t at = entry[i];

@@ -13,10 +13,6 @@ constexpr unsigned MONTH_HOLE = 1;
 constexpr unsigned DAY_HOLE = 2;
 constexpr unsigned BOTH_HOLES = MONTH_HOLE | DAY_HOLE;
 
-constexpr std::uint32_t piecesIn(Bitboard open) {
-    return static_cast<std::uint32_t>(open >> PIECE_BIT_SHIFT);
-}
-
 constexpr int piecesLeft(Bitboard open) { return cellCount(open & ~FULL_BOARD); }
 
 // True when the region fits once one of the hole cells is taken out of it.

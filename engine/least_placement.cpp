@@ -46,7 +46,7 @@ void walkLeast(LeastWalk& l, Bitboard open, int firstFit, bool oneRegion) {
         if (e.piece == l.piece && i >= l.entryBound) {
             continue;
         }
-        const std::uint32_t restPieces = static_cast<std::uint32_t>(rest >> PIECE_BIT_SHIFT);
+        const std::uint32_t restPieces = piecesIn(rest);
         bool restIsOne = false;
         if (!restFitsAfter(table, rest & FULL_BOARD, restPieces, next.masks[i] & FULL_BOARD,
                            oneRegion, restIsOne)) {
