@@ -8,7 +8,11 @@ LRESULT paintBoard(HWND window) {
     const HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
-    paintContent(dc, client, appState.puzzle, appState.solved, appState.labelFont);
+    // The labels are dates of the clock's year.
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    const BoardDate shown{appState.month, appState.day, appState.solved};
+    paintContent(dc, client, appState.puzzle, shown, today, appState.labelFont);
     EndPaint(window, &paint);
     return 0;
 }

@@ -12,18 +12,31 @@
 
 #include <windows.h>
 
+// The date on the board and what the last search for it answered.
+struct BoardDate {
+    int month;    // 1-12
+    int day;      // 1-31
+    bool solved;  // whether the puzzle's placements hold a cover of this date
+};
+
 // The drawing of one paint: the board mapped onto the client rectangle, the grey base,
-// the 43 labels in the user's locale in the label font and, if `solved` says the
-// puzzle holds a cover, the eight pieces over them. Leaves the mapping in place.
-void paintContent(HDC dc, const RECT& client, const PuzzleState& puzzle, bool solved,
-                  HFONT labelFont);
+// the 43 labels in the user's locale in the label font, dated in the year of `today`,
+// and then either the eight pieces over them or, when the search found no cover, the
+// look of a date without one. Leaves the mapping in place.
+void paintContent(HDC dc, const RECT& client, const PuzzleState& puzzle, const BoardDate& shown,
+                  const SYSTEMTIME& today, HFONT labelFont);
 
 // Maps the board's units onto the client rectangle, isotropically and centred.
 void mapBoard(HDC dc, const RECT& client);
 
 // The 12 month and the 31 day labels, each on its white cell, in the label font. The
-// labels are dates of the year of `today`; the day labels are December's.
+// labels are dates of the year of `today`; the day labels are December's. A label wider
+// than its cell is drawn in the same face at the largest height that fits it.
 void drawLabels(HDC dc, const SYSTEMTIME& today, HFONT labelFont);
+
+// A date without a cover: every cell but the date's two is drawn as the base, grey, its
+// label dimmed, so that the two free cells stand out as on a solved board.
+void drawBlockedCells(HDC dc, const BoardDate& shown, const SYSTEMTIME& today, HFONT labelFont);
 
 // The eight pieces as the placements say. A placement whose orientation index names no
 // entry (what a search that found no cover leaves behind) is skipped.

@@ -80,17 +80,24 @@ TEST_F(CommandStressTests, TwoThousandCommandsSolveOnceEachLeakNothingAndCloseCl
         const WPARAM lowBits = random() % 16;
         const WPARAM highWord = random() % 3 == 0 ? 0 : WPARAM{random() % 0x10000} << 16;
         const UINT message = random() % 2 == 0 ? WM_COMMAND : WM_SYSCOMMAND;
+        const int yearBefore = currentYear();
         SendMessageW(window, message, highWord | code | lowBits, 0);
+        const int yearAfter = currentYear();
 
         switch (code) {
         case CMD_NEXT_DAY:
-            date = stepMonthDay(date, +1, options, currentYear());
+        case CMD_PREV_DAY: {
+            // A new year's midnight during the command: the program's step may have
+            // taken either year.
+            const int step = code == CMD_NEXT_DAY ? +1 : -1;
+            const MonthDay inYearBefore = stepMonthDay(date, step, options, yearBefore);
+            const MonthDay inYearAfter = stepMonthDay(date, step, options, yearAfter);
+            const bool tookYearAfter =
+                appState.month == inYearAfter.month && appState.day == inYearAfter.day;
+            date = tookYearAfter ? inYearAfter : inYearBefore;
             ++solvingCommands;
             break;
-        case CMD_PREV_DAY:
-            date = stepMonthDay(date, -1, options, currentYear());
-            ++solvingCommands;
-            break;
+        }
         case CMD_TOGGLE_FLIP:
             options = static_cast<std::uint16_t>(options ^ OPTION_ALLOW_FLIP);
             ++solvingCommands;

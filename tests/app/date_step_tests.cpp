@@ -9,7 +9,14 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace {
+
+// The day after 28 February in a year.
+MonthDay afterFebruary28(WORD year) {
+    return daysInMonth(year, 2) == 29 ? MonthDay{2, 29} : MonthDay{3, 1};
+}
 
 // stepDate on the global record: a real window to invalidate, the engine's messages
 // recorded by the fake platform.
@@ -31,6 +38,18 @@ protected:
 
     void expectStep(int month, int day, std::uint16_t options, int step, int expectedMonth,
                     int expectedDay, const char* expectedMessage) {
+        const MonthDay expected{expectedMonth, expectedDay};
+        expectStepInYear(
+            month, day, options, step, [&](WORD) { return expected; }, expectedMessage);
+    }
+
+    // The step must come to what `expectedIn` answers for the clock's year, read before
+    // and after it: a new year's midnight may fall in between, and either year is right.
+    void expectStepInYear(int month, int day, std::uint16_t options, int step,
+                          const std::function<MonthDay(WORD year)>& expectedIn,
+                          const char* expectedMessage) {
+        SYSTEMTIME before;
+        GetLocalTime(&before);
         resetFakePlatform();
         appState.month = static_cast<std::uint8_t>(month);
         appState.day = static_cast<std::uint8_t>(day);
@@ -39,9 +58,18 @@ protected:
         ValidateRect(window, nullptr);
 
         stepDate(step);
+        SYSTEMTIME after;
+        GetLocalTime(&after);
 
-        EXPECT_EQ(appState.month, expectedMonth);
-        EXPECT_EQ(appState.day, expectedDay);
+        const MonthDay expected = expectedIn(before.wYear);
+        const MonthDay otherYears = expectedIn(after.wYear);
+        const MonthDay stored{appState.month, appState.day};
+        const auto same = [&](MonthDay date) {
+            return stored.month == date.month && stored.day == date.day;
+        };
+        EXPECT_TRUE(same(expected) || same(otherYears))
+            << "stepped to " << stored.month << "/" << stored.day << ", not " << expected.month
+            << "/" << expected.day;
         EXPECT_EQ(appState.settings.options, options);
         ASSERT_EQ(fakePlatform.messages.size(), 1u);
         EXPECT_EQ(fakePlatform.messages[0], expectedMessage);
@@ -74,12 +102,9 @@ TEST_F(DateStepTests, KeepsADateWithoutACover) {
 }
 
 TEST_F(DateStepTests, StepsThroughTheCalendarOfTheLocalClock) {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    const bool leap = daysInMonth(now.wYear, 2) == 29;
     expectStep(12, 31, 0, +1, 1, 1, FOUND);
     expectStep(1, 1, OPTION_ALLOW_FLIP, -1, 12, 31, FOUND);
-    expectStep(2, 28, OPTION_ALLOW_FLIP, +1, leap ? 2 : 3, leap ? 29 : 1, FOUND);
+    expectStepInYear(2, 28, OPTION_ALLOW_FLIP, +1, afterFebruary28, FOUND);
     expectStep(4, 31, OPTION_ALLOW_FLIP, 0, 4, 31, FOUND);
 }
 

@@ -13,8 +13,8 @@ Observed observed;
 bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
 
 std::ostream& operator<<(std::ostream& out, const RECT& rect) {
-    return out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", "
-               << rect.bottom << ")";
+    return out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom
+               << ")";
 }
 
 namespace {

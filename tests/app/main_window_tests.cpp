@@ -35,10 +35,13 @@ std::wstring titleOf(HWND window) {
 using MainWindowTests = MainWindowFixture;
 
 TEST_F(MainWindowTests, CreationSetsTitleFontAndCheckMarksAndSolvesToday) {
+    // The window takes today from the clock: a midnight may fall between these reads.
+    SYSTEMTIME before;
+    GetLocalTime(&before);
     window = createMainWindow(appState.instance);
+    SYSTEMTIME after;
+    GetLocalTime(&after);
     ASSERT_NE(window, nullptr);
-    SYSTEMTIME today;
-    GetLocalTime(&today);
 
     EXPECT_EQ(appState.mainWindow, window);
     EXPECT_FALSE(IsWindowVisible(window));
@@ -64,8 +67,11 @@ TEST_F(MainWindowTests, CreationSetsTitleFontAndCheckMarksAndSolvesToday) {
     EXPECT_FALSE(isChecked(window, CMD_TOGGLE_ALL_31));
     EXPECT_EQ(appState.settings.options, 0);
 
-    EXPECT_EQ(appState.month, today.wMonth);
-    EXPECT_EQ(appState.day, today.wDay);
+    const auto isDateOf = [](const SYSTEMTIME& clock) {
+        return appState.month == clock.wMonth && appState.day == clock.wDay;
+    };
+    EXPECT_TRUE(isDateOf(before) || isDateOf(after))
+        << "the window solves " << int{appState.month} << "/" << int{appState.day};
     ASSERT_EQ(fakePlatform.messages.size(), 1u);
     EXPECT_EQ(appState.solved, fakePlatform.messages[0] == "Fertig nach 0 ms\n");
     EXPECT_EQ(usableOrientations(1), 4);  // rotations only
@@ -262,8 +268,7 @@ TEST_F(MainWindowTests, TheMessageLoopOffersKeysToTheDialogManager) {
 
     EXPECT_EQ(runMessageLoop(), 7);
 
-    EXPECT_EQ(observed.commands,
-              (std::vector<WPARAM>{IDOK, IDCANCEL, CMD_TOGGLE_ALL_31}));
+    EXPECT_EQ(observed.commands, (std::vector<WPARAM>{IDOK, IDCANCEL, CMD_TOGGLE_ALL_31}));
     EXPECT_EQ(appState.settings.options, OPTION_ALL_MONTHS_31);
     EXPECT_TRUE(fakePlatform.messages.empty());
 }

@@ -29,7 +29,7 @@ constexpr std::size_t LONGEST_READ = 1024;
 // Coordinates at the limits of the record and at the edges of the test desktop.
 constexpr std::int16_t EXTREMES[] = {-32768, -32767, -1024, -1, 0, 1, 767, 768, 1023, 1024, 32767};
 
-constexpr DWORD TYPES[] = {REG_BINARY, REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ,
+constexpr DWORD TYPES[] = {REG_BINARY, REG_SZ,    REG_EXPAND_SZ, REG_MULTI_SZ,
                            REG_DWORD,  REG_QWORD, REG_NONE};
 
 struct StoredCase {
@@ -137,9 +137,9 @@ TEST_F(SettingsFuzzTests, EveryStoredValueStartsAUsableWindowAndClosesToASoundRe
     ASSERT_GE(cases.size(), 1000u);
     for (std::size_t i = 0; i < cases.size() && !HasFailure(); ++i) {
         const StoredCase& stored = cases[i];
-        SCOPED_TRACE(testing::Message() << "case " << i << " of seed " << SEED << ": type "
-                                        << stored.type << ", " << stored.bytes.size()
-                                        << " bytes " << hex(stored.bytes));
+        SCOPED_TRACE(testing::Message()
+                     << "case " << i << " of seed " << SEED << ": type " << stored.type << ", "
+                     << stored.bytes.size() << " bytes " << hex(stored.bytes));
         startOver();
         if (stored.valueMissing) {
             createEmptySettingsKey();
@@ -176,8 +176,8 @@ TEST_F(SettingsFuzzTests, EveryStoredValueStartsAUsableWindowAndClosesToASoundRe
         const SettingsRecord saved = storedRecord();
         EXPECT_EQ(saved.reserved, read.reserved);
         EXPECT_EQ(saved.options, read.options);
-        EXPECT_EQ(saved.showState, read.showState == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED
-                                                                       : SW_SHOWNORMAL);
+        EXPECT_EQ(saved.showState,
+                  read.showState == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
         EXPECT_EQ(rectOf(saved.normalRect), normal);
         EXPECT_TRUE(isSound(rectOf(saved.normalRect)));
     }

@@ -18,8 +18,7 @@ void createEmptySettingsKey() {
 void storeConfig(const std::vector<std::uint8_t>& bytes, DWORD type) {
     HKEY key;
     if (RegCreateKeyW(HKEY_CURRENT_USER, KEY, &key) == ERROR_SUCCESS) {
-        RegSetValueExW(key, L"Config", 0, type, bytes.data(),
-                       static_cast<DWORD>(bytes.size()));
+        RegSetValueExW(key, L"Config", 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
         RegCloseKey(key);
     }
 }

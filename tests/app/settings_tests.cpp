@@ -255,8 +255,8 @@ TEST_F(SettingsTests, AWindowClosedMinimizedComesBackNormal) {
     placeNormally(window(), {100, 50, 740, 650});
     ShowWindow(window(), SW_MINIMIZE);
     saveSettings();
-    EXPECT_EQ(storedConfig(), (Bytes{0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x02, 0x00,
-                                     0x00, 0x00}));
+    EXPECT_EQ(storedConfig(),
+              (Bytes{0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x02, 0x00, 0x00, 0x00}));
 
     ASSERT_NO_FATAL_FAILURE(startOver());
     storeConfig({0x64, 0x00, 0x32, 0x00, 0xE4, 0x02, 0x8A, 0x02, 0x02, 0x00, 0x00, 0x00});
@@ -286,7 +286,9 @@ TEST(SettingsRecordTests, ARectangleIsFittedToTheWorkAreaKeepingItsSize) {
     const Case cases[] = {
         {"inside", {100, 50, 740, 650}, true, {100, 50, 740, 650}},
         {"the whole work area", {0, 0, 1024, 768}, true, {0, 0, 1024, 768}},
-        {"the smallest window", {9, 9, 9 + minimumWidth, 9 + minimumHeight}, true,
+        {"the smallest window",
+         {9, 9, 9 + minimumWidth, 9 + minimumHeight},
+         true,
          {9, 9, 9 + minimumWidth, 9 + minimumHeight}},
         {"every coordinate at its limit", {-32768, -32768, 32767, 32767}, true, {0, 0, 1024, 768}},
         {"far left, wider than the work area", {-32768, 0, -31732, 700}, true, {0, 0, 1024, 700}},
@@ -294,7 +296,9 @@ TEST(SettingsRecordTests, ARectangleIsFittedToTheWorkAreaKeepingItsSize) {
         {"over the right edge", {900, 100, 1300, 400}, true, {624, 100, 1024, 400}},
         {"above and left", {-800, -600, -160, -100}, true, {0, 0, 640, 500}},
         {"below, partly", {100, 700, 500, 1000}, true, {100, 468, 500, 768}},
-        {"far below, higher than the work area", {600, 20000, 800, 21000}, true,
+        {"far below, higher than the work area",
+         {600, 20000, 800, 21000},
+         true,
          {600, 0, 800, 768}},
         {"inverted", {740, 650, 100, 50}, false, {}},
         {"inverted in one direction", {100, 650, 740, 50}, false, {}},

@@ -3,7 +3,9 @@
 # user sees on the board:
 #   square LEFT TOP RIGHT BOTTOM      the light-grey square, in client pixels (inclusive)
 #   then 7 lines of 7 cells, top row first: 0-7 a piece's colour (by piece index),
-#   L a white label cell with dark text, - light grey (no cell), ? anything else.
+#   L a white label cell with dark text, - light grey (no cell), x a grey cell with a
+#   dimmed label and nothing white or dark (blocked, on a date without cover),
+#   ? anything else.
 # Cells are found from the grey square alone: it is 256 units wide, the board starts
 # 16 units in, a cell is 32 units. Pixels near a cell's edges are left out.
 BEGIN {
@@ -43,6 +45,7 @@ END {
             k = ++count[c, r, h]
             if (k > best[c, r]) { best[c, r] = k; mode[c, r] = h }
             if (isDark[h]) darkCount[c, r]++
+            if (h == "255,255,255") whiteCount[c, r]++
         }
     }
     for (r = 0; r < 7; r++) {
@@ -52,6 +55,7 @@ END {
             if ((h in piece) && share > 0.98) t = piece[h]
             else if (h == "192,192,192" && share > 0.98) t = "-"
             else if (h == "255,255,255" && darkCount[c, r] > 0) t = "L"
+            else if (h == "192,192,192" && !darkCount[c, r] && !whiteCount[c, r]) t = "x"
             else t = "?"
             line = line (c ? " " : "") t
         }

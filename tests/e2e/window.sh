@@ -151,8 +151,10 @@ solverBoard() {  # month day flip
     # The solver's board: a cell of row r, column c is three characters of the board's
     # line 2r + 2, from character 4c + 2 on, between lines drawn with box characters
     # (each one column wide, so each becomes one ASCII character here). A date without
-    # a cover has no board: every cell shows its label.
-    tr -d '\r' <<<"$out" | sed "${boxToPlus[@]}" | awk -v covered=$((status == 0)) '
+    # a cover has no board: its two cells show their labels, every other cell is blocked.
+    tr -d '\r' <<<"$out" | sed "${boxToPlus[@]}" | awk -v covered=$((status == 0)) \
+        -v monthCell=$((($1 - 1) / 6 * 7 + ($1 - 1) % 6)) \
+        -v dayCell=$((($2 - 1) / 7 * 7 + 14 + ($2 - 1) % 7)) '
         /^\+/ && !start { start = NR }
         start && NR >= start && NR < start + 15 { board[NR - start + 1] = $0 }
         END {
@@ -162,10 +164,13 @@ solverBoard() {  # month day flip
                     if (covered) {
                         cell = substr(board[2 * r + 2], 4 * c + 2, 3)
                         gsub(/ /, "", cell)
+                    } else if ((r < 2 && c < 6) || (r >= 2 && r < 6) || (r == 6 && c < 3)) {
+                        cell = r * 7 + c == monthCell || r * 7 + c == dayCell ? "L" : "x"
                     } else {
-                        cell = (r < 2 && c < 6) || (r >= 2 && r < 6) || (r == 6 && c < 3) ? "L" : ""
+                        cell = ""
                     }
                     if (cell == "") t = "-"
+                    else if (cell == "x") t = "x"
                     else if (cell ~ /^[A-H]$/) t = index("ABCDEFGH", cell) - 1
                     else t = "L"
                     line = line (c > 0 ? " " : "") t
@@ -177,7 +182,7 @@ solverBoard() {  # month day flip
 
 # The board must come to show the date: the cover the solver finds (exactly the two
 # date cells as labels, every other cell in its piece's colour) or, for a date without
-# a cover, every label and no piece. The grey square spans the client area's shorter
+# a cover, the same two labels and every other cell blocked, grey. The grey square spans the client area's shorter
 # side and is centred along the longer one.
 expectBoard() {  # what month day flip
     local what=$1 month=$2 day=$3 flip=$4
@@ -211,7 +216,7 @@ expectBoard() {  # what month day flip
         fail "$what: the grey square is not centred (gaps $leftGap $rightGap $topGap $bottomGap)"
     cp "$work/board.png" "$work/$(tr -c 'A-Za-z0-9\n' '-' <<<"$what").png"
     local found=covered
-    grep -q '[0-7]' <<<"$expected" || found="no cover, labels alone"
+    grep -q '[0-7]' <<<"$expected" || found="no cover, the date's cells alone free"
     pass "$what: $month/$day, flip $flip ($found) in ${width}x$height"
 }
 
@@ -262,7 +267,7 @@ daysBetween() { echo $((($(date -u -d "$2" +%s) - $(date -u -d "$1" +%s)) / 8640
 # the 31-day mode steps to a day 31 (or to 29, 30 of February) that the calendar skips.
 shortMonthEnd() {
     local firstOfMonth back end
-    firstOfMonth=$(date +%Y-%m-01)
+    firstOfMonth=$(date -d "$today" +%Y-%m-01)
     for back in 0 1 2 3; do
         end=$(date -d "$firstOfMonth - $back month - 1 day" +%F)
         if (($(dayOf "$end") < 31)); then
@@ -274,11 +279,35 @@ shortMonthEnd() {
 
 # --- The run ------------------------------------------------------------------
 
-today=$(date +%F)
-tomorrow=$(date -d "$today + 1 day" +%F)
+# The program takes its date from the clock as it starts. A midnight may fall between
+# the clock read here and the program's: then it shows either day, and the one it shows
+# is the run's today from there on; every later step counts from it, not from the clock.
+startShowingToday() {  # what name flip: starts the program, sets today to what it shows
+    local before after
+    before=$(date +%F)
+    startProgram "$2"
+    after=$(date +%F)
+    if [[ $before != "$after" ]] && boardShowsNow "$(monthOf "$after")" "$(dayOf "$after")" "$3"; then
+        today=$after
+    else
+        today=$before
+    fi
+    expectBoard "$1" "$(monthOf "$today")" "$(dayOf "$today")" "$3"
+}
 
-startProgram first
-expectBoard "first start shows today" "$(monthOf "$today")" "$(dayOf "$today")" 0
+boardShowsNow() {  # month day flip: one look at the board, within the time of a step
+    local expected deadline=$((SECONDS + STEP_TIMEOUT))
+    expectedBoard "$@"
+    rm -f "$work/now.png"
+    until [[ $(decodeBoard "$work/now.png" 2>/dev/null | tail -n 7) == "$expected" ]]; do
+        ((SECONDS < deadline)) || return 1
+        probeWindow && screenshot now
+        sleep 0.2
+    done
+}
+
+startShowingToday "first start shows today" first 0
+tomorrow=$(date -d "$today + 1 day" +%F)
 expectCheckMarks "first start, nothing stored" 0 0
 
 press 1 alt+m
@@ -333,13 +362,12 @@ pass "Datei/Beenden ends the program with status 0"
 pass "the registry holds both options"
 
 # A second start shows the stored options and the stored size.
-startProgram second
+startShowingToday "second start shows today with the stored option" second 1
 read -r l t r b <<<"$client"
 read -r cl ct cr cb <<<"$closedClient"
 ((r - l == cr - cl && b - t == cb - ct)) || fail "second start: client area $client, not as closed ($closedClient)"
 pass "second start: the window has its stored size"
 expectCheckMarks "second start" 1 1
-expectBoard "second start shows today with the stored option" "$(monthOf "$today")" "$(dayOf "$today")" 1
 endProgram "Alt+F4" alt+F4
 pass "Alt+F4 ends the program with status 0"
 [[ $(storedOptions) == 0300 ]] || fail "after Alt+F4 the registry holds the options $(storedOptions), not 0300"

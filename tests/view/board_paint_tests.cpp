@@ -15,6 +15,9 @@ namespace {
 // The positions of the 7 x 7 box that are no board cell.
 constexpr int NO_CELLS[][2] = {{6, 0}, {6, 1}, {3, 6}, {4, 6}, {5, 6}, {6, 6}};  // column, row
 
+// The labels' year; the clock plays no part in what is drawn.
+constexpr SYSTEMTIME TODAY{2026, 12, 5, 25, 20, 0, 0, 0};
+
 bool isBoardCell(int column, int row) { return (FULL_BOARD & cellAt(row, column)) != 0; }
 
 std::string where(int column, int row) {
@@ -33,13 +36,13 @@ protected:
     }
 
     void solve(int month, int day, std::uint16_t options) {
-        solved = solveDate(puzzle, month, day, options);
+        shown = BoardDate{month, day, solveDate(puzzle, month, day, options)};
     }
 
     void paint(int width, int height) {
         surface = createSurface(width, height, WINDOW_BACKGROUND);
         const RECT client{0, 0, width, height};
-        paintContent(surface.dc, client, puzzle, solved, labelFont);
+        paintContent(surface.dc, client, puzzle, shown, TODAY, labelFont);
         board = boardPixels(width, height);
     }
 
@@ -52,6 +55,34 @@ protected:
         EXPECT_GT(dark, 0) << where(column, row);
         EXPECT_EQ(pixelAt(surface, cell.left, cell.top), WHITE) << where(column, row);
         EXPECT_EQ(pixelAt(surface, cell.right - 1, cell.bottom - 1), WHITE) << where(column, row);
+    }
+
+    // A blocked cell of a date without cover: the base grey with its label dimmed on it,
+    // nothing white and nothing as dark as a free cell's label.
+    void expectBlocked(int column, int row) {
+        const PixelRect cell = cellPixels(board, column, row);
+        const int grey = countColor(surface, cell, LIGHT_GREY);
+        EXPECT_GT(grey, area(cell) / 2) << where(column, row);
+        EXPECT_LT(grey, area(cell)) << where(column, row) << " shows no label";
+        EXPECT_EQ(countColor(surface, cell, WHITE), 0) << where(column, row);
+        EXPECT_EQ(countDark(surface, cell), 0) << where(column, row);
+    }
+
+    // The date's two cells free and labelled as on a solved board, every other cell blocked.
+    void expectFreeOnly(int month, int day) {
+        for (int row = 0; row < BOARD_SIZE; ++row) {
+            for (int column = 0; column < BOARD_SIZE; ++column) {
+                if (!isBoardCell(column, row)) {
+                    continue;
+                }
+                const Bitboard cell = cellAt(row, column);
+                if (cell == monthCell(month) || cell == dayCell(day)) {
+                    expectLabel(column, row);
+                } else {
+                    expectBlocked(column, row);
+                }
+            }
+        }
     }
 
     void expectNoCellsGrey() {
@@ -77,7 +108,7 @@ protected:
     }
 
     PuzzleState puzzle{};
-    bool solved = false;
+    BoardDate shown{};
     HFONT labelFont = nullptr;
     PaintSurface surface{};
     BoardPixels board{};
@@ -93,8 +124,8 @@ class BoardPaintGeometryTests : public BoardPaintTests,
 
 TEST_P(BoardPaintGeometryTests, GreySquareSpansTheShorterSideCentredWithCellsOfAnEighth) {
     const ClientSize size = GetParam();
-    solve(12, 22, 0);  // no cover: every label shows
-    ASSERT_FALSE(solved);
+    solve(1, 6, 0);  // no cover: every cell shows, January's free at the board's corner
+    ASSERT_FALSE(shown.solved);
     paint(size.width, size.height);
 
     const int side = std::min(size.width, size.height);
@@ -118,13 +149,7 @@ TEST_P(BoardPaintGeometryTests, GreySquareSpansTheShorterSideCentredWithCellsOfA
 
     expectMarginGrey();
     expectNoCellsGrey();
-    for (int row = 0; row < BOARD_SIZE; ++row) {
-        for (int column = 0; column < BOARD_SIZE; ++column) {
-            if (isBoardCell(column, row)) {
-                expectLabel(column, row);
-            }
-        }
-    }
+    expectFreeOnly(1, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClientAreas, BoardPaintGeometryTests,
@@ -149,7 +174,7 @@ class BoardPaintCoverTests : public BoardPaintTests,
 TEST_P(BoardPaintCoverTests, OnlyTheDateCellsShowLabelsAndEveryOtherCellHasItsPiecesColour) {
     const CoverCase cover = GetParam();
     solve(cover.month, cover.day, cover.options);
-    ASSERT_TRUE(solved);
+    ASSERT_TRUE(shown.solved);
     ASSERT_EQ(coverProblem(puzzle, cover.month, cover.day), "");
     paint(cover.size.width, cover.size.height);
 
@@ -187,29 +212,55 @@ INSTANTIATE_TEST_SUITE_P(Covers, BoardPaintCoverTests,
                                          CoverCase{12, 31, OPTION_ALLOW_FLIP, {256, 512}},
                                          CoverCase{12, 22, OPTION_ALLOW_FLIP, {512, 512}}));
 
-TEST_F(BoardPaintTests, AfterASearchWithoutCoverAllLabelsShowAndNoPieceColourAppears) {
-    solve(12, 22, 0);
-    ASSERT_FALSE(solved);
-    paint(512, 512);
+class BoardPaintNoCoverTests : public BoardPaintTests,
+                               public testing::WithParamInterface<CoverCase> {};
 
-    for (int row = 0; row < BOARD_SIZE; ++row) {
-        for (int column = 0; column < BOARD_SIZE; ++column) {
-            if (isBoardCell(column, row)) {
-                expectLabel(column, row);
-            }
-        }
-    }
+// A date without a cover still shows which date it is: its two cells are exactly what a
+// solved board shows there, the label alone on white, and no other cell looks free.
+TEST_P(BoardPaintNoCoverTests, OnlyTheDatesTwoCellsAreFreeAndTheirLabelsAsOnASolvedBoard) {
+    const CoverCase date = GetParam();
+    solve(date.month, date.day, date.options);
+    ASSERT_FALSE(shown.solved);
+    paint(date.size.width, date.size.height);
+
+    expectFreeOnly(date.month, date.day);
+    expectMarginGrey();
+    expectNoCellsGrey();
     const PixelRect all{0, 0, surface.width, surface.height};
     for (std::uint32_t color : PIECE_COLORS) {
         EXPECT_EQ(countColor(surface, all, static_cast<COLORREF>(color)), 0) << std::hex << color;
     }
+
+    // The labels alone, as they lie under the pieces of a cover.
+    PaintSurface labels = createSurface(date.size.width, date.size.height, WINDOW_BACKGROUND);
+    mapBoard(labels.dc, RECT{0, 0, date.size.width, date.size.height});
+    drawLabels(labels.dc, TODAY, labelFont);
+    for (const Bitboard cell : {monthCell(date.month), dayCell(date.day)}) {
+        const int row = lowestCell(cell) / GRID_SIZE;
+        const int column = lowestCell(cell) % GRID_SIZE;
+        const PixelRect pixels = cellPixels(board, column, row);
+        for (int y = pixels.top; y < pixels.bottom; ++y) {
+            for (int x = pixels.left; x < pixels.right; ++x) {
+                ASSERT_EQ(pixelAt(surface, x, y), pixelAt(labels, x, y))
+                    << where(column, row) << " at " << x << ", " << y;
+            }
+        }
+    }
+    destroySurface(labels);
 }
+
+// The date's cells at the board's corners and edges: January at the top left beside the
+// margin, June beside the grey position, 30 on the short last row.
+INSTANTIATE_TEST_SUITE_P(Dates, BoardPaintNoCoverTests,
+                         testing::Values(CoverCase{12, 22, 0, {512, 512}},
+                                         CoverCase{1, 6, 0, {256, 512}},
+                                         CoverCase{6, 30, 0, {768, 512}}));
 
 // What a search without cover leaves behind is orientation 8 for every piece, one past
 // the table: drawPieces reads no entry through it and draws nothing.
 TEST_F(BoardPaintTests, DrawPiecesSkipsPlacementsThatNameNoOrientation) {
     solve(12, 22, 0);
-    ASSERT_FALSE(solved);
+    ASSERT_FALSE(shown.solved);
     for (const Placement& placement : puzzle.placements) {
         ASSERT_EQ(placement.orientation, ORIENTATION_COUNT);
     }
@@ -222,12 +273,13 @@ TEST_F(BoardPaintTests, DrawPiecesSkipsPlacementsThatNameNoOrientation) {
 }
 
 // A placement may hold a cover even though the last search found none (a stale
-// record): the labels alone are drawn, whatever the placements say.
+// record): the look of a date without cover is drawn, whatever the placements say.
 TEST_F(BoardPaintTests, AFailedSearchHidesPlacementsLeftFromAnEarlierCover) {
     solve(1, 1, 0);
-    ASSERT_TRUE(solved);
-    solved = false;
+    ASSERT_TRUE(shown.solved);
+    shown.solved = false;
     paint(256, 256);
+    expectFreeOnly(1, 1);
 
     const PixelRect all{0, 0, 256, 256};
     for (std::uint32_t color : PIECE_COLORS) {

@@ -110,15 +110,12 @@ struct ClientSize {
     int height;
 };
 
+constexpr SYSTEMTIME TODAY{2026, 12, 5, 25, 20, 0, 0, 0};
+
 // The label's text in the user's locale, as the board formats it.
 std::wstring labelText(const CellLabel& label) {
-    SYSTEMTIME date{};
-    GetLocalTime(&date);
-    const bool month = label.kind == LabelKind::MONTH;
-    date.wMonth = static_cast<WORD>(month ? label.number : 12);
-    date.wDay = static_cast<WORD>(month ? 1 : label.number);
-    wchar_t text[8] = {};
-    const int count = formatLabel(date, month ? L"MMM" : L"d", text, 8);
+    wchar_t text[64] = {};
+    const int count = formatLabel(label, TODAY, text, 64);
     return std::wstring(text, count > 0 ? static_cast<std::size_t>(count - 1) : 0);
 }
 
@@ -149,7 +146,11 @@ TEST_P(LabelClippingTests, AFittingLabelIsDrawnAsUnclippedAndNoLabelReachesPastI
     const RECT client{0, 0, size.width, size.height};
     const HFONT labelFont = createLabelFont();
     PaintSurface board = createSurface(size.width, size.height, WINDOW_BACKGROUND);
-    paintContent(board.dc, client, PuzzleState{}, false, labelFont);
+    // The base and the labels, as under the pieces of a cover.
+    mapBoard(board.dc, client);
+    const RECT base{-16, -16, 240, 240};
+    FillRect(board.dc, &base, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    drawLabels(board.dc, TODAY, labelFont);
 
     int fitting = 0;
     for (int row = 0; row < BOARD_SIZE; ++row) {
