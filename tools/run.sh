@@ -31,6 +31,7 @@ if [[ ! -d $WINEPREFIX ]]; then
     echo "Preparing the Wine prefix $WINEPREFIX"
     bootWinePrefix
 fi
+installWineFonts  # a prefix made before the fonts were added
 
 if [[ -n ${DISPLAY:-} ]] && xdotool getdisplaygeometry >/dev/null 2>&1; then
     exec wine "$program"

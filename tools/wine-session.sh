@@ -4,7 +4,8 @@
 # program's window, and waits for things without ever waiting for ever.
 #
 #   useWinePrefix DIR        exports WINEPREFIX=DIR and the settings every run shares
-#   bootWinePrefix           prepares the prefix with wineboot, bounded
+#   bootWinePrefix           prepares the prefix with wineboot, bounded, and its fonts
+#   installWineFonts         Wine's own Marlett into the prefix's fonts, if not there
 #   waitForWineServer        waits for the Wine server of our prefix to end, bounded
 #   freshWinePrefix DIR TEMPLATE
 #                            DIR anew as a copy of the prepared prefix TEMPLATE, which
@@ -47,6 +48,18 @@ bootWinePrefix() {
     WINEDEBUG=-all timeout "$WINE_BOOT_SECONDS" wineboot -i >/dev/null 2>&1 ||
         fail "wineboot did not prepare $WINEPREFIX within $WINE_BOOT_SECONDS s"
     waitForWineServer
+    installWineFonts
+}
+
+# A new prefix lacks Marlett, the font of the caption buttons: without it they show as
+# letters ("0 1 r"). Wine ships the font; it is taken from where Wine keeps its data.
+WINE_MARLETT=${WINE_MARLETT:-/usr/share/wine/fonts/marlett.ttf}
+installWineFonts() {
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts
+    [[ -f $fonts/marlett.ttf ]] && return 0
+    [[ -f $WINE_MARLETT ]] || fail "Wine's Marlett is not at $WINE_MARLETT (set WINE_MARLETT)"
+    mkdir -p "$fonts"
+    cp "$WINE_MARLETT" "$fonts/marlett.ttf"
 }
 
 waitForWineServer() {
@@ -60,7 +73,8 @@ waitForWineServer() {
 freshWinePrefix() {
     local prefix=$1 template=$2
     local version
-    version=$(wine --version)
+    # The template's mark: the Wine version, and what we add to a booted prefix.
+    version="$(wine --version) marlett"
     mkdir -p "$(dirname "$template")"
     (
         flock -w "$TEMPLATE_WAIT_SECONDS" -x 9 ||
