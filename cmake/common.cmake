@@ -17,8 +17,9 @@ if(WIN32)
     # their min and max macros.
     target_compile_definitions(datumstafel_common INTERFACE
         UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
-    # Each program carries its C and C++ run-time: nothing to install beside it.
-    target_link_options(datumstafel_common INTERFACE -static)
+    # Each program carries its C and C++ run-time: nothing to install beside it. No link
+    # time in the file's header: two builds of the same sources give the same bytes.
+    target_link_options(datumstafel_common INTERFACE -static -Wl,--no-insert-timestamp)
 endif()
 
 # Everything but the tests is also built without exceptions and run-time type

@@ -1,0 +1,53 @@
+# What is installed and packed. Windows: the two programs and LIESMICH.txt at the top of
+# one zip, Datumstafel-<version>-win64.zip, with its SHA-256 beside it
+# (cmake --build --preset windows --target package). Elsewhere: datumstafel-cli in bin/
+# and its manual page, made from its --help (cmake --install build/native).
+include(GNUInstallDirs)
+
+if(WIN32)
+    install(TARGETS datumstafel datumstafel-cli RUNTIME DESTINATION .)
+    # German text for Windows: CRLF lines, UTF-8 with its byte order mark (in the source).
+    configure_file(${PROJECT_SOURCE_DIR}/docs/LIESMICH.txt ${PROJECT_BINARY_DIR}/LIESMICH.txt
+        @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/LIESMICH.txt DESTINATION .)
+
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_NAME Datumstafel)
+    set(CPACK_PACKAGE_VENDOR Lindqvar)
+    set(CPACK_PACKAGE_FILE_NAME Datumstafel-${PROJECT_VERSION}-win64)
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+    set(CPACK_STRIP_FILES ON)
+    set(CPACK_PACKAGE_CHECKSUM SHA256)
+    set(CPACK_THREADS 1)
+
+    # The zip's entry times: the time of the commit the build is made from, so that two
+    # builds of one commit give the same zip byte for byte. Without git, a fixed day.
+    set(DATUMSTAFEL_SOURCE_DATE_EPOCH 1679443200)  # 2023-03-22, the version's day
+    find_package(Git QUIET)
+    if(GIT_FOUND)
+        execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            OUTPUT_VARIABLE commitTime OUTPUT_STRIP_TRAILING_WHITESPACE
+            RESULT_VARIABLE gitStatus ERROR_QUIET)
+        if(gitStatus EQUAL 0 AND commitTime MATCHES "^[0-9]+$")
+            set(DATUMSTAFEL_SOURCE_DATE_EPOCH ${commitTime})
+        endif()
+    endif()
+    # CPack reads this file when it runs; the archive writer takes its times from there.
+    file(WRITE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake
+        "set(ENV{SOURCE_DATE_EPOCH} ${DATUMSTAFEL_SOURCE_DATE_EPOCH})\n")
+    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+    include(CPack)
+else()
+    install(TARGETS datumstafel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+    set(manualPage ${PROJECT_BINARY_DIR}/cli/datumstafel-cli.1)
+    add_custom_command(OUTPUT ${manualPage}
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:datumstafel-cli> -DOUTPUT=${manualPage}
+            -DVERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/manual-page.cmake
+        DEPENDS datumstafel-cli ${PROJECT_SOURCE_DIR}/cmake/manual-page.cmake
+        COMMENT "Manual page of datumstafel-cli from its --help"
+        VERBATIM)
+    add_custom_target(datumstafel-cli-manual ALL DEPENDS ${manualPage})
+    install(FILES ${manualPage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
