@@ -83,6 +83,35 @@ TEST(LocaleLabelTests, DayLabelsAreTheDaysNumbers) {
     }
 }
 
+CALID defaultCalendar(LCID locale) {
+    DWORD calendar = 0;
+    GetLocaleInfoW(locale, LOCALE_ICALENDARTYPE | LOCALE_RETURN_NUMBER,
+                   reinterpret_cast<LPWSTR>(&calendar), sizeof calendar / sizeof(wchar_t));
+    return calendar;
+}
+
+// Saudi Arabia's calendar is Um al-Qura: formatted in it, 1 January would be a day of
+// another month. Its labels are the Gregorian months as Egyptian Arabic, whose calendar
+// is the Gregorian one, names them; twelve different names, in the months' order.
+TEST(LocaleLabelTests, UnderUmAlQuraTheMonthsAreTheGregorianMonthsOfTheLanguage) {
+    const LCID saudi = MAKELCID(MAKELANGID(LANG_ARABIC, SUBLANG_ARABIC_SAUDI_ARABIA), SORT_DEFAULT);
+    const LCID egyptian = MAKELCID(MAKELANGID(LANG_ARABIC, SUBLANG_ARABIC_EGYPT), SORT_DEFAULT);
+    ASSERT_EQ(defaultCalendar(saudi), static_cast<CALID>(CAL_UMALQURA));
+    ASSERT_TRUE(isGregorianCalendar(defaultCalendar(egyptian)));
+    std::vector<std::wstring> names;
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        const CellLabel cell{LabelKind::MONTH, month};
+        names.push_back(label(saudi, cell));
+        EXPECT_EQ(names.back(), label(egyptian, cell)) << "month " << month;
+        EXPECT_FALSE(names.back().empty()) << "month " << month;
+    }
+    for (std::size_t a = 0; a < names.size(); ++a) {
+        for (std::size_t b = a + 1; b < names.size(); ++b) {
+            EXPECT_NE(names[a], names[b]) << "months " << a + 1 << " and " << b + 1;
+        }
+    }
+}
+
 // Whether a calendar is taken for Gregorian: only then may the locale's own date
 // formatting name the months.
 TEST(LocaleLabelTests, OnlyTheGregorianCalendarsCountAsGregorian) {
