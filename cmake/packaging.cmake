@@ -20,22 +20,24 @@ if(WIN32)
     set(CPACK_PACKAGE_CHECKSUM SHA256)
     set(CPACK_THREADS 1)
 
-    # The zip's entry times: the time of the commit the build is made from, so that two
-    # builds of one commit give the same zip byte for byte. Without git, a fixed day.
-    set(DATUMSTAFEL_SOURCE_DATE_EPOCH 1679443200)  # 2023-03-22, the version's day
+    # The zip's entry times: the time of the commit the package is made from, asked when
+    # CPack runs, so that every build of one commit gives the same zip byte for byte.
+    # Without git, a fixed day. CPack reads this file as it starts; its archive writer
+    # and the strip of the programs take their times from SOURCE_DATE_EPOCH.
     find_package(Git QUIET)
-    if(GIT_FOUND)
-        execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
-            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-            OUTPUT_VARIABLE commitTime OUTPUT_STRIP_TRAILING_WHITESPACE
-            RESULT_VARIABLE gitStatus ERROR_QUIET)
-        if(gitStatus EQUAL 0 AND commitTime MATCHES "^[0-9]+$")
-            set(DATUMSTAFEL_SOURCE_DATE_EPOCH ${commitTime})
-        endif()
-    endif()
-    # CPack reads this file when it runs; the archive writer takes its times from there.
     file(WRITE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake
-        "set(ENV{SOURCE_DATE_EPOCH} ${DATUMSTAFEL_SOURCE_DATE_EPOCH})\n")
+"set(sourceDateEpoch 1679443200)  # 2023-03-22, the version's day
+if(EXISTS \"${GIT_EXECUTABLE}\")
+    execute_process(COMMAND \"${GIT_EXECUTABLE}\" log -1 --format=%ct
+        WORKING_DIRECTORY \"${PROJECT_SOURCE_DIR}\"
+        OUTPUT_VARIABLE commitTime OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE gitStatus ERROR_QUIET)
+    if(gitStatus EQUAL 0 AND commitTime MATCHES \"^[0-9]+$\")
+        set(sourceDateEpoch \${commitTime})
+    endif()
+endif()
+set(ENV{SOURCE_DATE_EPOCH} \${sourceDateEpoch})
+")
     set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
     include(CPack)
 else()
