@@ -30,23 +30,6 @@ void keepCover(CoverWalk& w) {
     }
 }
 
-// With two pieces left, the number of ways they cover the free cells, looked up.
-// False when the look-up cannot tell: the free cells are not one region, so the two
-// pieces do not touch.
-bool lookUpLastTwo(CoverWalk& w, Bitboard open) {
-    const Bitboard freeCells = open & FULL_BOARD;
-    int row = 0;
-    int column = 0;
-    const Bitboard key = movedToCorner(freeCells, row, column) | (open & ~FULL_BOARD);
-    const PairCover* entry = findPairCover(*w.pairs, key);
-    if (entry == nullptr) {
-        // A region made of two pieces has them touching, and so would be in the table.
-        return regionOf(lowestBit(freeCells), freeCells) == freeCells;
-    }
-    w.count += entry->count;
-    return true;
-}
-
 }  // namespace
 
 void walkCovers(CoverWalk& w, Bitboard open) { walkCoversIn(w, open, false); }
@@ -60,13 +43,6 @@ void walkCoversIn(CoverWalk& w, Bitboard open, bool oneRegion) {
         } else if (w.goal == WalkGoal::KEEP_FIRST) {
             keepCover(w);
         }
-        return;
-    }
-    // Counting takes the last two pieces from the two-piece table. Listing needs every
-    // cover in its own order; and a search for one cover walks them too: as quick as
-    // the look-up, whose slots, spread over a quarter or half a megabyte, are seldom in
-    // the cache when a single search starts.
-    if (w.goal == WalkGoal::COUNT && cellCount(open & ~FULL_BOARD) == 2 && lookUpLastTwo(w, open)) {
         return;
     }
     // With a full buffer, the pieces before the first one left are where they stay in
@@ -118,7 +94,6 @@ void walkCoversIn(CoverWalk& w, Bitboard open, bool oneRegion) {
 CoverWalk startWalk(const PlacementTable& table, WalkGoal goal) {
     CoverWalk w{};
     w.table = &table;
-    w.pairs = goal == WalkGoal::COUNT ? &pairTableFor(table) : nullptr;
     w.goal = goal;
     return w;
 }

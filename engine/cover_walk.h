@@ -4,17 +4,16 @@
 // The walk always covers the lowest free cell next (or a free cell with a single free
 // neighbour, which leaves fewer ways), with any piece still left, and gives up on a
 // board as soon as one of its regions of connected free cells cannot be made of the
-// pieces left. Counting takes the number of covers of the last two pieces from the
-// table of two-piece covers (engine/pair_table.h) instead of walking them. The
-// placement tables and the two-piece table of an option word are filled at their
-// first use; nothing is allocated.
+// pieces left. Every goal walks down to the last piece: looking the last two up in a
+// table of two-piece covers was no quicker than walking them, and filling that table
+// took longer than a few counts. The placement tables of an option
+// word are filled at their first use; nothing is allocated.
 //
 // The walk's own word, open, holds the free cells and, in row 7, the bits of the
 // pieces left (pieceBits).
 #pragma once
 
 #include "engine/cover.h"
-#include "engine/pair_table.h"
 #include "engine/placement_table.h"
 #include "engine/regions.h"
 
@@ -34,7 +33,6 @@ enum class WalkGoal { FIND_ONE, COUNT, KEEP_FIRST };
 
 struct CoverWalk {
     const PlacementTable* table;
-    const PairTable* pairs;  // COUNT alone
     WalkGoal goal;
     bool done;                      // FIND_ONE met a cover
     std::uint32_t count;            // covers met so far
@@ -48,8 +46,7 @@ struct CoverWalk {
     int boundRank[PIECE_COUNT];
 };
 
-// A walk over the placement table (and, for counting, its two-piece table) with
-// nothing met yet.
+// A walk over the placement table with nothing met yet.
 // KEEP_FIRST also needs covers and capacity set, with a capacity above 0.
 CoverWalk startWalk(const PlacementTable& table, WalkGoal goal);
 
