@@ -1,5 +1,6 @@
 #include "cli/completions.h"
 
+#include "cli/year_table.h"
 #include "engine/random.h"
 
 #include <vector>
@@ -11,6 +12,9 @@ Bitboard openCells(MonthDay date, const LaidPieces& laid) {
 std::uint32_t piecesLeft(const LaidPieces& laid) { return ALL_PIECES & ~laid.pieces; }
 
 std::uint32_t completionCount(MonthDay date, std::uint16_t options, const LaidPieces& laid) {
+    if (laid.pieces == 0) {
+        return tableCount(date.month, date.day, options);
+    }
     std::uint32_t count = 0;
     countCoversOf(openCells(date, laid), piecesLeft(laid), options, count);
     return count;
@@ -32,7 +36,7 @@ Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int w
     if (!hint.found) {
         return hint;
     }
-    countCoversOf(open, left, options, hint.completions);
+    hint.completions = completionCount(date, options, laid);
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((left & (1u << piece)) != 0) {
             hint.order[hint.orderCount++] = piece;

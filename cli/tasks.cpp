@@ -7,6 +7,7 @@
 #include "cli/pieces.h"
 #include "cli/platform.h"
 #include "cli/year.h"
+#include "cli/year_table.h"
 #include "engine/covers.h"
 #include "engine/orientations.h"
 #include "engine/platform.h"
@@ -53,9 +54,7 @@ const char* flipText(std::uint16_t options) {
 }
 
 std::uint32_t countOf(MonthDay date, std::uint16_t options) {
-    std::uint32_t count = 0;
-    countCovers(date.month, date.day, options, count);  // the date is checked already
-    return count;
+    return tableCount(date.month, date.day, options);  // the date is checked already
 }
 
 std::uint32_t countWithFlip(MonthDay date, std::uint16_t options) {
