@@ -23,6 +23,10 @@ help=$("$program" --help) || fail "the installed datumstafel-cli --help failed"
 [[ $("$program" --color=never 24.12.) == *"24. Dezember, ohne Rückseiten: gelöst"* ]] ||
     fail "the installed datumstafel-cli does not solve 24.12."
 
+# man's sandbox refuses calls that a preloaded library makes (faketime, when the tests
+# run on another day); the page is our own, so it is read without that sandbox.
+export MAN_DISABLE_SECCOMP=1
+
 # The page as a reader sees it, wide enough that no line is broken, without the
 # header, the footer and the section names (the blank line before the description is
 # the one after the usage); the 7 columns of indent off.
