@@ -12,6 +12,7 @@
 #include "engine/orientations.h"
 #include "engine/platform.h"
 #include "engine/puzzle.h"
+#include "look/heading_text.h"
 #include "look/piece_letters.h"
 #include "picture/picture.h"
 
@@ -35,9 +36,7 @@ bool flips(std::uint16_t options) { return (options & OPTION_ALLOW_FLIP) != 0; }
 
 std::string number(std::uint64_t value) { return std::to_string(value); }
 
-std::string dateText(MonthDay date) {
-    return number(static_cast<std::uint64_t>(date.day)) + ". " + MONTH_NAMES[date.month - 1];
-}
+std::string dateText(MonthDay date) { return ::dateText(date.month, date.day); }
 
 // "24. Dezember" padded to one width, for the lines of --all.
 std::string dateColumn(MonthDay date) {
@@ -49,9 +48,7 @@ std::string dateColumn(MonthDay date) {
     return text + std::string(columns < 14 ? 14 - columns : 1, ' ');
 }
 
-const char* flipText(std::uint16_t options) {
-    return flips(options) ? "mit Rückseiten" : "ohne Rückseiten";
-}
+const char* flipText(std::uint16_t options) { return ::flipText(flips(options)); }
 
 std::uint32_t countOf(MonthDay date, std::uint16_t options) {
     return tableCount(date.month, date.day, options);  // the date is checked already
@@ -67,14 +64,8 @@ int laidCount(const Request& request) { return std::popcount(request.laid.pieces
 
 // "24. Dezember, ohne Rückseiten" and, with pieces laid, ", 2 Teile gelegt".
 std::string heading(const Request& request) {
-    std::string text = dateText(request.date) + ", " + flipText(request.options);
-    if (anyLaid(request)) {
-        text +=
-            laidCount(request) == 1
-                ? ", 1 Teil gelegt"
-                : ", " + number(static_cast<std::uint64_t>(laidCount(request))) + " Teile gelegt";
-    }
-    return text;
+    return headingText(request.date.month, request.date.day, flips(request.options),
+                       laidCount(request));
 }
 
 std::uint32_t completionsOf(const Request& request, std::uint16_t options) {
@@ -221,10 +212,22 @@ std::string boardAndLegend(const Request& request, const Cover& cover, std::uint
     return boardText(cells, color) + "\n" + legendText(color) + (anyLaid(request) ? LAID_NOTE : "");
 }
 
+// The picture's caption: the date, turning over, and what the picture shows.
+PictureCaption captionOf(const Request& request, PictureShows shows) {
+    PictureCaption caption{};
+    caption.month = request.date.month;
+    caption.day = request.date.day;
+    caption.flip = flips(request.options);
+    caption.shows = shows;
+    return caption;
+}
+
 // When a picture is asked for: the board of the pieces in pieces at their places in
-// the cover, those laid by the user framed. Without any piece it shows the labels
-// alone, as after a search that found no cover.
-Picture boardPicture(const Request& request, const Cover& cover, std::uint32_t pieces) {
+// the cover, those laid by the user framed, with its caption and, for a cover checked
+// against the list, its number there. Without any piece it shows the labels alone, as
+// after a search that found no cover.
+Picture boardPicture(const Request& request, const Cover& cover, std::uint32_t pieces,
+                     const PictureCaption& caption, std::uint32_t position = 0) {
     if (!wantsPicture(request)) {
         return Picture{};
     }
@@ -234,7 +237,8 @@ Picture boardPicture(const Request& request, const Cover& cover, std::uint32_t p
             board.pieceCells[piece] = 0;
         }
     }
-    return drawBoard(board, request.pictureSide);
+    board.number = position;
+    return drawBoard(board, caption, request.pictureSide);
 }
 
 // The covers of every pair of the board, for the rank of a date and the calendar.
@@ -325,11 +329,24 @@ std::string solveText(const Request& request, const SolveAnswer& answer) {
            boardAndLegend(request, answer.cover, ALL_PIECES);
 }
 
+Picture solvePicture(const Request& request, const SolveAnswer& answer) {
+    if (answer.checked) {
+        PictureCaption caption =
+            captionOf(request, answer.found ? PictureShows::CHECKED : PictureShows::NO_COVER);
+        caption.covers = answer.place.count;
+        caption.position = answer.place.position;
+        return boardPicture(request, answer.cover, request.laid.pieces, caption,
+                            answer.place.position);
+    }
+    return boardPicture(
+        request, answer.cover, answer.found ? ALL_PIECES : request.laid.pieces,
+        captionOf(request, answer.found ? PictureShows::COVER : PictureShows::NO_COVER));
+}
+
 Shown solveOne(const Request& request) {
     const SolveAnswer answer = solveAnswer(request);
-    return Shown{
-        statusOf(answer.found), solveText(request, answer), "",
-        boardPicture(request, answer.cover, answer.found ? ALL_PIECES : request.laid.pieces)};
+    return Shown{statusOf(answer.found), solveText(request, answer), "",
+                 solvePicture(request, answer)};
 }
 
 // "C", "C und E", "C, E und A".
@@ -424,9 +441,12 @@ Shown hintOne(const Request& request) {
     }
     const HintAnswer answer = hintAnswer(request);
     const Hint& hint = answer.hint;
+    PictureCaption caption =
+        captionOf(request, hint.found ? PictureShows::HINT : PictureShows::NO_COVER);
+    caption.hintPieces = hint.shownCount;
     Shown shown{statusOf(hint.found), "", "",
                 boardPicture(request, hint.found ? hint.cover : request.laid.cover,
-                             request.laid.pieces | (hint.found ? hint.shown : 0u))};
+                             request.laid.pieces | (hint.found ? hint.shown : 0u), caption)};
     if (request.format == Format::TSV) {
         shown.text =
             SOLVE_HEADER + solveLine(request.date, request.options, hint.found, answer.elapsedMs,
@@ -639,8 +659,11 @@ Shown listOne(const Request& request) {
         std::vector<BoardPicture> boards;
         for (const Cover& cover : answer.covers) {
             boards.push_back(boardOfCover(cover, static_cast<std::uint8_t>(request.laid.pieces)));
+            boards.back().number = static_cast<std::uint32_t>(boards.size());
         }
-        shown.picture = drawSheet(boards, request.pictureSide);
+        PictureCaption caption = captionOf(request, PictureShows::COVERS);
+        caption.covers = answer.count;
+        shown.picture = drawSheet(boards, caption, request.pictureSide);
     }
     return shown;
 }

@@ -5,10 +5,12 @@
 #include "look/board_geometry.h"
 #include "look/board_labels.h"
 #include "look/count_text.h"
+#include "look/heading_text.h"
 #include "look/piece_colors.h"
 #include "look/piece_letters.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -17,7 +19,24 @@ namespace {
 // The board in the window's units, from the base's corner. A text size is an em, which
 // is smaller than the height the window's label font is requested with.
 constexpr double LABEL_EM_UNITS = labelEmOfHeight(LABEL_FONT_UNITS);
-constexpr int LAID_FRAME_UNITS = 2;
+constexpr int LAID_FRAME_UNITS = 2;  // the dark outer band
+constexpr int LAID_INNER_UNITS = 1;  // the white band within it
+constexpr int FREE_LINE_UNITS = 1;
+
+// The empty corner of the board, right of the days 29 to 31, where a cover's number
+// stands: the middle of its four cells across and a label's baseline down.
+constexpr int NUMBER_ROW = BOARD_SIZE - 1;
+constexpr int NUMBER_X_UNITS = cellEdgeUnits(3) + 2 * CELL_UNITS;
+static_assert((FULL_BOARD & cellAt(NUMBER_ROW, 3)) == 0 &&
+                  (FULL_BOARD & cellAt(NUMBER_ROW, BOARD_SIZE - 1)) == 0,
+              "the number's corner holds no board cell");
+
+// The caption's band in units of a base as wide as the picture: two lines of text of
+// an em of 10 units, a line's height apart.
+constexpr int CAPTION_UNITS = 38;
+constexpr double CAPTION_EM_UNITS = 10;
+constexpr double CAPTION_FIRST_BASELINE_UNITS = 15;
+constexpr double CAPTION_LINE_UNITS = 15;
 
 // Where a cell's column or row begins on the base.
 constexpr int cellStart(int index) { return MARGIN_UNITS + cellEdgeUnits(index); }
@@ -47,6 +66,9 @@ struct BoardFrame {
                            y(cellTop + CELL_UNITS)};
     }
 };
+
+// A band's width of units in pixels, at least one.
+int widthOf(const BoardFrame& frame, int units) { return std::max(1, frame.x(units) - frame.x(0)); }
 
 bool holds(Bitboard cells, int row, int column) {
     if (row < 0 || column < 0 || row >= GRID_SIZE || column >= GRID_SIZE) {
@@ -116,16 +138,41 @@ std::vector<PictureRect> outlineBands(const BoardFrame& frame, Bitboard cells, i
     return bands;
 }
 
-void addLabel(Picture& picture, const BoardFrame& frame, int row, int column, std::string text) {
+void addLabel(Picture& picture, const BoardFrame& frame, int row, int column, PictureColor color,
+              std::string text) {
     const double scale = frame.scale();
-    picture.areas.push_back(PictureArea{PICTURE_WHITE, {frame.cell(row, column)}, {}});
+    picture.areas.push_back(PictureArea{color, {frame.cell(row, column)}, {}});
     picture.texts.push_back(PictureText{frame.left + (cellStart(column) + LABEL_X_UNITS) * scale,
                                         frame.top + (cellStart(row) + LABEL_BASELINE_UNITS) * scale,
                                         LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, PICTURE_BLACK,
                                         std::move(text)});
 }
 
-void addBoard(Picture& picture, const BoardPicture& board, const BoardFrame& frame) {
+// Lines of lineWidth pixels along every edge that two free cells share, centred on it.
+std::vector<PictureRect> freeLines(const BoardFrame& frame, Bitboard free, int lineWidth) {
+    std::vector<PictureRect> lines;
+    const int before = lineWidth / 2;
+    for (int row = 0; row < GRID_SIZE; ++row) {
+        for (int column = 0; column < GRID_SIZE; ++column) {
+            if (!holds(free, row, column)) {
+                continue;
+            }
+            const PictureRect c = frame.cell(row, column);
+            if (holds(free, row, column + 1)) {
+                lines.push_back(
+                    PictureRect{c.right - before, c.top, c.right - before + lineWidth, c.bottom});
+            }
+            if (holds(free, row + 1, column)) {
+                lines.push_back(
+                    PictureRect{c.left, c.bottom - before, c.right, c.bottom - before + lineWidth});
+            }
+        }
+    }
+    return lines;
+}
+
+void addBoard(Picture& picture, const BoardPicture& board, const PictureCaption& caption,
+              const BoardFrame& frame) {
     picture.areas.push_back(
         PictureArea{BOARD_BASE_COLOR,
                     {PictureRect{frame.x(0), frame.y(0), frame.x(BASE_UNITS), frame.y(BASE_UNITS)}},
@@ -135,17 +182,34 @@ void addBoard(Picture& picture, const BoardPicture& board, const BoardFrame& fra
     for (const Bitboard cells : board.pieceCells) {
         covered |= cells & FULL_BOARD;
     }
+    const Bitboard free = FULL_BOARD & ~covered;
+    const Bitboard date = caption.month == 0 ? 0 : monthCell(caption.month) | dayCell(caption.day);
     // Labels under a piece would be painted over; they are left out.
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int column = 0; column < BOARD_SIZE; ++column) {
             const CellLabel label = labelAt(row, column);
-            if (label.kind != LabelKind::NONE && (covered & cellAt(row, column)) == 0) {
-                addLabel(picture, frame, row, column, labelText(label));
+            if (label.kind != LabelKind::NONE && holds(free, row, column)) {
+                addLabel(picture, frame, row, column,
+                         holds(date, row, column) ? DATE_CELL_COLOR : PICTURE_WHITE,
+                         labelText(label));
             }
         }
     }
+    picture.areas.push_back(
+        PictureArea{FREE_LINE_COLOR, freeLines(frame, free, widthOf(frame, FREE_LINE_UNITS)), {}});
+    if (board.number != 0) {
+        const double scale = frame.scale();
+        picture.texts.push_back(
+            PictureText{frame.left + (MARGIN_UNITS + NUMBER_X_UNITS) * scale,
+                        frame.top + (cellStart(NUMBER_ROW) + LABEL_BASELINE_UNITS) * scale,
+                        LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, PICTURE_BLACK,
+                        "Lösung " + std::to_string(board.number)});
+    }
 
-    const int frameWidth = std::max(1, frame.x(LAID_FRAME_UNITS) - frame.x(0));
+    // A laid piece's frame: the white band as wide as the whole frame, the dark band
+    // over its outer part.
+    const int outer = widthOf(frame, LAID_FRAME_UNITS);
+    const int whole = std::max(outer + 1, widthOf(frame, LAID_FRAME_UNITS + LAID_INNER_UNITS));
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         const Bitboard cells = board.pieceCells[piece] & FULL_BOARD;
         if (cells == 0) {
@@ -155,9 +219,29 @@ void addBoard(Picture& picture, const BoardPicture& board, const BoardFrame& fra
                                             std::string(1, pieceLetter(piece))});
         if ((board.laidPieces >> piece) & 1) {
             picture.areas.push_back(
-                PictureArea{LAID_FRAME_COLOR, outlineBands(frame, cells, frameWidth), {}});
+                PictureArea{LAID_FRAME_INNER_COLOR, outlineBands(frame, cells, whole), {}});
+            picture.areas.push_back(
+                PictureArea{LAID_FRAME_COLOR, outlineBands(frame, cells, outer), {}});
         }
     }
+}
+
+// The caption's band from top to the picture's bottom, white, its two lines on it.
+void addCaption(Picture& picture, const PictureCaption& caption, std::uint8_t laidPieces,
+                std::size_t shownCovers, int top) {
+    if (caption.month == 0) {
+        return;
+    }
+    picture.areas.push_back(
+        PictureArea{PICTURE_WHITE, {PictureRect{0, top, picture.width, picture.height}}, {}});
+    const double scale = static_cast<double>(picture.width) / BASE_UNITS;
+    const double left = MARGIN_UNITS * scale;
+    const double first = top + CAPTION_FIRST_BASELINE_UNITS * scale;
+    picture.texts.push_back(PictureText{left, first, CAPTION_EM_UNITS * scale, TextAnchor::START,
+                                        PICTURE_BLACK, captionHeading(caption, laidPieces)});
+    picture.texts.push_back(PictureText{left, first + CAPTION_LINE_UNITS * scale,
+                                        CAPTION_EM_UNITS * scale, TextAnchor::START, PICTURE_BLACK,
+                                        captionShown(caption, shownCovers)});
 }
 
 // Calendar layout, in day cells: a margin all round, the month names left of the days,
@@ -235,13 +319,48 @@ BoardPicture boardOfCover(const Cover& cover, std::uint8_t laidPieces) {
     return boardOfPlacements(orientations, cover.placements, laidPieces);
 }
 
-Picture drawBoard(const BoardPicture& board, int side) {
-    Picture picture{side, side, BOARD_BASE_COLOR, {}, {}};
-    addBoard(picture, board, BoardFrame{0, 0, side});
+std::string captionHeading(const PictureCaption& caption, std::uint8_t laidPieces) {
+    return headingText(caption.month, caption.day, caption.flip, std::popcount(laidPieces));
+}
+
+std::string captionShown(const PictureCaption& caption, std::size_t shownCovers) {
+    switch (caption.shows) {
+    case PictureShows::COVER:
+        return "eine Lösung";
+    case PictureShows::HINT:
+        return "Hinweis: " + piecesText(caption.hintPieces);
+    case PictureShows::COVERS: {
+        std::string text = coversText(caption.covers);
+        if (shownCovers == 1 && caption.covers > 1) {
+            text += ", die erste";
+        } else if (shownCovers < caption.covers) {
+            text += ", die ersten " + std::to_string(shownCovers);
+        }
+        return text;
+    }
+    case PictureShows::CHECKED:
+        return "richtig gelöst: Lösung " + std::to_string(caption.position) + " von " +
+               std::to_string(caption.covers);
+    case PictureShows::NO_COVER:
+        break;
+    }
+    return coversText(0);
+}
+
+int captionHeight(const PictureCaption& caption, int side) {
+    return caption.month == 0 ? 0
+                              : std::max(1, (CAPTION_UNITS * side + BASE_UNITS / 2) / BASE_UNITS);
+}
+
+Picture drawBoard(const BoardPicture& board, const PictureCaption& caption, int side) {
+    Picture picture{side, side + captionHeight(caption, side), BOARD_BASE_COLOR, {}, {}};
+    addBoard(picture, board, caption, BoardFrame{0, 0, side});
+    addCaption(picture, caption, board.laidPieces, 1, side);
     return picture;
 }
 
-Picture drawSheet(const std::vector<BoardPicture>& boards, int side) {
+Picture drawSheet(const std::vector<BoardPicture>& boards, const PictureCaption& caption,
+                  int side) {
     const int count = std::max<int>(1, static_cast<int>(boards.size()));
     int columns = 1;
     while (columns * columns < count) {
@@ -254,13 +373,17 @@ Picture drawSheet(const std::vector<BoardPicture>& boards, int side) {
         std::max(1, MARGINS_PER_BASE * side / ((MARGINS_PER_BASE + 1) * columns + 1));
     const int gap = std::max(1, boardSide / MARGINS_PER_BASE);
     const int inset = (side - columns * boardSide - (columns - 1) * gap) / 2;
-    Picture picture{side, 2 * inset + rows * boardSide + (rows - 1) * gap, PICTURE_WHITE, {}, {}};
+    const int boardsHeight = 2 * inset + rows * boardSide + (rows - 1) * gap;
+    Picture picture{side, boardsHeight + captionHeight(caption, side), PICTURE_WHITE, {}, {}};
     const BoardPicture empty{};
     for (int i = 0; i < count; ++i) {
         const BoardFrame frame{inset + (i % columns) * (boardSide + gap),
                                inset + (i / columns) * (boardSide + gap), boardSide};
-        addBoard(picture, boards.empty() ? empty : boards[static_cast<std::size_t>(i)], frame);
+        addBoard(picture, boards.empty() ? empty : boards[static_cast<std::size_t>(i)], caption,
+                 frame);
     }
+    addCaption(picture, caption, boards.empty() ? 0 : boards.front().laidPieces, boards.size(),
+               boardsHeight);
     return picture;
 }
 

@@ -4,16 +4,22 @@
 //
 // A board is drawn as the window draws it: a light-grey square base with a margin of
 // 1/16 of its side, cells of 1/8 of the side, white label cells with their label, and
-// each piece as one solid area of its colour. Pieces the user laid carry a dark frame
-// along their outline, inside their own cells.
+// each piece as one solid area of its colour. Thin grey lines part free cells that
+// touch, and the date's two cells are pale pink instead of white. Pieces the user laid
+// carry a frame along their outline, inside their own cells: a dark band outside and a
+// white one within, so that it stands out on light and on dark pieces alike.
+//
+// A board or a sheet has a caption below it, on white: the date, with or without
+// turning over (and the pieces laid), then what the picture shows.
 //
 // Writing a picture of what a command shows takes two steps, a drawing and writePicture:
 //
-//   solve, hint, laid pieces   drawBoard(boardOfState(state, laid), side)
-//                              or drawBoard(boardOfCover(cover, laid), side);
+//   solve, hint, laid pieces   drawBoard(boardOfState(state, laid), caption, side)
+//                              or drawBoard(boardOfCover(cover, laid), caption, side);
 //                              for a hint, zero the pieceCells of the pieces not shown
-//   a failed search            drawBoard(BoardPicture{}, side): the labels alone
-//   the covers of a list       drawSheet(boards, side), one boardOfCover each
+//   a failed search            drawBoard(BoardPicture{}, caption, side): the labels alone
+//   the covers of a list       drawSheet(boards, caption, side), one boardOfCover each,
+//                              numbered from 1 as the list counts them
 //   the year                   drawCalendar(calendar, side)
 //
 //   const PictureResult result = writePicture(picture, PictureFormat::PNG, path);
@@ -44,7 +50,10 @@ struct PictureColor {
 constexpr PictureColor PICTURE_WHITE{255, 255, 255};
 constexpr PictureColor PICTURE_BLACK{0, 0, 0};
 constexpr PictureColor BOARD_BASE_COLOR{192, 192, 192};  // the window's light grey
-constexpr PictureColor LAID_FRAME_COLOR{32, 32, 32};
+constexpr PictureColor LAID_FRAME_COLOR{0, 0, 0};        // the laid frame's outer band
+constexpr PictureColor LAID_FRAME_INNER_COLOR = PICTURE_WHITE;
+constexpr PictureColor DATE_CELL_COLOR{255, 200, 210};  // a pale pink, no piece's colour
+constexpr PictureColor FREE_LINE_COLOR = BOARD_BASE_COLOR;
 constexpr PictureColor NO_COVER_COLOR{96, 96, 96};  // calendar: a day without a cover
 
 // Pixels from left to right and top to bottom; the right and bottom edges are not part
@@ -87,13 +96,44 @@ struct Picture {
     std::vector<PictureText> texts;
 };
 
-// One board to draw: the cells each piece covers (0 for a piece not on the board) and
-// which pieces the user laid. Cells off the board are ignored. Without any piece the
-// board shows all 43 labels, as after a search that found no cover.
+// One board to draw: the cells each piece covers (0 for a piece not on the board),
+// which pieces the user laid, and the cover's number as the list of the date's covers
+// counts it, shown in the board's empty corner. Cells off the board are ignored.
+// Without any piece the board shows all 43 labels, as after a search that found no
+// cover.
 struct BoardPicture {
     Bitboard pieceCells[PIECE_COUNT];
     std::uint8_t laidPieces;  // bit i: piece i
+    std::uint32_t number;     // 0 for none
 };
+
+// What a board or a sheet shows, for its caption.
+enum class PictureShows {
+    COVER,     // a cover of the date
+    HINT,      // some pieces of a cover
+    COVERS,    // the covers of a list
+    CHECKED,   // eight laid pieces that are a cover
+    NO_COVER,  // the date has none (with the pieces laid)
+};
+
+// The caption of a board or a sheet, and the date whose cells are marked on it. A
+// month of 0 means neither caption nor marks.
+struct PictureCaption {
+    int month;
+    int day;
+    bool flip;  // pieces may be turned over
+    PictureShows shows;
+    int hintPieces;          // HINT: the pieces the hint lays
+    std::uint64_t covers;    // COVERS, CHECKED: how many covers the date has
+    std::uint32_t position;  // CHECKED: which of them, as the list counts them
+};
+
+// The caption's lines, as the picture shows them: "24. Dezember, mit Rückseiten" (and
+// ", 2 Teile gelegt"), then "eine Lösung", "Hinweis: 3 Teile", "49 Lösungen, die
+// ersten 4" for a list of shown covers, "richtig gelöst: Lösung 3 von 49" or "keine
+// Lösung".
+std::string captionHeading(const PictureCaption& caption, std::uint8_t laidPieces);
+std::string captionShown(const PictureCaption& caption, std::size_t shownCovers);
 
 // The board of a state: the cells of every piece whose placement names an entry of
 // its orientation table. After a search that found no cover that is none of them.
@@ -102,12 +142,15 @@ BoardPicture boardOfState(const PuzzleState& state, std::uint8_t laidPieces);
 // The board of a cover, as listCovers gives it, with or without turning over.
 BoardPicture boardOfCover(const Cover& cover, std::uint8_t laidPieces);
 
-// One board, side x side pixels.
-Picture drawBoard(const BoardPicture& board, int side);
+// One board, side x side pixels, and the caption's band below it.
+Picture drawBoard(const BoardPicture& board, const PictureCaption& caption, int side);
 
-// Several boards on white, in rows about as many as columns, side pixels wide. With
-// no boards it is one board of labels alone.
-Picture drawSheet(const std::vector<BoardPicture>& boards, int side);
+// Several boards on white, in rows about as many as columns, side pixels wide, and the
+// caption's band below them. With no boards it is one board of labels alone.
+Picture drawSheet(const std::vector<BoardPicture>& boards, const PictureCaption& caption, int side);
+
+// The height of the caption's band in a picture side pixels wide; 0 without a caption.
+int captionHeight(const PictureCaption& caption, int side);
 
 // counts[month - 1][day - 1] for the heat map: the number of covers of that date, or
 // CALENDAR_NO_DATE for a pair that is no date of the year (30 February, ...).

@@ -53,7 +53,9 @@ intoClosedPipe() {
 # A board cell (row, column) of a picture of side S lies from (16 + 32 * column) * S /
 # 256 on; cellX S COLUMN gives a pixel 4 units into it.
 cellX() { echo $(((16 + 32 * $2 + 4) * $1 / 256)); }
-pieceA="#64391e" # the rectangle's brown
+# A board of side S has a caption's band of 38 units below it: S + (38 * S + 128) / 256.
+pieceA="#64391e"   # the rectangle's brown
+dateCell="#ffc8d2" # the pink of the date's cells
 at512() { echo "$(cellX 512 "$1") $(cellX 512 "$2")"; }
 
 # pngShows STATUS FILE "X Y ..." "WIDTH HEIGHT #COLOUR ..." ARGS...: the run's status,
@@ -82,7 +84,7 @@ svgBoard() {
     "$probe" svg "$work/tafel.svg" >"$work/rects"
     local x y
     x=$(cellX 512 3) y=$(cellX 512 0)
-    [[ $status -eq 0 && $(head -n 1 "$work/rects") == "512 512" \
+    [[ $status -eq 0 && $(head -n 1 "$work/rects") == "512 588" \
         && $(awk -F'\t' '$6 ~ /^[A-H]$/ { print $6, $1 }' "$work/rects" | sort -u | grep -c .) -eq 8 ]] \
         && awk -F'\t' -v x="$x" -v y="$y" -v fill="$pieceA" \
             '$6 == "A" && $1 == fill && $2 <= x && x < $4 && $3 <= y && y < $5 { found = 1 } END { exit !found }' "$work/rects"
@@ -96,12 +98,28 @@ svgSheet() {
         && [[ $(grep -c "^#c0c0c0${tab}" "$work/rects") -eq 4 && $(grep -c "${tab}A$" "$work/rects") -ge 4 ]]
 }
 
+# Its boards numbered as --list numbers them, the caption saying how many of how many.
+svgSheetTexts() {
+    run 1 1 --flip --list --limit=4 --svg=-
+    "$probe" texts "$work/out" >"$work/texts"
+    [[ $(cut -f 3 "$work/texts" | grep -E '^Lösung [0-9]+$' | tr '\n' '|') == "Lösung 1|Lösung 2|Lösung 3|Lösung 4|" \
+        && $(tail -n 2 "$work/texts" | cut -f 3 | tr '\n' '|') == "1. Januar, mit Rückseiten|64 Lösungen, die ersten 4|" ]]
+}
+
+# The caption names the date, turning over and what the picture shows.
+svgCaption() {
+    local want=$1 caption=$2
+    shift 2
+    run "$@" --svg="$work/caption.svg"
+    [[ $status -eq $want && $("$probe" texts "$work/caption.svg" | tail -n 2 | cut -f 3 | tr '\n' '|') == "$caption" ]]
+}
+
 # A PNG on standard output: its signature, and A in its colour.
 pngOnOutput() {
     run 1 1 --flip --png=-
     # shellcheck disable=SC2046
     [[ $status -eq 0 && ! -s $work/err && $(head -c 4 "$work/out" | od -An -tx1 | tr -d ' ') == 89504e47 \
-        && $("$probe" png "$work/out" $(at512 3 0) | tr '\n' ' ') == "512 512 $pieceA " ]]
+        && $("$probe" png "$work/out" $(at512 3 0) | tr '\n' ' ') == "512 588 $pieceA " ]]
 }
 
 # The year as a heat map: a square for each of the 366 days, the fewest covers in the
@@ -169,7 +187,9 @@ svgHint() {
     shown=$("$cli" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --format=tsv | sed -n 2p \
         | cut -f 5-12 | awk -F'\t' '{ for (i = 1; i <= 8; ++i) if ($i != "") printf "%c", 64 + i }')
     [[ $shown == A?? ]] && svgLetters 0 "$work/hinweis.svg" "$shown" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep \
-        --hint=2 --seed=1 --svg="$work/hinweis.svg" && [[ $("$probe" svg "$work/hinweis.svg" | grep -c "^#202020${tab}") -gt 0 ]]
+        --hint=2 --seed=1 --svg="$work/hinweis.svg" && [[ $("$probe" svg "$work/hinweis.svg" | grep -c "^#000000${tab}") -gt 0 \
+        && $("$probe" texts "$work/hinweis.svg" | tail -n 2 | cut -f 3 | tr '\n' '|') \
+            == "24. Dezember, mit Rückseiten, 1 Teil gelegt|Hinweis: 2 Teile|" ]]
 }
 
 laid3=(--piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31 --piece=14,20,21,27,28)
@@ -180,17 +200,19 @@ check "--calendar with TERM=dumb: no colours" onTerminal no dumb --calendar --fl
 check "1 1 >/dev/full" intoFullDisk 1 "^datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: '.*'\.$" 1 1
 check "--svg=- >/dev/full" intoFullDisk "" "^datumstafel-cli: Das Bild ließ sich nicht schreiben: '-'\.$" 1 1 --svg=-
 check "--all into a closed pipe" intoClosedPipe --all --format=tsv
-check "1 1 --flip --png" pngShows 0 "$work/tafel.png" "$(at512 3 0) $(at512 0 0) 2 2" "512 512 $pieceA #ffffff #c0c0c0" 1 1 --flip --png="$work/tafel.png"
-check "--size=200" pngShows 0 "$work/klein.png" "$(cellX 200 3) $(cellX 200 0)" "200 200 $pieceA" 1 1 --flip --png="$work/klein.png" --size=200
-check "1 6 --png: the labels alone" pngShows 1 "$work/ohne.png" "$(at512 3 0) $(at512 2 6) $(at512 6 3)" "512 512 #ffffff #ffffff #ffffff" 1 6 --png="$work/ohne.png"
+check "1 1 --flip --png" pngShows 0 "$work/tafel.png" "$(at512 3 0) $(at512 0 0) 2 2" "512 588 $pieceA $dateCell #c0c0c0" 1 1 --flip --png="$work/tafel.png"
+check "--size=200" pngShows 0 "$work/klein.png" "$(cellX 200 3) $(cellX 200 0)" "200 230 $pieceA" 1 1 --flip --png="$work/klein.png" --size=200
+check "1 6 --png: the labels alone, the date pink, grey lines between" pngShows 1 "$work/ohne.png" "$(at512 3 0) $(at512 2 6) $(at512 6 3) $(at512 0 0) $(at512 5 2) $(((16 + 32 * 4) * 2)) $(cellX 512 3)" "512 588 #ffffff #ffffff #ffffff $dateCell $dateCell #c0c0c0" 1 6 --png="$work/ohne.png"
+check "1 6 --svg: the caption" svgCaption 1 "6. Januar, ohne Rückseiten|keine Lösung|" 1 6
 check "1 1 --flip --svg" svgBoard
 check "--list --limit=4 --svg=-" svgSheet
+check "--list --limit=4 --svg=-: numbers, caption" svgSheetTexts
 check "1 1 --flip --png=-" pngOnOutput
 check "--calendar --svg" svgYear
 check "--calendar --png" pngYear
 check "--calendar 12 22 --svg=-" svgYearUncovered
 check "--piece --hint=2 --svg" svgHint
-check "--piece --hint=2 --png: the frame, the colour within" pngShows 0 "$work/hinweis.png" "33 $(cellX 512 0) $(at512 0 0)" "512 512 #202020 $pieceA" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --png="$work/hinweis.png"
+check "--piece --hint=2 --png: the frame, the colour within" pngShows 0 "$work/hinweis.png" "33 $(cellX 512 0) $(at512 0 0)" "512 588 #000000 $pieceA" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --png="$work/hinweis.png"
 check "three laid pieces without a completion --svg=-" svgLetters 1 "$work/out" ABF 12 24 "${laid3[@]}" --svg=-
 check "a laid piece completed --svg=-" svgLetters 0 "$work/out" ABCDEFGH 12 24 --piece=16,17,18,23,25 --svg=-
 check "--svg=/dev/full" svgIntoFullDevice

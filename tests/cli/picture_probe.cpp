@@ -3,6 +3,8 @@
 //   picture_probe png FILE [X Y]...  "WIDTH HEIGHT", then "#rrggbb" for each pixel asked
 //   picture_probe svg FILE           "WIDTH HEIGHT", then each rectangle of each area:
 //                                    "#rrggbb<TAB>left<TAB>top<TAB>right<TAB>bottom<TAB>title"
+//   picture_probe texts FILE         "WIDTH HEIGHT", then each text of an SVG, in order:
+//                                    "x<TAB>y<TAB>text"
 //
 // A file that is no PNG, or no well-formed SVG of rectangles, ends it with status 1.
 #include "tests/picture/svg_reader.h"
@@ -54,7 +56,7 @@ int probePng(const std::string& bytes, int count, char** points) {
     return 0;
 }
 
-int probeSvg(const std::string& document) {
+int probeSvg(const std::string& document, bool texts) {
     XmlElement svg;
     std::string error;
     if (!readXml(document, svg, error)) {
@@ -64,6 +66,13 @@ int probeSvg(const std::string& document) {
     std::vector<const XmlElement*> elements;
     collectElements(svg, elements);
     for (const XmlElement* element : elements) {
+        if (texts) {
+            if (element->name == "text") {
+                std::printf("%s\t%s\t%s\n", element->attribute("x").c_str(),
+                            element->attribute("y").c_str(), element->text.c_str());
+            }
+            continue;
+        }
         std::vector<XmlRect> rects;
         if (element->name == "rect") {
             const int left = element->number("x");
@@ -89,12 +98,13 @@ int probeSvg(const std::string& document) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        return fault("usage: picture_probe png|svg FILE [X Y]...");
+        return fault("usage: picture_probe png|svg|texts FILE [X Y]...");
     }
     std::ifstream in(argv[2], std::ios::binary);
     if (!in) {
         return fault(std::string("cannot read ") + argv[2]);
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return std::string(argv[1]) == "png" ? probePng(bytes, argc - 3, argv + 3) : probeSvg(bytes);
+    const std::string mode = argv[1];
+    return mode == "png" ? probePng(bytes, argc - 3, argv + 3) : probeSvg(bytes, mode == "texts");
 }

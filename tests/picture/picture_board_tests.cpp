@@ -41,9 +41,11 @@ std::string labelOf(int row, int column) {
 }
 
 // What the board shows at a point given in the window's units: the base, a label
-// cell, a piece, or the frame of a laid piece (the part of it nearer than 2 units to
-// any point outside it).
-enum class Kind { BASE, LABEL, PIECE, FRAME };
+// cell (the date's or another), the line along an edge two free cells share (nearer
+// than half a unit to it), a piece, or the frame of a laid piece: its dark band
+// nearer than 2 units to any point outside the piece, its white band nearer than 3;
+// each band at least a pixel wide.
+enum class Kind { BASE, LABEL, DATE_LABEL, LINE, PIECE, FRAME, FRAME_INNER };
 
 struct Shown {
     Kind kind;
@@ -73,23 +75,44 @@ int pieceAtPoint(const BoardPicture& board, double u, double v) {
     return -1;
 }
 
-Shown shownAt(const BoardPicture& board, double u, double v) {
+bool reaches(const BoardPicture& board, double u, double v, int piece, double reach) {
+    for (const double du : {-reach, reach}) {
+        for (const double dv : {-reach, reach}) {
+            if (pieceAtPoint(board, u + du, v + dv) != piece) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool isFree(const BoardPicture& board, double u, double v) {
+    return cellAtPoint(u, v) >= 0 && pieceAtPoint(board, u, v) < 0;
+}
+
+Shown shownAt(const BoardPicture& board, Bitboard date, double pixel, double u, double v) {
     const int cell = cellAtPoint(u, v);
     if (cell < 0) {
         return Shown{Kind::BASE, -1, -1};
     }
     const int piece = pieceAtPoint(board, u, v);
     if (piece < 0) {
-        return Shown{Kind::LABEL, -1, cell};
+        constexpr double half = 0.499;
+        for (const auto& [du, dv] : {std::pair{-half, 0.0}, std::pair{half, 0.0},
+                                     std::pair{0.0, -half}, std::pair{0.0, half}}) {
+            if (cellAtPoint(u + du, v + dv) != cell && isFree(board, u + du, v + dv)) {
+                return Shown{Kind::LINE, -1, -1};
+            }
+        }
+        return Shown{(date >> cell) & 1 ? Kind::DATE_LABEL : Kind::LABEL, -1, cell};
     }
     if ((board.laidPieces >> piece) & 1) {
-        constexpr double reach = 1.999;
-        for (const double du : {-reach, reach}) {
-            for (const double dv : {-reach, reach}) {
-                if (pieceAtPoint(board, u + du, v + dv) != piece) {
-                    return Shown{Kind::FRAME, piece, -1};
-                }
-            }
+        const double outer = std::max(2.0, pixel);
+        if (reaches(board, u, v, piece, outer - 0.001)) {
+            return Shown{Kind::FRAME, piece, -1};
+        }
+        if (reaches(board, u, v, piece, std::max(3.0, outer + pixel) - 0.001)) {
+            return Shown{Kind::FRAME_INNER, piece, -1};
         }
     }
     return Shown{Kind::PIECE, piece, -1};
@@ -101,23 +124,41 @@ struct BoardCase {
     std::uint16_t options;
     int side;
     std::uint8_t laid;
+    std::uint8_t shown;  // the pieces on the board; fewer than all as in a hint
 };
 
 void PrintTo(const BoardCase& c, std::ostream* out) {
     *out << c.day << "." << c.month << (c.options & OPTION_ALLOW_FLIP ? " flip" : "") << ", side "
-         << c.side << ", laid 0x" << std::hex << int{c.laid} << std::dec;
+         << c.side << ", laid 0x" << std::hex << int{c.laid} << ", shown 0x" << int{c.shown}
+         << std::dec;
 }
 
+// Bands and lines of a unit or two are checked pixel by pixel only where a unit is
+// several pixels: at 1024 pixels a unit is 4.
 // clang-format off
 const BoardCase BOARD_CASES[] = {
-    {12, 22, OPTION_ALLOW_FLIP, 512, 0x00},   // the default side
-    { 2,  4, 0,                 500, 0x00},   // cells of 62.5 pixels
-    { 7,  2, OPTION_ALLOW_FLIP,  97, 0x81},   // an odd side, two pieces laid
-    {12, 22, OPTION_ALLOW_FLIP, 512, 0xFF},   // every piece laid
-    { 1,  1, OPTION_ALLOW_FLIP, PICTURE_MIN_SIDE, 0x00},
-    { 1,  6, 0,                 256, 0x00},   // no cover: the labels alone
+    {12, 22, OPTION_ALLOW_FLIP, 512,  0x00, 0xFF},   // the default side
+    { 2,  4, 0,                 500,  0x00, 0xFF},   // cells of 62.5 pixels
+    { 7,  2, OPTION_ALLOW_FLIP,  97,  0x81, 0xFF},   // an odd side, two pieces laid
+    {12, 22, OPTION_ALLOW_FLIP, 512,  0xFF, 0xFF},   // every piece laid
+    { 1,  1, OPTION_ALLOW_FLIP, PICTURE_MIN_SIDE, 0x00, 0xFF},
+    { 1,  6, 0,                 256,  0x00, 0xFF},   // no cover: the labels alone
+    { 1,  6, 0,                 1024, 0x00, 0xFF},   // lines between all free cells
+    {12, 24, OPTION_ALLOW_FLIP, 1024, 0x01, 0x0B},   // a hint beside a laid piece
 };
 // clang-format on
+
+PictureCaption captionOfCase(const BoardCase& c, bool solved) {
+    PictureCaption caption{};
+    caption.month = c.month;
+    caption.day = c.day;
+    caption.flip = (c.options & OPTION_ALLOW_FLIP) != 0;
+    caption.shows = !solved           ? PictureShows::NO_COVER
+                    : c.shown == 0xFF ? PictureShows::COVER
+                                      : PictureShows::HINT;
+    caption.hintPieces = std::popcount(static_cast<unsigned>(c.shown & ~c.laid));
+    return caption;
+}
 
 class PictureBoardTests : public ::testing::TestWithParam<BoardCase> {
 protected:
@@ -127,16 +168,25 @@ protected:
         PuzzleState state{};
         solved = solveDate(state, c.month, c.day, c.options);
         board = boardOfState(state, c.laid);
+        for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+            if (((c.shown >> piece) & 1) == 0) {
+                board.pieceCells[piece] = 0;
+            }
+        }
+        caption = captionOfCase(c, solved);
+        date = monthCell(c.month) | dayCell(c.day);
     }
     bool solved = false;
     BoardPicture board{};
+    PictureCaption caption{};
+    Bitboard date = 0;
 };
 
 TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
     const int side = GetParam().side;
-    const DecodedImage image = pngRoundTrip(drawBoard(board, side));
+    const DecodedImage image = pngRoundTrip(drawBoard(board, caption, side));
     ASSERT_EQ(image.width, side);
-    ASSERT_EQ(image.height, side);
+    ASSERT_EQ(image.height, side + captionHeight(caption, side));
 
     // A pixel is checked where its neighbours one pixel away show the same: edges
     // may round either way by a pixel, but never more.
@@ -144,19 +194,23 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
     std::map<int, int> labelPixels;
     std::map<int, int> whitePixels;
     std::map<int, int> inkPixels;
+    std::map<Kind, int> checkedOf;
+    int lineGrey = 0;
     int checked = 0;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const double u = (x + 0.5) * unitsPerPixel;
             const double v = (y + 0.5) * unitsPerPixel;
-            const Shown shown = shownAt(board, u, v);
-            if (!(shownAt(board, u - unitsPerPixel, v) == shown &&
-                  shownAt(board, u + unitsPerPixel, v) == shown &&
-                  shownAt(board, u, v - unitsPerPixel) == shown &&
-                  shownAt(board, u, v + unitsPerPixel) == shown)) {
+            const auto at = [&](double pu, double pv) {
+                return shownAt(board, date, unitsPerPixel, pu, pv);
+            };
+            const Shown shown = at(u, v);
+            if (!(at(u - unitsPerPixel, v) == shown && at(u + unitsPerPixel, v) == shown &&
+                  at(u, v - unitsPerPixel) == shown && at(u, v + unitsPerPixel) == shown)) {
                 continue;
             }
             ++checked;
+            ++checkedOf[shown.kind];
             const PictureColor color = image.at(x, y);
             switch (shown.kind) {
             case Kind::BASE:
@@ -168,6 +222,16 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
             case Kind::FRAME:
                 ASSERT_EQ(color, LAID_FRAME_COLOR) << x << "," << y;
                 break;
+            case Kind::FRAME_INNER:
+                ASSERT_EQ(color, LAID_FRAME_INNER_COLOR) << x << "," << y;
+                break;
+            case Kind::LINE:
+                // The line's grey, or where a wide label reaches over it, its ink.
+                ASSERT_TRUE(color.red == color.green && color.green == color.blue &&
+                            color.red <= FREE_LINE_COLOR.red)
+                    << x << "," << y << ": " << hexColor(color);
+                lineGrey += color == FREE_LINE_COLOR;
+                break;
             case Kind::LABEL:
                 // Black text on white, smoothed: every pixel a grey.
                 ASSERT_TRUE(color.red == color.green && color.green == color.blue) << x << "," << y;
@@ -175,18 +239,33 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
                 whitePixels[shown.cell] += color == PICTURE_WHITE;
                 inkPixels[shown.cell] += color.red < 160;
                 break;
+            case Kind::DATE_LABEL:
+                // Black text on the date's pink, smoothed: between the two, never white.
+                ASSERT_GE(color.red, color.green) << x << "," << y << ": " << hexColor(color);
+                ASSERT_NE(color, PICTURE_WHITE) << x << "," << y;
+                ++labelPixels[shown.cell];
+                whitePixels[shown.cell] += color == DATE_CELL_COLOR;
+                inkPixels[shown.cell] += color.red < 160;
+                break;
             }
         }
     }
     EXPECT_GT(checked, side * side / 2);
+    // Where a unit is 4 pixels, the lines and the laid frame's bands are checked too.
+    if (side >= 1024) {
+        EXPECT_GT(2 * lineGrey, checkedOf[Kind::LINE]);
+        EXPECT_GT(checkedOf[Kind::DATE_LABEL], 0);
+        EXPECT_EQ(checkedOf[Kind::FRAME_INNER] > 0, GetParam().laid != 0);
+    }
 
-    // The labels that show are the cells no piece covers, each mostly white with ink.
+    // The labels that show are the cells no piece covers, each mostly white (the
+    // date's pink) with ink.
     Bitboard covered = 0;
     for (const Bitboard cells : board.pieceCells) {
         covered |= cells;
     }
     const Bitboard open = FULL_BOARD & ~covered;
-    EXPECT_EQ(cellCount(open), solved ? 2 : BOARD_CELL_COUNT);
+    EXPECT_EQ(cellCount(open) == 2, solved && GetParam().shown == 0xFF);
     for (int cell = 0; cell < 64; ++cell) {
         if (((open >> cell) & 1) == 0) {
             EXPECT_EQ(labelPixels.count(cell), 0u) << "cell " << cell;
@@ -205,11 +284,13 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
     const int side = GetParam().side;
     XmlElement svg;
     std::string error;
-    ASSERT_TRUE(readXml(encodeSvg(drawBoard(board, side)), svg, error)) << error;
+    ASSERT_TRUE(readXml(encodeSvg(drawBoard(board, caption, side)), svg, error)) << error;
     ASSERT_EQ(svg.name, "svg");
+    const int height = side + captionHeight(caption, side);
     EXPECT_EQ(svg.number("width"), side);
-    EXPECT_EQ(svg.number("height"), side);
-    EXPECT_EQ(svg.attribute("viewBox"), "0 0 " + std::to_string(side) + " " + std::to_string(side));
+    EXPECT_EQ(svg.number("height"), height);
+    EXPECT_EQ(svg.attribute("viewBox"),
+              "0 0 " + std::to_string(side) + " " + std::to_string(height));
 
     std::vector<const XmlElement*> elements;
     collectElements(svg, elements);
@@ -236,14 +317,19 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
         return count;
     };
 
-    // The grey base spans the whole picture.
+    // The grey base spans the board, the caption's white band the rest.
     bool base = false;
+    bool band = false;
     for (const XmlElement* e : elements) {
         base = base || (e->name == "rect" && e->attribute("fill") == hexColor(BOARD_BASE_COLOR) &&
                         e->number("x") == 0 && e->number("y") == 0 && e->number("width") == side &&
                         e->number("height") == side);
+        band = band || (e->name == "rect" && e->attribute("fill") == "#ffffff" &&
+                        e->number("x") == 0 && e->number("y") == side &&
+                        e->number("width") == side && e->number("height") == height - side);
     }
     EXPECT_TRUE(base);
+    EXPECT_TRUE(band);
 
     // One shape per piece, in its colour: it covers the centres of its cells, once
     // each, and of no other cell; its edges lie on the cells' edges.
@@ -295,7 +381,7 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
         EXPECT_EQ(!frame.empty(), ((GetParam().laid >> piece) & 1) != 0) << "piece " << piece;
     }
 
-    // Each open cell: a white square and its label, centred in it.
+    // Each open cell: a white square (the date's pink) and its label, centred in it.
     std::vector<const XmlElement*> texts;
     for (const XmlElement* e : elements) {
         if (e->name == "text") {
@@ -313,9 +399,11 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
             }
             ++labels;
             const auto [x, y] = cellCentre(row, column);
+            const std::string fill =
+                (date & c) != 0 ? hexColor(DATE_CELL_COLOR) : hexColor(PICTURE_WHITE);
             int white = 0;
             for (const XmlElement* e : elements) {
-                white += e->name == "rect" && e->attribute("fill") == "#ffffff" &&
+                white += e->name == "rect" && e->attribute("fill") == fill &&
                          covers(rectsOf(*e), x, y) == 1;
             }
             EXPECT_EQ(white, 1) << row << "," << column;
@@ -332,7 +420,14 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
             EXPECT_EQ(found, 1) << row << "," << column;
         }
     }
-    EXPECT_EQ(static_cast<int>(texts.size()), labels);
+    // And the caption's two lines below the board.
+    ASSERT_EQ(static_cast<int>(texts.size()), labels + 2);
+    EXPECT_EQ(texts[texts.size() - 2]->text, captionHeading(caption, board.laidPieces));
+    EXPECT_EQ(texts.back()->text, captionShown(caption, 1));
+    for (const XmlElement* t : {texts[texts.size() - 2], texts.back()}) {
+        EXPECT_GT(t->decimal("y"), side);
+        EXPECT_LT(t->decimal("y"), height);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, PictureBoardTests, ::testing::ValuesIn(BOARD_CASES));
@@ -423,6 +518,93 @@ TEST(PictureBoardOfCoverTests, DrawsEachListedCoverOnTheDatesFreeCells) {
         EXPECT_TRUE(std::equal(std::begin(solved.pieceCells), std::end(solved.pieceCells),
                                std::begin(boards.front().pieceCells)));
     }
+}
+
+struct CaptionCase {
+    PictureShows shows;
+    int hintPieces;
+    std::uint64_t covers;
+    std::uint32_t position;
+    std::size_t shownCovers;
+    const char* text;
+};
+
+// The second line says what the picture shows; a list that shows fewer covers than
+// there are says how many, as the list's heading does.
+TEST(PictureCaptionTests, SaysWhatThePictureShows) {
+    // clang-format off
+    const CaptionCase cases[] = {
+        {PictureShows::COVER,    0,  0, 0,  1, "eine Lösung"},
+        {PictureShows::HINT,     1,  0, 0,  1, "Hinweis: 1 Teil"},
+        {PictureShows::HINT,     3,  0, 0,  1, "Hinweis: 3 Teile"},
+        {PictureShows::COVERS,   0, 64, 0,  4, "64 Lösungen, die ersten 4"},
+        {PictureShows::COVERS,   0, 64, 0,  1, "64 Lösungen, die erste"},
+        {PictureShows::COVERS,   0, 49, 0, 49, "49 Lösungen"},
+        {PictureShows::COVERS,   0,  1, 0,  1, "1 Lösung"},
+        {PictureShows::COVERS,   0,  0, 0,  0, "keine Lösung"},
+        {PictureShows::CHECKED,  0, 49, 3,  1, "richtig gelöst: Lösung 3 von 49"},
+        {PictureShows::NO_COVER, 0,  0, 0,  1, "keine Lösung"},
+    };
+    // clang-format on
+    for (const CaptionCase& c : cases) {
+        const PictureCaption caption{12, 24, true, c.shows, c.hintPieces, c.covers, c.position};
+        EXPECT_EQ(captionShown(caption, c.shownCovers), c.text);
+        EXPECT_EQ(captionHeading(caption, 0), "24. Dezember, mit Rückseiten");
+    }
+    const PictureCaption withLaid{9, 30, false, PictureShows::HINT, 1, 0, 0};
+    EXPECT_EQ(captionHeading(withLaid, 0x7F), "30. September, ohne Rückseiten, 7 Teile gelegt");
+}
+
+// The longest heading a caption has, and a long second line, stay clear of the
+// picture's right margin, at the default side and at the smallest.
+TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
+    BoardPicture board{};
+    board.laidPieces = 0x7F;
+    const PictureCaption caption{9, 30, false, PictureShows::CHECKED, 0, 1000, 1000};
+    for (const int side : {PICTURE_DEFAULT_SIDE, 2 * PICTURE_MIN_SIDE}) {
+        SCOPED_TRACE(side);
+        const DecodedImage image = pngRoundTrip(drawBoard(board, caption, side));
+        const int margin = side * MARGIN_UNITS / BASE_UNITS;
+        int ink = 0;
+        for (int y = side; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const bool inked = image.at(x, y) != PICTURE_WHITE;
+                ink += inked;
+                if (x >= image.width - margin / 2) {
+                    ASSERT_FALSE(inked) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(ink, 0);
+    }
+}
+
+// Contrast as the web's accessibility guidelines reckon it, from relative luminance.
+double luminance(PictureColor color) {
+    const auto linear = [](std::uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
+}
+
+double contrast(PictureColor a, PictureColor b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// On every piece one of the laid frame's two bands stands out at least as far as
+// text must from its ground (4.5 : 1); the dark band alone does not on the brown.
+TEST(PictureLaidFrameTests, StandsOutOnEveryPiece) {
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        const PictureColor color = pieceColor(piece);
+        EXPECT_GE(
+            std::max(contrast(color, LAID_FRAME_COLOR), contrast(color, LAID_FRAME_INNER_COLOR)),
+            4.5)
+            << "piece " << pieceLetter(piece);
+    }
+    EXPECT_LT(contrast(pieceColor(0), LAID_FRAME_COLOR), 3.0);
 }
 
 }  // namespace

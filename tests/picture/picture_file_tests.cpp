@@ -41,7 +41,7 @@ Picture samplePicture() {
     resetFakePlatform();
     PuzzleState state{};
     solveDate(state, 10, 3, OPTION_ALLOW_FLIP);
-    return drawBoard(boardOfState(state, 0x02), 128);
+    return drawBoard(boardOfState(state, 0x02), PictureCaption{}, 128);
 }
 
 std::string readBytes(const fs::path& path) {
@@ -374,12 +374,13 @@ TEST_F(PictureFileSafetyTests, GivesTheFileThePermissionsItWouldHave) {
 #endif
 
 TEST(PictureFilePngTests, DecodesToTheRasterAtTheGivenSize) {
-    const Picture picture = drawBoard(BoardPicture{}, 200);
+    const PictureCaption caption{1, 6, false, PictureShows::NO_COVER, 0, 0, 0};
+    const Picture picture = drawBoard(BoardPicture{}, caption, 200);
     std::vector<std::uint8_t> pixels;
     ASSERT_TRUE(rasterize(picture, pixels));
     const DecodedImage image = pngRoundTrip(picture);
     EXPECT_EQ(image.width, 200);
-    EXPECT_EQ(image.height, 200);
+    EXPECT_EQ(image.height, 200 + captionHeight(caption, 200));
     EXPECT_EQ(image.pixels, pixels);
 }
 

@@ -1,6 +1,7 @@
 // Sheets of boards and the calendar's heat map, read back from PNG and SVG.
 #include "date/calendar.h"
 #include "engine/puzzle.h"
+#include "look/board_geometry.h"
 #include "look/board_labels.h"
 #include "picture/picture.h"
 #include "tests/picture/picture_decode.h"
@@ -61,9 +62,13 @@ std::vector<BoardPicture> solvedBoards(const std::vector<std::pair<int, int>>& d
         PuzzleState state{};
         solveDate(state, month, day, OPTION_ALLOW_FLIP);
         boards.push_back(boardOfState(state, month == 5 ? 0x10 : 0));
+        boards.back().number = static_cast<std::uint32_t>(boards.size());
     }
     return boards;
 }
+
+// The caption of a list of many covers; its date is marked on every board.
+constexpr PictureCaption SHEET_CAPTION{1, 1, true, PictureShows::COVERS, 0, 64, 0};
 
 struct SheetCase {
     int boards;
@@ -79,15 +84,16 @@ void PrintTo(const SheetCase& c, std::ostream* out) {
 class PictureSheetCalendarSheetTests : public ::testing::TestWithParam<SheetCase> {};
 
 // Each board on the sheet is, pixel for pixel, the board drawn alone at its size, and
-// they lie row by row on white.
+// they lie row by row on white, above the caption's band.
 TEST_P(PictureSheetCalendarSheetTests, HoldsEachBoardAsDrawnAloneInRowsOnWhite) {
     const SheetCase& c = GetParam();
     const std::vector<std::pair<int, int>> dates = {{1, 1}, {5, 20}, {12, 24}, {7, 7},  {2, 29},
                                                     {9, 3}, {4, 30}, {11, 11}, {6, 15}, {3, 8}};
     const std::vector<BoardPicture> boards =
         solvedBoards(std::vector(dates.begin(), dates.begin() + c.boards));
-    const DecodedImage sheet = pngRoundTrip(drawSheet(boards, c.side));
+    const DecodedImage sheet = pngRoundTrip(drawSheet(boards, SHEET_CAPTION, c.side));
     EXPECT_EQ(sheet.width, c.side);
+    const int band = captionHeight(SHEET_CAPTION, c.side);
 
     std::vector<PictureRect> regions = greyRegions(sheet);
     ASSERT_EQ(static_cast<int>(regions.size()), std::max(c.boards, 1));
@@ -107,8 +113,8 @@ TEST_P(PictureSheetCalendarSheetTests, HoldsEachBoardAsDrawnAloneInRowsOnWhite) 
         const PictureRect& r = regions[i];
         ASSERT_EQ(r.right - r.left, side);
         ASSERT_EQ(r.bottom - r.top, side);
-        const DecodedImage alone =
-            pngRoundTrip(drawBoard(boards.empty() ? BoardPicture{} : boards[i], side));
+        const DecodedImage alone = pngRoundTrip(
+            drawBoard(boards.empty() ? BoardPicture{} : boards[i], SHEET_CAPTION, side));
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
                 ASSERT_EQ(sheet.at(r.left + x, r.top + y), alone.at(x, y))
@@ -117,7 +123,7 @@ TEST_P(PictureSheetCalendarSheetTests, HoldsEachBoardAsDrawnAloneInRowsOnWhite) 
             }
         }
     }
-    for (int y = 0; y < sheet.height; ++y) {
+    for (int y = 0; y < sheet.height - band; ++y) {
         for (int x = 0; x < sheet.width; ++x) {
             if (!onBoard[static_cast<std::size_t>(y * sheet.width + x)]) {
                 ASSERT_EQ(sheet.at(x, y), PICTURE_WHITE) << x << "," << y;
@@ -137,12 +143,59 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PictureSheetCalendarSheetTests, ::testing::Value
 TEST(PictureSheetCalendarEmptySheetTests, WithoutBoardsShowsAllLabels) {
     XmlElement svg;
     std::string error;
-    ASSERT_TRUE(readXml(encodeSvg(drawSheet({}, 256)), svg, error)) << error;
+    const PictureCaption caption{1, 6, false, PictureShows::COVERS, 0, 0, 0};
+    ASSERT_TRUE(readXml(encodeSvg(drawSheet({}, caption, 256)), svg, error)) << error;
     std::vector<const XmlElement*> elements;
     collectElements(svg, elements);
-    EXPECT_EQ(std::count_if(elements.begin(), elements.end(),
-                            [](const XmlElement* e) { return e->name == "text"; }),
-              BOARD_CELL_COUNT);
+    std::vector<std::string> texts;
+    for (const XmlElement* e : elements) {
+        if (e->name == "text") {
+            texts.push_back(e->text);
+        }
+    }
+    ASSERT_EQ(texts.size(), BOARD_CELL_COUNT + 2u);
+    EXPECT_EQ(texts[BOARD_CELL_COUNT], "6. Januar, ohne Rückseiten");
+    EXPECT_EQ(texts[BOARD_CELL_COUNT + 1], "keine Lösung");
+}
+
+// Each board of a list carries its number as the list counts it, in the board's empty
+// corner right of the last days; the caption below says how many of how many.
+TEST(PictureSheetCalendarSheetNumberTests, NumbersEachBoardInItsCorner) {
+    const std::vector<BoardPicture> boards = solvedBoards({{1, 1}, {1, 1}, {1, 1}});
+    constexpr int SIDE = 512;
+    XmlElement svg;
+    std::string error;
+    ASSERT_TRUE(readXml(encodeSvg(drawSheet(boards, SHEET_CAPTION, SIDE)), svg, error)) << error;
+    std::vector<const XmlElement*> elements;
+    collectElements(svg, elements);
+    std::vector<const XmlElement*> bases;
+    std::vector<const XmlElement*> numbers;
+    std::vector<std::string> captions;
+    for (const XmlElement* e : elements) {
+        if (e->name == "rect" && e->attribute("fill") == hexColor(BOARD_BASE_COLOR)) {
+            bases.push_back(e);
+        } else if (e->name == "text" && e->text.rfind("Lösung ", 0) == 0) {
+            numbers.push_back(e);
+        } else if (e->name == "text" &&
+                   e->decimal("y") > svg.number("height") - captionHeight(SHEET_CAPTION, SIDE)) {
+            captions.push_back(e->text);
+        }
+    }
+    ASSERT_EQ(bases.size(), 3u);
+    ASSERT_EQ(numbers.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(numbers[i]->text, "Lösung " + std::to_string(i + 1));
+        // Right of the board's middle, in the lowest row of cells.
+        const double side = bases[i]->number("width");
+        const double x = (numbers[i]->decimal("x") - bases[i]->number("x")) / side;
+        const double y = (numbers[i]->decimal("y") - bases[i]->number("y")) / side;
+        EXPECT_GT(x, 0.5);
+        EXPECT_LT(x, 1.0);
+        EXPECT_GT(y, (MARGIN_UNITS + cellEdgeUnits(BOARD_SIZE - 1)) / double{BASE_UNITS});
+        EXPECT_LT(y, (MARGIN_UNITS + BOARD_UNITS) / double{BASE_UNITS});
+    }
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"1. Januar, mit Rückseiten", "64 Lösungen, die ersten 3"}));
 }
 
 // A leap year: 29 February is a date, 30 and 31 February, 31 April, ... are not.

@@ -1,0 +1,29 @@
+// The one wording of what a heading names: the date, whether pieces may be turned over
+// and how many pieces are laid, in the terminal solver's headings and in the pictures'
+// captions.
+#pragma once
+
+#include "look/board_labels.h"
+
+#include <string>
+
+// "24. Dezember"; month 1-12, day 1-31.
+inline std::string dateText(int month, int day) {
+    return std::to_string(day) + ". " + MONTH_NAMES[month - 1];
+}
+
+inline const char* flipText(bool flip) { return flip ? "mit Rückseiten" : "ohne Rückseiten"; }
+
+// "1 Teil", "3 Teile".
+inline std::string piecesText(int count) {
+    return count == 1 ? std::string("1 Teil") : std::to_string(count) + " Teile";
+}
+
+// "24. Dezember, ohne Rückseiten" and, with pieces laid, ", 2 Teile gelegt".
+inline std::string headingText(int month, int day, bool flip, int laidCount) {
+    std::string text = dateText(month, day) + ", " + flipText(flip);
+    if (laidCount > 0) {
+        text += ", " + piecesText(laidCount) + " gelegt";
+    }
+    return text;
+}
