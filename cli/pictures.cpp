@@ -5,12 +5,10 @@
 
 namespace {
 
-// Why a picture was not written: a short German line, empty where there is nothing
-// more to say than that it was not.
+// Why a picture file was not written: a short German line, empty where there is
+// nothing more to say than that it was not.
 const char* reasonOf(PictureResult result) {
     switch (result) {
-    case PictureResult::NO_FONT:
-        return "Es fand sich keine Schrift dafür (Paket fonts-liberation).\n";
     case PictureResult::NO_FOLDER:
         return "Den Ordner gibt es nicht.\n";
     case PictureResult::NO_PERMISSION:
@@ -24,6 +22,7 @@ const char* reasonOf(PictureResult result) {
     case PictureResult::RECEIVER_GONE:
         return "Der Empfänger hat die Leitung geschlossen.\n";
     case PictureResult::WRITTEN:
+    case PictureResult::NO_FONT:
     case PictureResult::NOT_WRITTEN:
         break;
     }
@@ -35,7 +34,18 @@ const char* reasonOf(PictureResult result) {
 bool writeShownPicture(const Picture& picture, PictureFormat format, const std::string& path) {
     const PictureResult result = writePicture(picture, format, path.c_str());
     if (result == PictureResult::WRITTEN) {
+        // Standard output holds the picture alone; a file is named, with its size.
+        if (path != "-") {
+            messageLine("'" + path + "' geschrieben, " + std::to_string(picture.width) + " × " +
+                        std::to_string(picture.height) + " Pixel.");
+        }
         return true;
+    }
+    // Nothing was wrong with the file: the PNG had no font to draw its texts in.
+    if (result == PictureResult::NO_FONT) {
+        messageLine("Für das PNG-Bild fand sich keine Schrift (Paket fonts-liberation).");
+        writeText(Stream::MESSAGES, "Ein SVG-Bild (--svg) braucht keine.\n");
+        return false;
     }
     // The file name in the first line, the reason (if it says something) below it.
     messageLine("Das Bild ließ sich nicht schreiben: '" + path + "'.");

@@ -5,7 +5,8 @@
 
 #include <string>
 
-// Writes the picture to the file at path, or to standard output for "-". When it
-// cannot be written the reason goes to standard error, with the file name quoted,
-// and the answer is false (the command's exit 3).
+// Writes the picture to the file at path, or to standard output for "-". A file
+// written is named on standard error with its size in pixels. When it cannot be
+// written the reason goes to standard error, with the file name quoted, and the
+// answer is false (the command's exit 3); so it is when a PNG finds no font.
 bool writeShownPicture(const Picture& picture, PictureFormat format, const std::string& path);

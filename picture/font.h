@@ -1,9 +1,10 @@
 // The font the pictures' texts are rasterised in: a TrueType file as bytes.
 //
-// Natively it is Liberation Sans (Debian's fonts-liberation; DejaVu Sans if that is
-// missing), the font Wine gives the window's labels. On Windows it is whatever font the
-// system chooses for the window's label font request, read back through GDI: Arial on
-// Windows itself, Liberation Sans under Wine.
+// Natively it is the face fontconfig gives for Liberation Sans, the font Wine gives the
+// window's labels (Debian's fonts-liberation), or the system's regular sans-serif face
+// in its place. On Windows it is whatever font the system chooses for the window's
+// label font request, read back through GDI: Arial on Windows itself, Liberation Sans
+// under Wine.
 #pragma once
 
 #include <string>
@@ -11,7 +12,8 @@
 
 struct FontFile {
     std::vector<unsigned char> bytes;  // a TrueType font or a collection of them
-    std::string face;                  // the face to take from a collection
+    std::string face;                  // the face to take from a collection, by name
+    int index = -1;                    // or by its place in it; -1 for by name
 };
 
 // Loads the font; false when none was found.

@@ -1,15 +1,13 @@
 #include "picture/font.h"
 
+#include "look/label_font.h"
+
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
+#include <cstring>
 
 namespace {
-
-// Liberation Sans has Arial's metrics, as the window's font on Windows; DejaVu Sans
-// is there on nearly every Debian machine.
-constexpr const char* FONT_PATHS[] = {
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-};
 
 bool readFile(const char* path, std::vector<unsigned char>& bytes) {
     std::FILE* file = std::fopen(path, "rb");
@@ -27,14 +25,51 @@ bool readFile(const char* path, std::vector<unsigned char>& bytes) {
     return ok;
 }
 
+// The file and the index in it of the face fontconfig gives for pattern, if it is
+// TrueType (which stb_truetype reads); false when it gives none.
+bool readMatch(FcConfig* config, FcPattern* pattern, FontFile& font) {
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    if (match == nullptr) {
+        return false;
+    }
+    FcChar8* file = nullptr;
+    FcChar8* format = nullptr;
+    int index = 0;
+    const bool found = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+                       FcPatternGetString(match, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+                       std::strcmp(reinterpret_cast<const char*>(format), "TrueType") == 0 &&
+                       FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch &&
+                       readFile(reinterpret_cast<const char*>(file), font.bytes);
+    if (found) {
+        font.face.clear();
+        font.index = index;
+    }
+    FcPatternDestroy(match);
+    return found;
+}
+
 }  // namespace
 
 bool loadPictureFont(FontFile& font) {
-    for (const char* path : FONT_PATHS) {
-        if (readFile(path, font.bytes)) {
-            font.face.clear();
-            return true;
-        }
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
+        return false;
     }
-    return false;
+    // The face Wine gives the window's labels, or what the system puts in its place:
+    // a regular sans-serif face.
+    FcPattern* pattern = FcPatternCreate();
+    bool loaded = false;
+    if (pattern != nullptr) {
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(LABEL_FACE_WINE));
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+        FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+        loaded = readMatch(config, pattern, font);
+        FcPatternDestroy(pattern);
+    }
+    FcConfigDestroy(config);
+    return loaded;
 }

@@ -100,8 +100,8 @@ const Font* pictureFont() {
         tried = true;
         if (loadPictureFont(font.file)) {
             const unsigned char* data = font.file.bytes.data();
-            int offset = stbtt_GetFontOffsetForIndex(data, 0);
-            if (stbtt_GetNumberOfFonts(data) > 1) {
+            int offset = stbtt_GetFontOffsetForIndex(data, std::max(font.file.index, 0));
+            if (font.file.index < 0 && stbtt_GetNumberOfFonts(data) > 1) {
                 const int match =
                     stbtt_FindMatchingFont(data, font.file.face.c_str(), STBTT_MACSTYLE_NONE);
                 offset = match >= 0 ? match : offset;

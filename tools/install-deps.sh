@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ googletest libgtest-dev g++-mingw-w64-x86-64-posix
           wine wine64 xvfb xdotool imagemagick locales)
-packages+=(libstb-dev fonts-liberation)  # pictures: PNG writing and the labels' font
+packages+=(libstb-dev fonts-liberation libfontconfig-dev)  # pictures: PNG writing, the labels' font, finding it
 packages+=(man-db unzip)  # the manual page read back; the package unpacked
 
 missing=()

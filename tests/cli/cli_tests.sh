@@ -192,6 +192,30 @@ svgHint() {
             == "24. Dezember, mit Rückseiten, 1 Teil gelegt|Hinweis: 2 Teile|" ]]
 }
 
+# A file written is named on standard error, with the size the file has.
+fileNamed() {
+    run 1 1 --flip --list --limit=4 --svg="$work/liste.svg"
+    local size
+    size=$("$probe" svg "$work/liste.svg" | head -n 1 | sed 's/ / × /')
+    [[ $status -eq 0 && $(cat "$work/err") == "datumstafel-cli: '$work/liste.svg' geschrieben, $size Pixel." ]]
+}
+
+# The PNG's font comes from fontconfig: found in a folder it is told of, under any
+# name, and when there is none that is said, not that the file could not be written.
+printf '<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+    "$work/schriften" "$work/schriften-cache" >"$work/schriften.conf"
+mkdir "$work/schriften"
+pngWithoutFont() {
+    FONTCONFIG_FILE="$work/schriften.conf" run 1 6 --png="$work/ohne-schrift.png"
+    [[ $status -eq 3 && ! -e $work/ohne-schrift.png \
+        && $(cat "$work/err") == "datumstafel-cli: Für das PNG-Bild fand sich keine Schrift (Paket fonts-liberation)."$'\n'"Ein SVG-Bild (--svg) braucht keine." ]]
+}
+pngWithFontOfItsOwn() {
+    cp "$(fc-match -f '%{file}' 'Liberation Sans')" "$work/schriften/Eigene Schrift.ttf"
+    FONTCONFIG_FILE="$work/schriften.conf" run 1 6 --png="$work/eigene-schrift.png"
+    [[ $status -eq 1 ]] && run 1 6 --png="$work/ohne.png" && cmp -s "$work/eigene-schrift.png" "$work/ohne.png"
+}
+
 laid3=(--piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31 --piece=14,20,21,27,28)
 check "colours on a terminal" onTerminal yes xterm 11 3 --flip
 check "TERM=dumb: no colours" onTerminal no dumb 11 3 --flip
@@ -215,6 +239,11 @@ check "--piece --hint=2 --svg" svgHint
 check "--piece --hint=2 --png: the frame, the colour within" pngShows 0 "$work/hinweis.png" "33 $(cellX 512 0) $(at512 0 0)" "512 588 #000000 $pieceA" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --png="$work/hinweis.png"
 check "three laid pieces without a completion --svg=-" svgLetters 1 "$work/out" ABF 12 24 "${laid3[@]}" --svg=-
 check "a laid piece completed --svg=-" svgLetters 0 "$work/out" ABCDEFGH 12 24 --piece=16,17,18,23,25 --svg=-
+check "--list --svg: the line naming the file" fileNamed
+check "--png without a font" pngWithoutFont
+if command -v fc-match >/dev/null; then
+    check "--png with the font in a folder of its own" pngWithFontOfItsOwn
+fi
 check "--svg=/dev/full" svgIntoFullDevice
 check "--svg onto a link" svgOntoLink
 check "--png stopped midway" pngStoppedMidway
