@@ -6,33 +6,41 @@
 #include <string_view>
 
 const char USAGE[] =
-    "Aufruf: datumstafel-cli [--flip] [--reference | --count | --list [--limit=N]\n"
-    "          | --hint[=N] [--seed=ZAHL] | --calendar] [--piece=ZELLEN]...\n"
-    "          [--format=text|tsv] [--color=auto|always|never] [--debug]\n"
-    "          [--png=DATEI | --svg=DATEI] [--size=PX] [--] [DATUM | --all]\n";
+    "Aufruf: datumstafel-cli [--flip | --no-flip] [--reference | --count\n"
+    "          | --list [--limit=N] | --hint[=N] [--seed=ZAHL] | --calendar]\n"
+    "          [--piece=ZELLEN]... [--format=text|tsv] [--color=auto|always|never]\n"
+    "          [--debug] [--png=DATEI | --svg=DATEI] [--size=PX] [--] [DATUM | --all]\n";
 
 const char HELP[] =
     "Löst das Datumsrätsel: acht Teile bedecken die Tafel bis auf einen Monat und\n"
     "einen Tag.\n"
     "\n"
-    "Das Datum (ohne Datum: heute, nach der lokalen Uhr):\n"
+    "Das Datum (ohne Datum: heute, nach der lokalen Uhr), in Wörtern oder in einem\n"
+    "Argument (\"24 Dez\" wie 24 Dez):\n"
     "  MONAT TAG           Monat 1-12 und Tag 1-31, wie auf der Tafel: jeder Monat\n"
-    "                      hat hier 31 Tage (2 30 ist das Feld Feb mit dem Feld 30)\n"
-    "  Dez 24, 24 Dez      ein Monat mit Namen oder wie auf der Tafel abgekürzt, in\n"
-    "                      jeder Schreibweise (dezember 24, mär 3), mit Tag 1-31\n"
-    "  TT.MM., TT.MM.JJJJ  ein Tag des Kalenders, ohne Jahr im laufenden (24.12.)\n"
+    "                      hat hier 31 Tage (2 30 ist die Zelle Feb mit der Zelle 30)\n"
+    "  Dez 24, 24 Dez      ein Monat mit Namen (Dezember) oder wie auf der Tafel\n"
+    "                      abgekürzt (Dez), dazu Mrz, Mar, Marz, Sept, Jän und\n"
+    "                      Jänner, ä auch als ae (Maerz); groß oder klein, mit oder\n"
+    "                      ohne Punkt; mit Tag 1-31, auch mit Punkt (24. Dezember)\n"
+    "  TT.MM., TT.MM.JJJJ  ein Tag des Kalenders, ohne Jahr im laufenden (24.12.,\n"
+    "                      auch ohne letzten Punkt: 24.12)\n"
     "  JJJJ-MM-TT          ein Tag des Kalenders (2024-12-24)\n"
     "  heute, morgen, gestern\n"
     "  --all               jeder Monat mit jedem Tag, eine Zeile je Datum\n"
     "\n"
     "Optionen:\n"
-    "  --flip              Teile dürfen umgedreht werden (Rückseiten erlauben)\n"
+    "  --flip              Teile dürfen umgedreht werden (Rückseiten erlauben);\n"
+    "                      Voreinstellung, wenn DATUMSTAFEL_FLIP=1 gesetzt ist (0\n"
+    "                      oder leer: nicht, jeder andere Wert ist ein Fehler)\n"
+    "  --no-flip           Teile nie umgedreht, auch mit DATUMSTAFEL_FLIP=1; von\n"
+    "                      --flip und --no-flip gilt das letzte\n"
     "  --count             zählt die Lösungen; mit --all je Datum eine Zeile, dann\n"
     "                      die Summen über die Tafel und über die 366 Kalendertage\n"
     "  --list              zeigt jede Lösung, in der Reihenfolge der Suche\n"
     "  --limit=N           mit --list nur die ersten N Lösungen (1 bis 1000000)\n"
     "  --hint[=N]          ein Hinweis: N Teile (1 bis 8, ohne N eines) einer\n"
-    "                      zufälligen Lösung, mit den Feldern, auf die sie gehören\n"
+    "                      zufälligen Lösung, mit den Zellen, auf die sie gehören\n"
     "  --seed=ZAHL         mit --hint der Zufall (0 bis 4294967295): gleiche Zahl,\n"
     "                      gleicher Hinweis; ohne --seed gewählt und gezeigt\n"
     "  --calendar          das ganze Jahr, 1. Januar bis 31. Dezember: die Lösungen\n"
@@ -57,9 +65,12 @@ const char HELP[] =
     "  --svg=DATEI         das Bild als SVG\n"
     "  --size=PX           die Breite des Bildes, 32 bis 4096 Pixel (512)\n"
     "  --debug             Meldungen und Zeiten der Suche auf der Fehlerausgabe\n"
-    "  -h, --help          diese Hilfe\n"
+    "  -h, --help          diese Hilfe (unter Windows auch /?)\n"
     "  --version           die Version\n"
     "  --                  Ende der Optionen\n"
+    "\n"
+    "Ein Wert folgt nach = oder als nächstes Wort (--size=256 oder --size 256), nur\n"
+    "bei --hint=N, wo N fehlen darf, allein nach =.\n"
     "\n"
     "Spalten von tsv: month day flip found A B C D E F G H ms calendar_day, mit\n"
     "--count month day flip count calendar_day, mit --calendar month day flip count\n"
@@ -156,7 +167,9 @@ struct Parsing {
     bool listing;
     bool hinting;
     bool calendar;
+    int flipGiven;          // the last of --flip (1) and --no-flip (-1); 0: neither
     std::string limitWord;  // the words as given, for the messages
+    std::string formatWord;
     std::string seedWord;
     std::string pictureWord;
     std::string sizeWord;
@@ -164,21 +177,26 @@ struct Parsing {
     std::vector<std::string_view> dateWords;
 };
 
-// A value reader: false, with the refusal, when the value (the text after "=") is
-// not one the option takes. word is the whole argument.
+// A value reader: false, with the refusal, when the value (after "=", or the next
+// word) is not one the option takes. word is the option and its value as given.
 using ValueReader = bool (*)(std::string_view value, std::string_view word, Parsing& parsing,
                              Refusal& refusal);
 
 struct OptionRow {
     const char* name;
     void (*alone)(Parsing& parsing);  // the option without a value; nullptr: it needs one
-    ValueReader value;                // the option with "=" and a value; nullptr: none
+    ValueReader value;                // the option with a value; nullptr: none
     const char* example;              // the value named when it is missing
 };
 
 bool refuse(Refusal& refusal, std::string message, std::string advice = "") {
     refusal = Refusal{std::move(message), std::move(advice)};
     return false;
+}
+
+// The one wording of two things that do not go together.
+std::string notWith(std::string_view first, std::string_view second) {
+    return quoted(first) + " geht nicht mit " + quoted(second) + ".";
 }
 
 bool readPicture(std::string_view value, std::string_view word, Parsing& parsing,
@@ -191,8 +209,7 @@ bool readPicture(std::string_view value, std::string_view word, Parsing& parsing
                       "Mit - geht das Bild auf die Standardausgabe.\n");
     }
     if (!parsing.pictureWord.empty()) {
-        return refuse(refusal, "Ein Bild je Aufruf: " + quoted(parsing.pictureWord) + " und " +
-                                   quoted(word) + ".");
+        return refuse(refusal, notWith(parsing.pictureWord, word), "Ein Bild je Aufruf.\n");
     }
     parsing.pictureWord = word;
     parsing.request.picturePath = value;
@@ -213,11 +230,12 @@ bool readSize(std::string_view value, std::string_view word, Parsing& parsing, R
     return true;
 }
 
-bool readFormat(std::string_view value, std::string_view, Parsing& parsing, Refusal& refusal) {
+bool readFormat(std::string_view value, std::string_view word, Parsing& parsing, Refusal& refusal) {
     if (value != "tsv" && value != "text") {
         return refuse(refusal, "Das Format " + quoted(value) + " gibt es nicht, nur text und tsv.");
     }
     parsing.request.format = value == "tsv" ? Format::TSV : Format::TEXT;
+    parsing.formatWord = word;
     return true;
 }
 
@@ -275,7 +293,8 @@ constexpr OptionRow OPTIONS[] = {
     {"-h",          [](Parsing& p) { p.help = true; },                      nullptr, nullptr},
     {"--version",   [](Parsing& p) { p.version = true; },                   nullptr, nullptr},
     {"--all",       [](Parsing& p) { p.request.all = true; },               nullptr, nullptr},
-    {"--flip",      [](Parsing& p) { p.request.options |= OPTION_ALLOW_FLIP; }, nullptr, nullptr},
+    {"--flip",      [](Parsing& p) { p.flipGiven = 1; },                    nullptr, nullptr},
+    {"--no-flip",   [](Parsing& p) { p.flipGiven = -1; },                   nullptr, nullptr},
     {"--debug",     [](Parsing& p) { p.request.debug = true; },             nullptr, nullptr},
     {"--reference", [](Parsing& p) { p.request.reference = true; },         nullptr, nullptr},
     {"--count",     [](Parsing& p) { p.counting = true; },                  nullptr, nullptr},
@@ -293,10 +312,14 @@ constexpr OptionRow OPTIONS[] = {
 };
 // clang-format on
 
-// One option word: a name alone, or a name, "=" and a value.
-bool readOption(std::string_view word, Parsing& parsing, Refusal& refusal) {
+// One option word: a name alone, or a name, "=" and a value. An option that needs a
+// value takes the next word when it has none; next is nullptr at the end, and
+// tookNext says whether it was taken.
+bool readOption(std::string_view word, const std::string* next, bool& tookNext, Parsing& parsing,
+                Refusal& refusal) {
     const std::size_t equals = word.find('=');
     const std::string_view name = word.substr(0, equals);
+    tookNext = false;
     for (const OptionRow& row : OPTIONS) {
         if (name != row.name || (equals != std::string_view::npos && row.value == nullptr)) {
             continue;
@@ -307,6 +330,10 @@ bool readOption(std::string_view word, Parsing& parsing, Refusal& refusal) {
         if (row.alone != nullptr) {
             row.alone(parsing);
             return true;
+        }
+        if (next != nullptr && !isOption(*next)) {
+            tookNext = true;
+            return row.value(*next, std::string(word) + " " + *next, parsing, refusal);
         }
         if (row.example == nullptr) {
             return row.value("", word, parsing, refusal);
@@ -322,53 +349,54 @@ const char* taskWord(const Parsing& p) {
     return p.counting ? "--count" : p.listing ? "--list" : p.hinting ? "--hint" : "--calendar";
 }
 
-std::string firstPiece(const Parsing& p) {
-    return quoted("--piece=" + std::string(p.pieceLists[0]));
-}
+std::string firstPiece(const Parsing& p) { return "--piece=" + std::string(p.pieceLists[0]); }
 
-// "X does not go with Y": when it holds, the message (and the advice).
+// Two options, or an option and the date, that do not go together: when it holds,
+// the message (one wording for all, by notWith) and the advice that says why.
 struct ConflictRow {
     bool (*holds)(const Parsing& p);
     std::string (*message)(const Parsing& p);
     const char* advice;
 };
 
+constexpr char ONE_TASK[] =
+    "Je Aufruf eine Aufgabe: lösen, --count, --list, --hint oder --calendar.\n";
+constexpr char PLAIN_SEARCH[] = "Die einfache Suche löst nur ein Datum, ohne gelegte Teile.\n";
+constexpr char ONE_DATE[] = "Das gilt einem Datum, nicht jedem Tag.\n";
+
 // clang-format off
 const ConflictRow CONFLICTS[] = {
     {[](const Parsing& p) { return p.counting + p.listing + p.calendar > 1; },
-     [](const Parsing& p) { return quoted(p.counting ? "--count" : "--list") + " und " +
-                                   quoted(p.calendar ? "--calendar" : "--list") +
-                                   " gehen nicht zusammen."; }, ""},
+     [](const Parsing& p) { return notWith(p.counting ? "--count" : "--list",
+                                           p.calendar ? "--calendar" : "--list"); }, ONE_TASK},
     {[](const Parsing& p) { return p.hinting && (p.counting || p.listing || p.calendar); },
-     [](const Parsing& p) { return "'--hint' und " +
-                                   quoted(p.counting ? "--count" : p.listing ? "--list" : "--calendar") +
-                                   " gehen nicht zusammen."; }, ""},
+     [](const Parsing& p) { return notWith("--hint", p.counting  ? "--count"
+                                                     : p.listing ? "--list"
+                                                                 : "--calendar"); }, ONE_TASK},
     {[](const Parsing& p) { return p.request.reference &&
                                    (p.counting || p.listing || p.hinting || p.calendar); },
-     [](const Parsing& p) { return "'--reference' gilt nur für das Lösen, nicht mit " +
-                                   quoted(taskWord(p)) + "."; }, ""},
+     [](const Parsing& p) { return notWith("--reference", taskWord(p)); }, PLAIN_SEARCH},
     {[](const Parsing& p) { return p.calendar && p.request.all; },
-     [](const Parsing&) { return std::string("'--calendar' zeigt das ganze Jahr; '--all' passt nicht dazu."); }, ""},
+     [](const Parsing&) { return notWith("--calendar", "--all"); },
+     "--calendar zeigt schon das ganze Jahr.\n"},
     {[](const Parsing& p) { return p.calendar && !p.pieceLists.empty(); },
-     [](const Parsing& p) { return "'--calendar' geht nicht mit " + firstPiece(p) + "."; },
+     [](const Parsing& p) { return notWith("--calendar", firstPiece(p)); },
      "Gelegte Teile gehören zu einem Datum, nicht zum ganzen Jahr.\n"},
     {[](const Parsing& p) { return !p.pictureWord.empty() && (p.counting || p.request.all); },
-     [](const Parsing& p) { return quoted(p.pictureWord.substr(0, 5)) + " geht nicht mit " +
-                                   quoted(p.counting ? "--count" : "--all") + "."; },
+     [](const Parsing& p) { return notWith(p.pictureWord.substr(0, 5),
+                                           p.counting ? "--count" : "--all"); },
      "Ein Bild zeigt eine Lösung, mit --list die Lösungen, mit --calendar das Jahr.\n"},
     {[](const Parsing& p) { return !p.sizeWord.empty() && p.pictureWord.empty(); },
      [](const Parsing& p) { return quoted(p.sizeWord) + " gilt nur zusammen mit '--png' oder '--svg'."; }, ""},
     {[](const Parsing& p) { return p.request.picturePath == "-" && p.request.format == Format::TSV; },
-     [](const Parsing& p) { return "'--format=tsv' und " + quoted(p.pictureWord) +
-                                   " wollen beide die Standardausgabe."; }, ""},
+     [](const Parsing& p) { return notWith(p.formatWord, p.pictureWord); },
+     "Beide schreiben auf die Standardausgabe.\n"},
     {[](const Parsing& p) { return p.request.reference && !p.pieceLists.empty(); },
-     [](const Parsing& p) { return "'--reference' geht nicht mit " + firstPiece(p) + "."; },
-     "Die einfache Suche löst nur ein Datum ohne gelegte Teile.\n"},
+     [](const Parsing& p) { return notWith("--reference", firstPiece(p)); }, PLAIN_SEARCH},
     {[](const Parsing& p) { return (p.listing || p.hinting) && p.request.all; },
-     [](const Parsing& p) { return quoted(p.listing ? "--list" : "--hint") +
-                                   " geht nur mit einem Datum, nicht mit '--all'."; }, ""},
+     [](const Parsing& p) { return notWith(p.listing ? "--list" : "--hint", "--all"); }, ONE_DATE},
     {[](const Parsing& p) { return !p.pieceLists.empty() && p.request.all; },
-     [](const Parsing& p) { return "'--all' geht nicht mit " + firstPiece(p) + "."; },
+     [](const Parsing& p) { return notWith("--all", firstPiece(p)); },
      "Gelegte Teile gehören zu einem Datum.\n"},
     {[](const Parsing& p) { return !p.limitWord.empty() && !p.listing; },
      [](const Parsing& p) { return quoted(p.limitWord) + " gilt nur zusammen mit '--list'."; }, ""},
@@ -380,22 +408,32 @@ const ConflictRow CONFLICTS[] = {
          for (const std::string_view word : p.dateWords) {
              date += (date.empty() ? "" : " ") + std::string(word);
          }
-         return "'--all' löst jeden Tag; das Datum " + quoted(date) + " passt nicht dazu.";
-     }, ""},
+         return notWith("--all", date);
+     }, "--all löst jeden Tag, ohne Datum.\n"},
 };
 // clang-format on
 
 // The words one by one: options through the table, the rest are the date's.
 bool readWords(const std::vector<std::string>& words, Parsing& parsing, Refusal& refusal) {
     bool optionsEnded = false;
-    for (const std::string& word : words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        bool tookNext = false;
         if (optionsEnded || !isOption(word)) {
+#ifdef _WIN32
+            if (!optionsEnded && word == "/?") {  // the help, as Windows programs give it
+                parsing.help = true;
+                continue;
+            }
+#endif
             parsing.dateWords.push_back(word);
         } else if (word == "--") {
             optionsEnded = true;
-        } else if (!readOption(word, parsing, refusal)) {
+        } else if (!readOption(word, i + 1 < words.size() ? &words[i + 1] : nullptr, tookNext,
+                               parsing, refusal)) {
             return false;
         }
+        i += tookNext ? 1 : 0;
     }
     return true;
 }
@@ -444,6 +482,19 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
     }
     if (parsing.help || parsing.version) {
         return parsing.help ? Parsed::HELP : Parsed::VERSION;
+    }
+    const char* flipDefault = environmentValue("DATUMSTAFEL_FLIP");
+    const std::string_view flipValue = flipDefault != nullptr ? flipDefault : "";
+    if (parsing.flipGiven == 0 && flipValue != "" && flipValue != "0" && flipValue != "1") {
+        refusal = Refusal{"Die Umgebung " + quoted("DATUMSTAFEL_FLIP=" + std::string(flipValue)) +
+                              " ist nicht zu verstehen.",
+                          "DATUMSTAFEL_FLIP=1 erlaubt Rückseiten, 0 oder leer nicht; --flip und\n"
+                          "--no-flip gehen ihr vor.\n"};
+        return Parsed::USAGE_ERROR;
+    }
+    parsing.request.flipDefault = flipValue == "1";
+    if (parsing.flipGiven > 0 || (parsing.flipGiven == 0 && parsing.request.flipDefault)) {
+        parsing.request.options |= OPTION_ALLOW_FLIP;
     }
     for (const ConflictRow& row : CONFLICTS) {
         if (row.holds(parsing)) {

@@ -25,7 +25,8 @@ struct Request {
     Task task;
     Format format;
     ColorChoice color;
-    std::uint16_t options;
+    std::uint16_t options;    // OPTION_ALLOW_FLIP by --flip, or by default without --no-flip
+    bool flipDefault;         // DATUMSTAFEL_FLIP=1: flipping unless --no-flip
     bool all;                 // every month with every day, instead of one date
     MonthDay date;            // otherwise this one
     bool reference;           // solve with the plain search

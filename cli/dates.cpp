@@ -4,12 +4,24 @@
 
 const char DATE_FORMS[] =
     "Ein Datum ist: MONAT TAG (12 24), ein Monatsname mit Tag (Dez 24, 24 Dez,\n"
-    "dezember 24), TT.MM. oder TT.MM.JJJJ (24.12., 24.12.2024), JJJJ-MM-TT\n"
+    "dezember 24), TT.MM. oder TT.MM.JJJJ (24.12., 24.12, 24.12.2024), JJJJ-MM-TT\n"
     "(2024-12-24), heute, morgen oder gestern.\n";
 
 namespace {
 
 constexpr int MAX_NUMBER_DIGITS = 9;
+
+struct Spelling {
+    const char* name;  // folded, without a full stop
+    int month;
+};
+
+// Spellings beside the names and the board's abbreviations: without umlauts, the
+// older abbreviations, and the Austrian January.
+constexpr Spelling OTHER_SPELLINGS[] = {
+    {"maerz", 3}, {"marz", 3}, {"maer", 3}, {"mar", 3},    {"mrz", 3},
+    {"sept", 9},  {"jän", 1},  {"jaen", 1}, {"jänner", 1}, {"jaenner", 1},
+};
 
 // Lower case for ASCII letters and for the capitals of Latin-1 in UTF-8 (Ä, Ö, Ü).
 std::string folded(std::string_view text) {
@@ -85,11 +97,11 @@ bool splitCalendarForm(std::string_view word, int year, int& y, int& m, int& d) 
     const std::size_t dot = word.find('.');
     if (dot != std::string_view::npos) {
         const std::size_t second = word.find('.', dot + 1);
-        if (second == std::string_view::npos) {
-            return false;
+        y = year;
+        if (second == std::string_view::npos) {  // TT.MM, as TT.MM. without its last dot
+            return readDigits(word.substr(0, dot), 2, d) && readDigits(word.substr(dot + 1), 2, m);
         }
         const std::string_view yearText = word.substr(second + 1);
-        y = year;
         return readDigits(word.substr(0, dot), 2, d) &&
                readDigits(word.substr(dot + 1, second - dot - 1), 2, m) &&
                (yearText.empty() || (yearText.size() == 4 && readDigits(yearText, 4, y)));
@@ -121,7 +133,7 @@ DateReading readCalendarForm(std::string_view word, const CalendarDate& today) {
     if (day > daysInMonth(year, month)) {
         return refused("Den " + std::to_string(day) + ". " + MONTH_NAMES[month - 1] + " gibt es " +
                            std::to_string(year) + " nicht: " + quoted(word) + ".",
-                       "Das Feld der Tafel: datumstafel-cli " + std::to_string(month) + " " +
+                       "Die Zellen der Tafel: datumstafel-cli " + std::to_string(month) + " " +
                            std::to_string(day) + "\n");
     }
     return understood(month, day);
@@ -178,8 +190,10 @@ int monthNamed(std::string_view word) {
         word.remove_suffix(1);
     }
     const std::string name = folded(word);
-    if (name == "maerz") {
-        return 3;
+    for (const Spelling& spelling : OTHER_SPELLINGS) {
+        if (name == spelling.name) {
+            return spelling.month;
+        }
     }
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         if (name == folded(MONTH_NAMES[month - 1]) || name == folded(MONTH_LABELS[month - 1])) {
@@ -205,7 +219,22 @@ bool isCalendarDay(MonthDay date) {
     return date.day <= daysInMonth(LEAP_YEAR, date.month);
 }
 
-DateReading readDate(const std::vector<std::string_view>& words, const CalendarDate& today) {
+DateReading readDate(const std::vector<std::string_view>& given, const CalendarDate& today) {
+    // One argument "24 Dez" (a script's "$datum") is the same as its two words.
+    std::vector<std::string_view> words;
+    for (const std::string_view each : given) {
+        const std::size_t before = words.size();
+        for (std::string_view word = each; !word.empty();) {
+            const std::size_t blank = word.find_first_of(" \t");
+            if (blank != 0) {
+                words.push_back(word.substr(0, blank));
+            }
+            word.remove_prefix(blank == std::string_view::npos ? word.size() : blank + 1);
+        }
+        if (words.size() == before) {
+            return notUnderstood(each);  // empty, or blanks alone
+        }
+    }
     switch (words.size()) {
     case 0:
         return understood(today.month, today.day);

@@ -1,13 +1,16 @@
 // Dates as people write them on the command line.
 //
 //   MONAT TAG                 two numbers: a cell pair of the board, every month 1-31
-//   Dez 24, 24 Dez, dezember 24, März 3, mär 3
-//                             a month by its German name or the board's abbreviation
-//                             (any case), with a day 1-31, in either order
-//   TT.MM.  TT.MM.JJJJ  JJJJ-MM-TT
+//   Dez 24, 24 Dez, dezember 24, März 3, mär 3, Mrz. 3, 24. Dezember
+//                             a month by its German name, the board's abbreviation or
+//                             a common other spelling (any case, a full stop or not),
+//                             with a day 1-31, in either order
+//   TT.MM.  TT.MM  TT.MM.JJJJ  JJJJ-MM-TT
 //                             a date of the calendar (of the current year when none
 //                             is given): 31.02. is refused
 //   heute, morgen, gestern    by the local clock
+//
+// An argument with blanks in it counts as its words: "24 Dez" is 24 Dez.
 #pragma once
 
 #include "cli/refusal.h"
@@ -26,8 +29,9 @@ struct CalendarDate {
     std::int32_t day;    // 1 to the month's last day
 };
 
-// The month (1-12) a word names, or 0: a German name or the board's abbreviation,
-// in any case, with or without a full stop after it.
+// The month (1-12) a word names, or 0: a German name, the board's abbreviation or
+// one of Maerz, Marz, Maer, Mar, Mrz, Sept, Jän, Jaen, Jänner, Jaenner, in any case,
+// with or without a full stop after it.
 int monthNamed(std::string_view word);
 
 // Today by the local clock.

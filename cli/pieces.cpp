@@ -10,11 +10,11 @@ namespace {
 constexpr char PIECE_EXAMPLE[] = "--piece=24,25,29,30,31";
 
 constexpr char LABEL_ADVICE[] =
-    "Die Felder heißen wie auf der Tafel: Jan bis Dez und 1 bis 31, durch Kommas\n"
+    "Die Zellen heißen wie auf der Tafel: Jan bis Dez und 1 bis 31, durch Kommas\n"
     "getrennt, etwa --piece=Jan,Feb,Mär,Jul,Aug,Sep.\n";
 
 constexpr char SHAPE_ADVICE[] =
-    "Ein Teil bedeckt 6 Felder (A) oder 5 (B bis H), in seiner Form; die Formen\n"
+    "Ein Teil bedeckt 6 Zellen (A) oder 5 (B bis H), in seiner Form; die Formen\n"
     "zeigt die Legende unter jeder Tafel.\n";
 
 std::string argumentOf(std::string_view list) { return quoted("--piece=" + std::string(list)); }
@@ -61,7 +61,7 @@ ListReading readList(std::string_view list) {
     if (trimmed(list).empty()) {
         return ListReading{
             false, 0,
-            Refusal{argumentOf(list) + " nennt kein Feld, etwa " + PIECE_EXAMPLE + ".",
+            Refusal{argumentOf(list) + " nennt keine Zelle, etwa " + PIECE_EXAMPLE + ".",
                     LABEL_ADVICE}};
     }
     Bitboard cells = 0;
@@ -74,15 +74,15 @@ ListReading readList(std::string_view list) {
         if (cell == 0) {
             return ListReading{
                 false, 0,
-                Refusal{"Das Feld " + quoted(label) +
+                Refusal{"Die Zelle " + quoted(label) +
                             " gibt es nicht auf der Tafel: " + argumentOf(list) + ".",
                         LABEL_ADVICE}};
         }
         if ((cells & cell) != 0) {
-            return ListReading{
-                false, 0,
-                Refusal{"Das Feld " + quoted(label) + " steht zweimal in " + argumentOf(list) + ".",
-                        ""}};
+            return ListReading{false, 0,
+                               Refusal{"Die Zelle " + quoted(label) + " steht zweimal in " +
+                                           argumentOf(list) + ".",
+                                       ""}};
         }
         cells |= cell;
         if (comma == std::string_view::npos) {
@@ -136,7 +136,7 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
         BoardPlacement found{};
         switch (identifyPiece(cells.cells, options, found)) {
         case PieceMatch::NO_PIECE:
-            return refused("Die Felder " + argumentOf(list) + " bilden keines der Teile.",
+            return refused("Die Zellen " + argumentOf(list) + " bilden keines der Teile.",
                            SHAPE_ADVICE);
         case PieceMatch::NEEDS_FLIP:
             return refused(std::string(1, pieceLetter(found.piece)) +
@@ -166,7 +166,7 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
             onDate != 0) {
             return refused(std::string(1, pieceLetter(piece)) + " liegt auf dem Datum (" +
                                cellsText(onDate) + "): " + argumentOf(list) + ".",
-                           "Die Felder des Datums, " + dateText(date) + ", bleiben frei.\n");
+                           "Die Zellen des Datums, " + dateText(date) + ", bleiben frei.\n");
         }
         laid.pieces |= 1u << piece;
         laid.cover.placements[piece] = found.placement;

@@ -366,7 +366,9 @@ std::string nextHintCommand(const Request& request, int pieces, std::uint32_t se
     std::string command = "datumstafel-cli " +
                           number(static_cast<std::uint64_t>(request.date.month)) + " " +
                           number(static_cast<std::uint64_t>(request.date.day)) +
-                          (flips(request.options) ? " --flip" : "");
+                          (flips(request.options) ? " --flip"
+                           : request.flipDefault  ? " --no-flip"
+                                                  : "");
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((request.laid.pieces & (1u << piece)) != 0) {
             command +=

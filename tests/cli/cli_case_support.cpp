@@ -4,8 +4,9 @@
 #include "tests/cli/capture_console.h"
 
 CliRun runWords(const std::vector<std::string>& words, const CalendarDate& today, Screen screen,
-                bool outputFails) {
+                bool outputFails, const Environment& environment) {
     resetCaptureConsole();
+    captureConsole.environment = environment;
     captureConsole.terminal = screen != Screen::PIPE;
     captureConsole.colors = ColorDepth::FULL;
     captureConsole.outputFails = outputFails;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What standard output is: a pipe, a terminal of all colours, or one with TERM=dumb.
@@ -18,9 +19,13 @@ struct CliRun {
     std::string messages;
 };
 
+// Variables of the environment the run sees, name and value; it sees no other.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // With outputFails every write to standard output fails, as on a full disk.
 CliRun runWords(const std::vector<std::string>& words, const CalendarDate& today,
-                Screen screen = Screen::PIPE, bool outputFails = false);
+                Screen screen = Screen::PIPE, bool outputFails = false,
+                const Environment& environment = {});
 
 // The words of a command line split at its blanks: "1 1 --flip".
 std::vector<std::string> wordsOf(const std::string& line);

@@ -12,6 +12,7 @@ failed=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tab=$'\t'
+unset DATUMSTAFEL_FLIP  # a default of the one who runs the tests must not change them
 
 # check NAME COMMAND...: one case, passed when the command succeeds.
 check() {
@@ -216,6 +217,9 @@ pngWithFontOfItsOwn() {
     [[ $status -eq 1 ]] && run 1 6 --png="$work/ohne.png" && cmp -s "$work/eigene-schrift.png" "$work/ohne.png"
 }
 
+# The default of flipping from the process's own environment, and --no-flip against it.
+flipColumn() { env DATUMSTAFEL_FLIP="$1" "$cli" 1 1 --format=tsv "${@:3}" | sed -n 2p | cut -f 3 | grep -qx "$2"; }
+
 laid3=(--piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31 --piece=14,20,21,27,28)
 check "colours on a terminal" onTerminal yes xterm 11 3 --flip
 check "TERM=dumb: no colours" onTerminal no dumb 11 3 --flip
@@ -247,6 +251,8 @@ fi
 check "--svg=/dev/full" svgIntoFullDevice
 check "--svg onto a link" svgOntoLink
 check "--png stopped midway" pngStoppedMidway
+check "DATUMSTAFEL_FLIP=1" flipColumn 1 1
+check "DATUMSTAFEL_FLIP=1 --no-flip" flipColumn 1 0 --no-flip
 
 echo "cli: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -11,7 +11,7 @@ failed=0
 work=$(mktemp -d)
 
 export TERM=xterm-256color
-unset NO_COLOR
+unset NO_COLOR DATUMSTAFEL_FLIP
 cleanup() {
     stopWineServer
     rm -rf "$work"
@@ -152,6 +152,17 @@ tr -d '\r' <"$work/pipe" >"$work/err"
 status=$(cat "$work/status")
 [[ $status -eq 3 ]] && grep -qx "datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: 'der Empfänger hat die Leitung geschlossen'." "$work/err" \
     && pass || fail "--all into a closed pipe: exit $status, $(cat "$work/err")"
+
+# One argument with a blank comes through the command line whole and is the date's
+# two words; the default of flipping comes from the environment; /? is the help.
+wineCommand "$exe" "24. Dezember" </dev/null >"$work/pipe" 2>/dev/null
+[[ $(head -n 1 "$work/pipe") == $'24. Dezember, ohne Rückseiten: gelöst, 3 Lösungen, Rang 201 von 366\r' ]] \
+    && pass || fail "'24. Dezember' as one argument: $(head -n 1 "$work/pipe")"
+DATUMSTAFEL_FLIP=1 wineCommand "$exe" 1 1 --format=tsv </dev/null >"$work/pipe" 2>/dev/null
+[[ $(sed -n 2p "$work/pipe" | cut -f 3) == 1 ]] && pass || fail "DATUMSTAFEL_FLIP=1: $(sed -n 2p "$work/pipe")"
+wineCommand "$exe" /? </dev/null >"$work/pipe" 2>/dev/null
+status=$?
+[[ $status -eq 0 ]] && grep -q '^Aufruf: datumstafel-cli' "$work/pipe" && pass || fail "/?: exit $status"
 
 echo "windows console: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
