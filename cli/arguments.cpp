@@ -362,7 +362,7 @@ struct ConflictRow {
 constexpr char ONE_TASK[] =
     "Je Aufruf eine Aufgabe: lösen, --count, --list, --hint oder --calendar.\n";
 constexpr char PLAIN_SEARCH[] = "Die einfache Suche löst nur ein Datum, ohne gelegte Teile.\n";
-constexpr char ONE_DATE[] = "Das gilt einem Datum, nicht jedem Tag.\n";
+constexpr char ONE_DATE[] = "--list und --hint gelten einem Datum, nicht jedem Tag.\n";
 
 // clang-format off
 const ConflictRow CONFLICTS[] = {
@@ -409,7 +409,7 @@ const ConflictRow CONFLICTS[] = {
              date += (date.empty() ? "" : " ") + std::string(word);
          }
          return notWith("--all", date);
-     }, "--all löst jeden Tag, ohne Datum.\n"},
+     }, "--all löst jeden Tag und nimmt kein Datum.\n"},
 };
 // clang-format on
 
@@ -489,7 +489,7 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         refusal = Refusal{"Die Umgebung " + quoted("DATUMSTAFEL_FLIP=" + std::string(flipValue)) +
                               " ist nicht zu verstehen.",
                           "DATUMSTAFEL_FLIP=1 erlaubt Rückseiten, 0 oder leer nicht; --flip und\n"
-                          "--no-flip gehen ihr vor.\n"};
+                          "--no-flip gehen der Umgebung vor.\n"};
         return Parsed::USAGE_ERROR;
     }
     parsing.request.flipDefault = flipValue == "1";
