@@ -115,3 +115,52 @@ constexpr void buildOrientationTable(OrientationTable& table, std::uint16_t opti
         buildOrientations(table[piece], PIECE_SHAPES[piece], options);
     }
 }
+
+// For each piece, bit k set when entry k of its row lies turned over: an entry of the
+// mirror image's rotations whose cells none of the piece's own rotations (entries 0-3)
+// covers. Repeats of such an entry count too; the rectangle, the U and the V are their
+// own mirror images and have none.
+struct TurnedOverEntries {
+    std::uint8_t entries[PIECE_COUNT];
+};
+
+constexpr TurnedOverEntries findTurnedOverEntries() {
+    TurnedOverEntries found{};
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        Orientation row[ORIENTATION_COUNT]{};
+        buildOrientations(row, PIECE_SHAPES[piece], OPTION_ALLOW_FLIP);
+        for (int k = FIRST_TURNED_OVER; k < ORIENTATION_COUNT; ++k) {
+            bool faceUp = false;
+            for (int j = 0; j < FIRST_TURNED_OVER; ++j) {
+                faceUp = faceUp || row[j].cells == row[k].cells;
+            }
+            if (!faceUp) {
+                found.entries[piece] = static_cast<std::uint8_t>(found.entries[piece] | (1u << k));
+            }
+        }
+    }
+    return found;
+}
+
+constexpr TurnedOverEntries TURNED_OVER_ENTRIES = findTurnedOverEntries();
+
+static_assert(TURNED_OVER_ENTRIES.entries[0] == 0);     // the rectangle
+static_assert(TURNED_OVER_ENTRIES.entries[1] == 0xF0);  // the P
+
+// True when a piece laid in the entry of its row lies turned over, so that no
+// orientation face up covers its cells.
+constexpr bool isTurnedOver(int piece, int orientation) {
+    return ((TURNED_OVER_ENTRIES.entries[piece] >> orientation) & 1u) != 0;
+}
+
+// The pieces of a set that lie turned over at their placements.
+constexpr std::uint32_t piecesTurnedOver(const Placement (&placements)[PIECE_COUNT],
+                                         std::uint32_t pieces) {
+    std::uint32_t turned = 0;
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if ((pieces & (1u << piece)) != 0 && isTurnedOver(piece, placements[piece].orientation)) {
+            turned |= 1u << piece;
+        }
+    }
+    return turned;
+}

@@ -141,3 +141,37 @@ static_assert([] {
     buildOrientations(r, PIECE_SHAPES[2], OPTION_ALLOW_FLIP);
     return r[2].cells == 0x070C && r[2].width == 4 && r[7].height == 4;
 }());
+
+// A piece lies turned over in exactly the mirror image's entries that none of its
+// rotations repeats: never the rectangle, the U and the V, always the other entries
+// 4-7 (the Z's 6 and 7 repeat its 4 and 5, still turned over).
+TEST(OrientationsTests, TurnedOverEntriesAreTheMirrorImagesAlone) {
+    const char* const letters = "ABCDEFGH";
+    const std::uint8_t expected[PIECE_COUNT] = {0, 0xF0, 0xF0, 0, 0xF0, 0, 0xF0, 0xF0};
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        for (int entry = 0; entry < ORIENTATION_COUNT; ++entry) {
+            EXPECT_EQ(isTurnedOver(piece, entry), ((expected[piece] >> entry) & 1u) != 0)
+                << letters[piece] << " entry " << entry;
+        }
+    }
+}
+
+// The pieces of a set turned over at their placements: only those asked about.
+TEST(OrientationsTests, PiecesTurnedOverNamesThoseOfTheSet) {
+    // Entries as the first cover of 25 December with turned-over pieces has them.
+    const Placement placements[PIECE_COUNT] = {{0, 0, 0}, {4, 3, 5}, {0, 3, 5}, {4, 0, 0},
+                                               {1, 4, 4}, {0, 2, 1}, {5, 2, 4}, {2, 0, 4}};
+    struct Case {
+        std::uint32_t pieces;
+        std::uint32_t turned;
+    };
+    const Case cases[] = {
+        {ALL_PIECES, 0b11010110},  // B, C, E, G, H
+        {0b00101001, 0},           // A, D, F
+        {0b00010000, 0b00010000},  // E alone
+        {0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(piecesTurnedOver(placements, c.pieces), c.turned) << c.pieces;
+    }
+}

@@ -137,6 +137,8 @@ TEST(PlacementTableTests, EveryPlacementIsNamedFromItsCells) {
                     const std::string at = "piece " + std::to_string(piece) + " orientation " +
                                            std::to_string(o) + " at " + std::to_string(row) + "," +
                                            std::to_string(column);
+                    // The entry lies turned over exactly when its cells need the flip.
+                    EXPECT_EQ(isTurnedOver(piece, o), !isUsable(unturned[piece][o])) << at;
                     for (const std::uint16_t options : {std::uint16_t{0}, OPTION_ALLOW_FLIP}) {
                         BoardPlacement laid{};
                         const PieceMatch match = identifyPiece(cells, options, laid);
