@@ -153,10 +153,8 @@ void putColumnEdge(Line& line, const BoardCells& cells, int row, int column) {
 void putCell(Line& line, const BoardCells& cells, int row, int column) {
     const int region = regionAt(cells, row, column);
     if (isPiece(region)) {
-        const bool laid = (cells.laid & (1u << region)) != 0;
-        const char letter[4] = {' ', laid ? laidPieceLetter(region) : pieceLetter(region), ' ',
-                                '\0'};
-        put(line, region, letter);
+        const std::string letter = boardLetter(cells, region);
+        put(line, region, " " + letter + (letter.size() == 1 ? " " : ""));
     } else if (region == OUTSIDE) {
         put(line, NO_COLOR, "   ");
     } else {
@@ -168,13 +166,22 @@ void putCell(Line& line, const BoardCells& cells, int row, int column) {
 
 const char LAID_NOTE[] = "Klein geschrieben (a bis h): die Teile, die schon liegen (--piece).\n";
 
+const char TURNED_NOTE[] = "Umgedreht, mit der Rückseite oben: jedes Teil mit ' (etwa E').\n";
+
 BoardCells coveredCells(const OrientationTable& table, const Placement (&placements)[PIECE_COUNT]) {
     BoardCells cells{};
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         const Placement& p = placements[piece];
         cells.pieces[piece] = cellsAt(table[piece][p.orientation], p.row, p.column);
     }
+    cells.turned = piecesTurnedOver(placements, ALL_PIECES);
     return cells;
+}
+
+std::string boardLetter(const BoardCells& cells, int piece) {
+    const bool laid = (cells.laid & (1u << piece)) != 0;
+    const bool turned = (cells.turned & (1u << piece)) != 0;
+    return std::string(1, laid ? laidPieceLetter(piece) : pieceLetter(piece)) + (turned ? "'" : "");
 }
 
 std::string boardText(const BoardCells& cells, ColorDepth depth) {

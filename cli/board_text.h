@@ -5,7 +5,8 @@
 // A piece's cells are joined: between two of its cells the gap belongs to the piece
 // (in its colour), and lines are drawn only where two pieces or a label meet. Each
 // piece cell shows the piece's letter, in lower case for a piece the user laid, each
-// free cell its label. No line ends in a space.
+// free cell its label, and a piece that lies turned over a ' after its letter. No
+// line ends in a space.
 #pragma once
 
 #include "cli/console.h"
@@ -18,11 +19,17 @@
 // The cells each piece covers; a piece that is not shown covers none.
 struct BoardCells {
     Bitboard pieces[PIECE_COUNT];
-    std::uint32_t laid;  // bit i: piece i was laid by the user (--piece)
+    std::uint32_t laid;    // bit i: piece i was laid by the user (--piece)
+    std::uint32_t turned;  // bit i: piece i lies turned over, its letter marked with '
 };
 
-// The cells of the eight pieces at their placements in an orientation table.
+// The cells of the eight pieces at their placements in an orientation table, and
+// which of them lie turned over.
 BoardCells coveredCells(const OrientationTable& table, const Placement (&placements)[PIECE_COUNT]);
+
+// A piece's letter as its cells show it: "E", in lower case when laid by the user,
+// followed by ' when it lies turned over ("e'").
+std::string boardLetter(const BoardCells& cells, int piece);
 
 // The board, one line after another, each ended by a line feed; with colour the
 // pieces are filled with their colours through terminal escape sequences.
@@ -34,3 +41,6 @@ std::string legendText(ColorDepth depth);
 
 // The line under the legend when some pieces were laid by the user.
 extern const char LAID_NOTE[];
+
+// The line under the legend of several boards when a piece lies turned over on one.
+extern const char TURNED_NOTE[];

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr char SOLVE_HEADER[] =
-    "month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\n";
+    "month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\tturned\n";
 constexpr char COUNT_HEADER[] = "month\tday\tflip\tcount\tcalendar_day\n";
 
 bool wantsPicture(const Request& request) { return !request.picturePath.empty(); }
@@ -149,12 +149,23 @@ std::string tsvStart(MonthDay date, std::uint16_t options) {
            number(static_cast<std::uint64_t>(date.day)) + "\t" + (flips(options) ? "1" : "0");
 }
 
-const char* tsvCalendarDay(MonthDay date) { return isCalendarDay(date) ? "\t1\n" : "\t0\n"; }
+const char* tsvCalendarDay(MonthDay date) { return isCalendarDay(date) ? "\t1" : "\t0"; }
 
-// A solve line; without a cover the eight placement fields stay empty, and so do
-// those of the pieces not shown.
+// The letters of the pieces in a set, in the order of the board's legend: "EG".
+std::string tsvLetters(std::uint32_t pieces) {
+    std::string letters;
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if ((pieces & (1u << piece)) != 0) {
+            letters += pieceLetter(piece);
+        }
+    }
+    return letters;
+}
+
+// A solve line, ended by the pieces turned over; without a cover the eight placement
+// fields and the last stay empty, and so do the fields of the pieces not shown.
 std::string solveLine(MonthDay date, std::uint16_t options, bool found, std::uint32_t elapsedMs,
-                      const Placement (&placements)[PIECE_COUNT],
+                      const Placement (&placements)[PIECE_COUNT], std::uint32_t turned,
                       std::uint32_t shown = ALL_PIECES) {
     std::string line = tsvStart(date, options) + (found ? "\t1" : "\t0");
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
@@ -166,11 +177,12 @@ std::string solveLine(MonthDay date, std::uint16_t options, bool found, std::uin
                     number(static_cast<std::uint64_t>(p.orientation));
         }
     }
-    return line + "\t" + number(elapsedMs) + tsvCalendarDay(date);
+    return line + "\t" + number(elapsedMs) + tsvCalendarDay(date) + "\t" +
+           tsvLetters(found ? turned & shown : 0) + "\n";
 }
 
 std::string countLine(MonthDay date, std::uint16_t options, std::uint32_t count) {
-    return tsvStart(date, options) + "\t" + number(count) + tsvCalendarDay(date);
+    return tsvStart(date, options) + "\t" + number(count) + tsvCalendarDay(date) + "\n";
 }
 
 ColorDepth textColor(const Request& request) {
@@ -198,9 +210,32 @@ struct Shown {
 
 int statusOf(bool covered) { return covered ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED; }
 
+// "C", "C und E", "C, E und A".
+std::string namesText(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == names.size() ? " und " : ", ") + names[i];
+    }
+    return text;
+}
+
+// Under the legend of one board: the pieces that lie turned over, as the board marks
+// them ("Umgedreht, mit der Rückseite oben: e' und G'.").
+std::string turnedNote(const BoardCells& cells) {
+    std::vector<std::string> names;
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if ((cells.turned & (1u << piece)) != 0) {
+            names.push_back(boardLetter(cells, piece));
+        }
+    }
+    return names.empty() ? "" : "Umgedreht, mit der Rückseite oben: " + namesText(names) + ".\n";
+}
+
 // The board of the pieces in shown at their places in the cover, those laid by the
-// user in lower case, then the legend (and what lower case means).
-std::string boardAndLegend(const Request& request, const Cover& cover, std::uint32_t shown) {
+// user in lower case and those in turned marked, then the legend (and what lower case
+// and the marks mean).
+std::string boardAndLegend(const Request& request, const Cover& cover, std::uint32_t shown,
+                           std::uint32_t turned) {
     BoardCells cells{};
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((shown & (1u << piece)) != 0) {
@@ -208,8 +243,10 @@ std::string boardAndLegend(const Request& request, const Cover& cover, std::uint
         }
     }
     cells.laid = request.laid.pieces;
+    cells.turned = turned & shown;
     const ColorDepth color = textColor(request);
-    return boardText(cells, color) + "\n" + legendText(color) + (anyLaid(request) ? LAID_NOTE : "");
+    return boardText(cells, color) + "\n" + legendText(color) +
+           (anyLaid(request) ? LAID_NOTE : "") + turnedNote(cells);
 }
 
 // The picture's caption: the date, turning over, and what the picture shows.
@@ -254,6 +291,8 @@ struct SolveAnswer {
     Cover cover;      // the cover found, or the laid pieces where they lie
     bool checked;     // all eight were laid: found says whether they are a cover
     ListPlace place;  // and where it stands in the list
+    // Of the pieces shown (all with a cover, else those laid), those turned over.
+    std::uint32_t turned;
     std::uint32_t elapsedMs;
     std::string yearPlace;  // for text without laid pieces: "49 Lösungen, Rang 135 von 366"
     NoCover noCover;        // for text without a cover
@@ -267,6 +306,7 @@ SolveAnswer checkAnswer(const Request& request) {
     answer.found = answer.place.position != 0;
     answer.checked = true;
     answer.cover = request.laid.cover;
+    answer.turned = piecesTurnedOver(answer.cover.placements, ALL_PIECES);
     return answer;
 }
 
@@ -293,6 +333,8 @@ SolveAnswer solveAnswer(const Request& request) {
         // The placements the search left are no board to show; the laid pieces are.
         answer.cover = request.laid.cover;
     }
+    answer.turned =
+        piecesTurnedOver(answer.cover.placements, answer.found ? ALL_PIECES : request.laid.pieces);
     if (request.format == Format::TEXT) {
         if (!anyLaid(request)) {
             YearCounts year;
@@ -309,13 +351,13 @@ SolveAnswer solveAnswer(const Request& request) {
 std::string solveText(const Request& request, const SolveAnswer& answer) {
     if (request.format == Format::TSV) {
         return SOLVE_HEADER + solveLine(request.date, request.options, answer.found,
-                                        answer.elapsedMs, answer.cover.placements);
+                                        answer.elapsedMs, answer.cover.placements, answer.turned);
     }
     if (answer.checked) {
         return answer.found ? heading(request) + ": richtig gelöst\nDas ist Lösung " +
                                   number(answer.place.position) + " von " +
                                   number(answer.place.count) + ", wie --list sie zählt.\n\n" +
-                                  boardAndLegend(request, answer.cover, ALL_PIECES)
+                                  boardAndLegend(request, answer.cover, ALL_PIECES, answer.turned)
                             : heading(request) + ": keine Lösung\n";
     }
     // With pieces laid the covers are theirs, not the date's: no place in the year.
@@ -326,7 +368,7 @@ std::string solveText(const Request& request, const SolveAnswer& answer) {
         return heading(request) + ": " + result + "\n" + noCoverText(request, answer.noCover);
     }
     return heading(request) + ": " + result + "\n\n" +
-           boardAndLegend(request, answer.cover, ALL_PIECES);
+           boardAndLegend(request, answer.cover, ALL_PIECES, answer.turned);
 }
 
 Picture solvePicture(const Request& request, const SolveAnswer& answer) {
@@ -349,16 +391,13 @@ Shown solveOne(const Request& request) {
                  solvePicture(request, answer)};
 }
 
-// "C", "C und E", "C, E und A".
+// The letters of the pieces in turn: "C, E und A".
 std::string lettersText(const int* pieces, int count) {
-    std::string text;
+    std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
-        text += (i == 0           ? ""
-                 : i + 1 == count ? " und "
-                                  : ", ") +
-                std::string(1, pieceLetter(pieces[i]));
+        names.emplace_back(1, pieceLetter(pieces[i]));
     }
-    return text;
+    return namesText(names);
 }
 
 // The command that shows one piece more of the same cover.
@@ -391,6 +430,9 @@ std::uint32_t freshSeed() {
 struct HintAnswer {
     std::uint32_t seed;
     Hint hint;
+    // Of the pieces shown (those laid and, with a cover, those of the hint), those
+    // turned over.
+    std::uint32_t turned;
     std::uint32_t elapsedMs;
     NoCover noCover;  // for text without a cover
 };
@@ -402,6 +444,10 @@ HintAnswer hintAnswer(const Request& request) {
     answer.hint =
         hintFor(request.date, request.options, request.laid, request.hintPieces, answer.seed);
     answer.elapsedMs = tookSince(start, "Hinweis");
+    answer.turned = answer.hint.found
+                        ? piecesTurnedOver(answer.hint.cover.placements,
+                                           request.laid.pieces | answer.hint.shown)
+                        : piecesTurnedOver(request.laid.cover.placements, request.laid.pieces);
     if (request.format == Format::TEXT && !answer.hint.found) {
         answer.noCover = noCoverOf(request);
     }
@@ -417,7 +463,8 @@ std::string hintText(const Request& request, const HintAnswer& answer) {
         heading(request) + ": ein Hinweis, Zufallszahl " + number(answer.seed) + "\n";
     for (int i = 0; i < hint.shownCount; ++i) {
         const int piece = hint.order[i];
-        text += std::string("Lege ") + pieceLetter(piece) + " auf " +
+        const bool turned = (answer.turned & (1u << piece)) != 0;
+        text += std::string("Lege ") + pieceLetter(piece) + (turned ? " umgedreht auf " : " auf ") +
                 cellsText(cellsOfPiece(piece, hint.cover.placements[piece], request.options)) +
                 ".\n";
     }
@@ -430,7 +477,8 @@ std::string hintText(const Request& request, const HintAnswer& answer) {
         text += "Mit " + letters + " dort " + (hint.withShown == 1 ? "bleibt " : "bleiben ") +
                 number(hint.withShown) + " von " + coversText(hint.completions) + ".\n";
     }
-    text += "\n" + boardAndLegend(request, hint.cover, request.laid.pieces | hint.shown);
+    text +=
+        "\n" + boardAndLegend(request, hint.cover, request.laid.pieces | hint.shown, answer.turned);
     return text + (hint.shownCount < hint.orderCount
                        ? "\nEin Teil mehr: " +
                              nextHintCommand(request, hint.shownCount + 1, answer.seed) + "\n"
@@ -450,9 +498,9 @@ Shown hintOne(const Request& request) {
                 boardPicture(request, hint.found ? hint.cover : request.laid.cover,
                              request.laid.pieces | (hint.found ? hint.shown : 0u), caption)};
     if (request.format == Format::TSV) {
-        shown.text =
-            SOLVE_HEADER + solveLine(request.date, request.options, hint.found, answer.elapsedMs,
-                                     hint.cover.placements, request.laid.pieces | hint.shown);
+        shown.text = SOLVE_HEADER + solveLine(request.date, request.options, hint.found,
+                                              answer.elapsedMs, hint.cover.placements,
+                                              answer.turned, request.laid.pieces | hint.shown);
         if (!request.seeded) {
             shown.note = "datumstafel-cli: Zufallszahl " + number(answer.seed) +
                          ", derselbe Hinweis mit --seed=" + number(answer.seed) + "\n";
@@ -498,6 +546,7 @@ struct DateAnswer {
     bool found;
     std::uint32_t count;  // --count
     Placement placements[PIECE_COUNT];
+    std::uint32_t turned;  // with a cover: the pieces turned over
     std::uint32_t elapsedMs;
     std::uint32_t withFlip;
 };
@@ -517,6 +566,7 @@ DateAnswer dateAnswer(MonthDay date, const Request& request) {
                                          : solveDate(puzzle, date.month, date.day, request.options);
         answer.elapsedMs = tookSince(start, "");
         std::copy(std::begin(puzzle.placements), std::end(puzzle.placements), answer.placements);
+        answer.turned = answer.found ? piecesTurnedOver(answer.placements, ALL_PIECES) : 0;
     }
     if (request.format == Format::TEXT && !answer.found && !flips(request.options)) {
         answer.withFlip = countWithFlip(date, request.options);
@@ -530,7 +580,7 @@ std::string dateLine(const Request& request, const DateAnswer& answer) {
     if (request.format == Format::TSV) {
         return counting ? countLine(date, request.options, answer.count)
                         : solveLine(date, request.options, answer.found, answer.elapsedMs,
-                                    answer.placements);
+                                    answer.placements, answer.turned);
     }
     const std::string note = answer.found ? "" : flipNote(request.options, answer.withFlip);
     return dateColumn(date) +
@@ -599,7 +649,8 @@ Shown countOne(const Request& request) {
 // search.
 struct ListAnswer {
     std::uint32_t count;
-    std::vector<Cover> covers;  // those listed
+    std::vector<Cover> covers;          // those listed
+    std::vector<std::uint32_t> turned;  // turned[i]: the pieces of covers[i] turned over
     std::uint32_t elapsedMs;
     NoCover noCover;  // for text without a cover
 };
@@ -615,6 +666,9 @@ ListAnswer listAnswer(const Request& request) {
     listCoversOf(openCells(request.date, request.laid), piecesLeft(request.laid), request.options,
                  request.laid.cover, answer.covers.data(), wanted, listed);
     answer.covers.resize(listed);
+    for (const Cover& cover : answer.covers) {
+        answer.turned.push_back(piecesTurnedOver(cover.placements, ALL_PIECES));
+    }
     answer.elapsedMs = tookSince(start, "Aufgezählt");
     if (request.format == Format::TEXT && answer.count == 0) {
         answer.noCover = noCoverOf(request);
@@ -627,9 +681,9 @@ std::string listText(const Request& request, const ListAnswer& answer) {
     const std::uint32_t listed = static_cast<std::uint32_t>(answer.covers.size());
     if (request.format == Format::TSV) {
         std::string text = SOLVE_HEADER;
-        for (const Cover& cover : answer.covers) {
-            text +=
-                solveLine(request.date, request.options, true, answer.elapsedMs, cover.placements);
+        for (std::uint32_t i = 0; i < listed; ++i) {
+            text += solveLine(request.date, request.options, true, answer.elapsedMs,
+                              answer.covers[i].placements, answer.turned[i]);
         }
         return text;
     }
@@ -643,13 +697,17 @@ std::string listText(const Request& request, const ListAnswer& answer) {
     OrientationTable table;
     buildOrientationTable(table, request.options);
     const ColorDepth color = textColor(request);
+    std::uint32_t anyTurned = 0;
     for (std::uint32_t i = 0; i < listed; ++i) {
         BoardCells cells = coveredCells(table, answer.covers[i].placements);
         cells.laid = request.laid.pieces;
+        cells.turned = answer.turned[i];
+        anyTurned |= answer.turned[i];
         text += "\nLösung " + number(i + 1) + ":\n" + boardText(cells, color);
     }
     if (listed > 0) {
-        text += "\n" + legendText(color) + (anyLaid(request) ? LAID_NOTE : "");
+        text += "\n" + legendText(color) + (anyLaid(request) ? LAID_NOTE : "") +
+                (anyTurned != 0 ? TURNED_NOTE : "");
     }
     return text;
 }

@@ -15,18 +15,19 @@
 
 namespace {
 
-// The first cover of 25 January with turned-over pieces, as the engine finds it.
+// The first cover of 25 January with turned-over pieces, as the engine finds it: G
+// lies turned over.
 constexpr char BOARD_OF_25_JANUARY[] =
     "┌───┬───────────┬───────┐\n"
     "│Jan│ A   A   A │ E   E │\n"
     "├───┤           ├───┐   │\n"
-    "│ G │ A   A   A │ C │ E │\n"
+    "│ G'│ A   A   A │ C │ E │\n"
     "│   ├───────────┤   │   └───┐\n"
-    "│ G │ B   B   B │ C │ E   E │\n"
+    "│ G'│ B   B   B │ C │ E   E │\n"
     "│   └───┐       │   └───┬───┤\n"
-    "│ G   G │ B   B │ C   C │ F │\n"
+    "│ G'  G'│ B   B │ C   C │ F │\n"
     "│   ┌───┴───────┴───┐   │   │\n"
-    "│ G │ H   H   H   H │ C │ F │\n"
+    "│ G'│ H   H   H   H │ C │ F │\n"
     "├───┤   ┌───┬───┬───┴───┘   │\n"
     "│ D │ H │ D │ 25│ F   F   F │\n"
     "│   └───┘   ├───┴───────────┘\n"
@@ -86,7 +87,8 @@ TEST(CliBoardTests, KnownBoardAndLegend) {
 // Cell (r, c) is drawn at line 2r + 1, columns 4c + 1 to 4c + 3; the line above it
 // and the column left of it are its edges. Over every cover of a date: the edge
 // between two cells is open exactly when one piece covers both, each piece cell
-// shows its letter and each free cell its label, and no line ends in a space.
+// shows its letter, marked when the piece lies turned over, and each free cell its
+// label, and no line ends in a space.
 TEST(CliBoardTests, PiecesJoinedLetteredAndLabelled) {
     Cover covers[64];
     std::uint32_t listed = 0;
@@ -94,6 +96,7 @@ TEST(CliBoardTests, PiecesJoinedLetteredAndLabelled) {
     ASSERT_EQ(listed, 64u);
     OrientationTable table;
     buildOrientationTable(table, OPTION_ALLOW_FLIP);
+    int marked = 0;
     for (const Cover& cover : covers) {
         const BoardCells cells = coveredCells(table, cover.placements);
         const std::vector<std::u32string> lines = linesOf(boardText(cells, ColorDepth::NONE));
@@ -112,9 +115,11 @@ TEST(CliBoardTests, PiecesJoinedLetteredAndLabelled) {
                 const std::u32string& line = lines[textRow];
                 const int piece = pieceAt(cells, row, column);
                 if (piece >= 0) {
-                    EXPECT_EQ(
-                        line.substr(at - 1, 3),
-                        std::u32string({U' ', static_cast<char32_t>(pieceLetter(piece)), U' '}));
+                    const bool turned = isTurnedOver(piece, cover.placements[piece].orientation);
+                    marked += turned ? 1 : 0;
+                    EXPECT_EQ(line.substr(at - 1, 3),
+                              std::u32string({U' ', static_cast<char32_t>(pieceLetter(piece)),
+                                              turned ? U'\'' : U' '}));
                 } else if (label.kind == LabelKind::MONTH) {
                     EXPECT_EQ(line.substr(at - 1, 3), U"Jan");
                 } else {
@@ -132,6 +137,7 @@ TEST(CliBoardTests, PiecesJoinedLetteredAndLabelled) {
             }
         }
     }
+    EXPECT_GT(marked, 0);  // the covers hold pieces turned over
 }
 
 // Colour changes only the look: without its escape sequences the text is the plain
@@ -172,14 +178,15 @@ TEST(CliBoardTests, ColoursAddOnlyEscapeSequences) {
 
 }  // namespace
 
-// Pieces the user laid keep their places and lines and show their letters in lower
-// case; the other pieces keep theirs in upper case.
+// Pieces the user laid keep their places, lines and marks and show their letters in
+// lower case; the other pieces keep theirs in upper case.
 TEST(CliBoardTests, LaidPiecesInLowerCase) {
     BoardCells cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
-    cells.laid = 0b10001;  // A and E
+    cells.laid = 0b1010001;  // A, E and G, which lies turned over
     std::string expected = BOARD_OF_25_JANUARY;
     std::replace(expected.begin(), expected.end(), 'A', 'a');
     std::replace(expected.begin(), expected.end(), 'E', 'e');
+    std::replace(expected.begin(), expected.end(), 'G', 'g');
     EXPECT_EQ(boardText(cells, ColorDepth::NONE), expected);
     EXPECT_EQ(withoutEscapes(boardText(cells, ColorDepth::FULL)), expected);
 }

@@ -51,13 +51,13 @@ struct CliCase {
 constexpr CalendarDate DAY{2026, 12, 24};
 
 const std::string WORKED =
-    R"(^1\t1\t1\t1\t3,0,0\t0,5,0\t2,4,2\t0,3,3\t3,2,1\t2,0,0\t0,0,4\t5,2,4\t[0-9]+\t1$)";
-const std::string UNCOVERED_1_6 = R"(^1\t6\t0\t0\t\t\t\t\t\t\t\t\t[0-9]+\t1$)";
+    R"(^1\t1\t1\t1\t3,0,0\t0,5,0\t2,4,2\t0,3,3\t3,2,1\t2,0,0\t0,0,4\t5,2,4\t[0-9]+\t1\tGH$)";
+const std::string UNCOVERED_1_6 = R"(^1\t6\t0\t0\t\t\t\t\t\t\t\t\t[0-9]+\t1\t$)";
 const std::string POINTER_1_6 = R"(^Mit --flip \(Teile umgedreht\) gibt es 24 Lösungen\.$)";
 const std::string SOLVE_HEADER =
-    R"(^month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day$)";
+    R"(^month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\tturned$)";
 const std::string COUNT_HEADER = R"(^month\tday\tflip\tcount\tcalendar_day$)";
-const std::string HINT_2026 = R"(^1\t25\t1\t1\t0,2,0\t\t4,2,5\t\t\t3,0,1\t\t\t[0-9]+\t1$)";
+const std::string HINT_2026 = R"(^1\t25\t1\t1\t0,2,0\t\t4,2,5\t\t\t3,0,1\t\t\t[0-9]+\t1\tC$)";
 const std::string CHRISTMAS_EVE = R"(^24\. Dezember, ohne Rückseiten: gelöst, )";
 const std::string MARCH_3 = R"(^3\. März, ohne Rückseiten: keine Lösung, Rang 1 von 366$)";
 const std::string ESCAPE = "\x1b\\[";
@@ -385,7 +385,7 @@ const std::vector<CliCase> CASES = {
       line("^372 Tage der Tafel ohne Rückseiten: 311 gelöst, keine Lösung für 61 Tage$"),
       line("^366 Kalendertage ohne Rückseiten: 305 gelöst, keine Lösung für 61 Tage$")},
      NOTHING},
-    {wordsOf("--all --format=tsv"), DAY, 1, {line(R"(^2\t30\t0\t1\t.*\t0$)")}, NOTHING},
+    {wordsOf("--all --format=tsv"), DAY, 1, {line(R"(^2\t30\t0\t1\t.*\t0\t$)")}, NOTHING},
 
     // The plain search gives the same cover.
     {wordsOf("1 1 --flip --format=tsv --reference"), DAY, 0, {line(WORKED)}, NOTHING},
@@ -452,7 +452,7 @@ const std::vector<CliCase> CASES = {
     {wordsOf("1 6 --list --format=tsv"),
      DAY,
      1,
-     {exact("month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\n")},
+     {exact("month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\tturned\n")},
      NOTHING},
 
     // Laid pieces: the answers are those of the completions.
@@ -496,7 +496,7 @@ const std::vector<CliCase> CASES = {
              "--piece=14,20,21,27,28 --format=tsv"),
      DAY,
      1,
-     {line(R"(^12\t24\t0\t0(\t){9}[0-9]+\t1$)")},
+     {line(R"(^12\t24\t0\t0(\t){9}[0-9]+\t1\t$)")},
      NOTHING},
     {wordsOf("1 6 --piece=Feb,Mär,Apr,Aug,Sep,Okt --count"),
      DAY,
@@ -517,7 +517,7 @@ const std::vector<CliCase> CASES = {
      0,
      {fits(), line("^25\\. Januar, mit Rückseiten: ein Hinweis, Zufallszahl 2026$"),
       line("^Lege F auf Apr, Mai, Jun, Okt, 4\\.$"), line("^Lege A auf 1, 2, 3, 8, 9, 10\\.$"),
-      line("^Lege C auf 6, 13, 19, 20, 26\\.$"),
+      line("^Lege C umgedreht auf 6, 13, 19, 20, 26\\.$"),
       line("^Mit F, A und C dort bleibt 1 von 216 Lösungen\\.$"),
       line("^Ein Teil mehr: datumstafel-cli 1 25 --flip --hint=4 --seed=2026$")},
      NOTHING},
@@ -541,6 +541,65 @@ const std::vector<CliCase> CASES = {
      0,
      {line(SOLVE_HEADER)},
      {line(R"(^datumstafel-cli: Zufallszahl ([0-9]+), derselbe Hinweis mit --seed=\1$)")}},
+
+    // Pieces that lie turned over: said in hints, marked on the board and named under
+    // its legend, listed last in tsv (of the pieces shown only), checked when laid.
+    {wordsOf("12 25 --flip --hint=2 --seed=7"),
+     DAY,
+     0,
+     {fits(), line("^Lege E umgedreht auf 6, 7, 13, 19, 20\\.$"),
+      line("^Lege B auf 22, 23, 29, 30, 31\\.$"), line("^│  1│  2│  3│  4│  5│ E'  E'│$"),
+      line("^│ B   B │ 24│ 25│ 26│ 27│ 28│$"), line("^Umgedreht, mit der Rückseite oben: E'\\.$")},
+     NOTHING},
+    {wordsOf("12 25 --flip --hint=3 --seed=3 --format=tsv"),
+     DAY,
+     0,
+     {line(SOLVE_HEADER), line(R"(^12\t25\t1\t1\t0,4,1\t3,0,6(\t){6}2,2,1\t[0-9]+\t1\tB$)")},
+     NOTHING},
+    {wordsOf("12 25 --flip"),
+     DAY,
+     0,
+     {fits(), line("^│ F   F   F │ H'│ D   D │ G'│$"),
+      line("^Umgedreht, mit der Rückseite oben: B', C', E', G' und H'\\.$")},
+     NOTHING},
+    {wordsOf("12 25 --flip --format=tsv"), DAY, 0, {line(R"(\t1\tBCEGH$)")}, NOTHING},
+    {wordsOf("12 25"),
+     DAY,
+     0,
+     {line("^Die Teile mit"), noLine("'"), noLine("^Umgedreht")},
+     NOTHING},
+    {wordsOf("12 25 --flip --piece=6,7,13,19,20 --hint --seed=1"),
+     DAY,
+     0,
+     {line("^│  1│  2│  3│  4│  5│ e'  e'│$"), line("^Klein geschrieben"),
+      line("^Umgedreht, mit der Rückseite oben: e'"), noLine("^Lege E")},
+     NOTHING},
+    {wordsOf("1 25 --flip --list --limit=2"),
+     DAY,
+     0,
+     {fits(), line("^│ G'│ A   A   A │ C │ E │$"),
+      line("^Umgedreht, mit der Rückseite oben: jedes Teil mit ' \\(etwa E'\\)\\.$")},
+     NOTHING},
+    {wordsOf("1 25 --flip --list --limit=2 --format=tsv"),
+     DAY,
+     0,
+     {lineCount(3), line(R"(^1\t25\t1\t1\t1,0,0\t.*\t1\tG$)")},
+     NOTHING},
+    {wordsOf("12 25 --flip --piece=Aug,Sep,3,4,5 --piece=6,7,14,21,28 --piece=12,13,19,20,26,27 "
+             "--piece=2,9,10,11,18 --piece=8,15,22,23,29 --piece=Jan,Feb,Mär,Jul,1 "
+             "--piece=Apr,Mai,Jun,Okt,Nov --piece=16,17,24,30,31"),
+     DAY,
+     0,
+     {fits(), line("^25\\. Dezember, mit Rückseiten, 8 Teile gelegt: richtig gelöst$"),
+      line("^Umgedreht, mit der Rückseite oben: b', c', e' und g'\\.$")},
+     NOTHING},
+    {wordsOf("12 25 --flip --format=tsv --piece=Aug,Sep,3,4,5 --piece=6,7,14,21,28 "
+             "--piece=12,13,19,20,26,27 --piece=2,9,10,11,18 --piece=8,15,22,23,29 "
+             "--piece=Jan,Feb,Mär,Jul,1 --piece=Apr,Mai,Jun,Okt,Nov --piece=16,17,24,30,31"),
+     DAY,
+     0,
+     {line(R"(^12\t25\t1\t1\t.*\t1\tBCEG$)")},
+     NOTHING},
 
     // The year at a glance.
     {wordsOf("--calendar --flip 12 22"),

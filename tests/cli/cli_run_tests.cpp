@@ -40,11 +40,13 @@ std::string boardOf(const std::string& output) {
     return start == std::string::npos ? "" : output.substr(start, end - start);
 }
 
-// Piece letters in a board, upper case or lower case, as " X " in their cells.
+// Piece letters in a board, upper case or lower case, as " X " in their cells, or as
+// " X'" when the piece lies turned over.
 int letters(const std::string& board, char first, char last) {
     int found = 0;
     for (std::size_t i = 1; i + 1 < board.size(); ++i) {
-        if (board[i] >= first && board[i] <= last && board[i - 1] == ' ' && board[i + 1] == ' ') {
+        if (board[i] >= first && board[i] <= last && board[i - 1] == ' ' &&
+            (board[i + 1] == ' ' || board[i + 1] == '\'')) {
             ++found;
         }
     }
@@ -57,12 +59,13 @@ std::vector<std::string> with(std::vector<std::string> words,
     return words;
 }
 
-// The --piece words that lay the pieces a hint text names ("Lege C auf 6, 13, 19.").
+// The --piece words that lay the pieces a hint text names ("Lege C auf 6, 13, 19.",
+// "Lege E umgedreht auf 6, 7, 13, 19, 20.").
 std::vector<std::string> piecesOfHint(const std::string& output) {
     std::vector<std::string> pieces;
     for (const std::string& line : linesOf(output)) {
         if (line.starts_with("Lege ") && line.ends_with(".")) {
-            std::string cells = line.substr(std::string("Lege X auf ").size());
+            std::string cells = line.substr(line.find(" auf ") + std::string(" auf ").size());
             cells.pop_back();
             cells.erase(std::remove(cells.begin(), cells.end(), ' '), cells.end());
             pieces.push_back("--piece=" + cells);
