@@ -104,7 +104,7 @@ std::string flipPointer(const Request& request, const NoCover& facts) {
         return "Auch mit --flip (Teile umgedreht) gibt es keine Lösung.\n";
     }
     return std::string("Mit --flip (Teile umgedreht) gibt es ") +
-           (count == 1 ? "eine Lösung" : number(count) + " Lösungen") + ".\n";
+           (count == 1 ? "eine Lösung" : numberText(count) + " Lösungen") + ".\n";
 }
 
 // After laid pieces without a completion: which of them, lifted alone, leaves covers.
@@ -355,8 +355,8 @@ std::string solveText(const Request& request, const SolveAnswer& answer) {
     }
     if (answer.checked) {
         return answer.found ? heading(request) + ": richtig gelöst\nDas ist Lösung " +
-                                  number(answer.place.position) + " von " +
-                                  number(answer.place.count) + ", wie --list sie zählt.\n\n" +
+                                  numberText(answer.place.position) + " von " +
+                                  numberText(answer.place.count) + ", wie --list sie zählt.\n\n" +
                                   boardAndLegend(request, answer.cover, ALL_PIECES, answer.turned)
                             : heading(request) + ": keine Lösung\n";
     }
@@ -459,8 +459,8 @@ std::string hintText(const Request& request, const HintAnswer& answer) {
     if (!hint.found) {
         return heading(request) + ": keine Lösung\n" + noCoverText(request, answer.noCover);
     }
-    std::string text =
-        heading(request) + ": ein Hinweis, Zufallszahl " + number(answer.seed) + "\n";
+    std::string text = heading(request) + ": " + piecesText(hint.shownCount) +
+                       " als Hinweis, Zufallszahl " + number(answer.seed) + "\n";
     for (int i = 0; i < hint.shownCount; ++i) {
         const int piece = hint.order[i];
         const bool turned = (answer.turned & (1u << piece)) != 0;
@@ -475,7 +475,7 @@ std::string hintText(const Request& request, const HintAnswer& answer) {
         text += "Mit " + letters + " dort bleiben alle " + coversText(hint.completions) + ".\n";
     } else {
         text += "Mit " + letters + " dort " + (hint.withShown == 1 ? "bleibt " : "bleiben ") +
-                number(hint.withShown) + " von " + coversText(hint.completions) + ".\n";
+                numberText(hint.withShown) + " von " + coversText(hint.completions) + ".\n";
     }
     text +=
         "\n" + boardAndLegend(request, hint.cover, request.laid.pieces | hint.shown, answer.turned);
@@ -530,7 +530,7 @@ void addTo(Totals& totals, MonthDay date, std::uint64_t covers, bool covered) {
 }
 
 std::string daysText(int count) {
-    return count == 1 ? "1 Tag" : number(static_cast<std::uint64_t>(count)) + " Tage";
+    return count == 1 ? "1 Tag" : numberText(static_cast<std::uint64_t>(count)) + " Tage";
 }
 
 // "372 Tage der Tafel ohne Rückseiten: " and "366 Kalendertage ohne Rückseiten: ".
@@ -596,10 +596,10 @@ std::string totalsText(const Request& request, const Totals& totals) {
         const std::string uncovered = "keine Lösung für " + daysText(totals.uncovered[part]);
         text += totalStart(part, request.options) +
                 (request.task == Task::COUNT
-                     ? number(totals.covers[part]) + " Lösungen, " +
+                     ? coversText(totals.covers[part]) + ", " +
                            (every ? std::string("für jeden Tag mindestens eine") : uncovered)
                      : (every ? std::string("jeder gelöst")
-                              : number(static_cast<std::uint64_t>(totals.covered[part])) +
+                              : numberText(static_cast<std::uint64_t>(totals.covered[part])) +
                                     " gelöst, " + uncovered)) +
                 "\n";
     }
@@ -691,7 +691,7 @@ std::string listText(const Request& request, const ListAnswer& answer) {
     if (listed == 1 && answer.count > 1) {
         text += ", die erste";
     } else if (listed < answer.count) {
-        text += ", die ersten " + number(listed);
+        text += ", die ersten " + numberText(listed);
     }
     text += "\n" + (answer.count == 0 ? noCoverText(request, answer.noCover) : "");
     OrientationTable table;
@@ -703,7 +703,7 @@ std::string listText(const Request& request, const ListAnswer& answer) {
         cells.laid = request.laid.pieces;
         cells.turned = answer.turned[i];
         anyTurned |= answer.turned[i];
-        text += "\nLösung " + number(i + 1) + ":\n" + boardText(cells, color);
+        text += "\nLösung " + numberText(i + 1) + ":\n" + boardText(cells, color);
     }
     if (listed > 0) {
         text += "\n" + legendText(color) + (anyLaid(request) ? LAID_NOTE : "") +

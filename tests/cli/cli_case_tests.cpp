@@ -423,8 +423,8 @@ const std::vector<CliCase> CASES = {
      DAY,
      0,
      {lineCount(374),
-      line("^372 Tage der Tafel mit Rückseiten: 25061 Lösungen, für jeden Tag mindestens eine$"),
-      line("^366 Kalendertage mit Rückseiten: 24405 Lösungen, für jeden Tag mindestens eine$")},
+      line("^372 Tage der Tafel mit Rückseiten: 25\\.061 Lösungen, für jeden Tag mindestens eine$"),
+      line("^366 Kalendertage mit Rückseiten: 24\\.405 Lösungen, für jeden Tag mindestens eine$")},
      NOTHING},
 
     // Listing; --limit cuts the list.
@@ -515,7 +515,7 @@ const std::vector<CliCase> CASES = {
     {wordsOf("1 25 --flip --hint=3 --seed=2026"),
      DAY,
      0,
-     {fits(), line("^25\\. Januar, mit Rückseiten: ein Hinweis, Zufallszahl 2026$"),
+     {fits(), line("^25\\. Januar, mit Rückseiten: 3 Teile als Hinweis, Zufallszahl 2026$"),
       line("^Lege F auf Apr, Mai, Jun, Okt, 4\\.$"), line("^Lege A auf 1, 2, 3, 8, 9, 10\\.$"),
       line("^Lege C umgedreht auf 6, 13, 19, 20, 26\\.$"),
       line("^Mit F, A und C dort bleibt 1 von 216 Lösungen\\.$"),
@@ -524,7 +524,7 @@ const std::vector<CliCase> CASES = {
     {wordsOf("12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint --seed=1"),
      DAY,
      0,
-     {line("^24\\. Dezember, mit Rückseiten, 1 Teil gelegt: ein Hinweis, Zufallszahl 1$"),
+     {line("^24\\. Dezember, mit Rückseiten, 1 Teil gelegt: 1 Teil als Hinweis, Zufallszahl 1$"),
       line("^Ein Teil mehr: datumstafel-cli 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep "
            "--hint=2 --seed=1$")},
      NOTHING},
@@ -532,7 +532,8 @@ const std::vector<CliCase> CASES = {
     {wordsOf("12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=8 --seed=1"),
      DAY,
      0,
-     {line("^Damit liegen alle Teile\\.$"), noLine("^Ein Teil mehr")},
+     {line("^24\\. Dezember, mit Rückseiten, 1 Teil gelegt: 7 Teile als Hinweis, Zufallszahl 1$"),
+      line("^Damit liegen alle Teile\\.$"), noLine("^Ein Teil mehr")},
      NOTHING},
     {wordsOf("1 6 --hint"), DAY, 1, {line(POINTER_1_6)}, NOTHING},
     {wordsOf("1 6 --hint --seed=3 --format=tsv"), DAY, 1, {line(UNCOVERED_1_6)}, NOTHING},

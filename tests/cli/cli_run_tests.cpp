@@ -297,7 +297,7 @@ TEST(CliHintTests, ADrawnSeedIsShownAndGivesTheSameHintAgain) {
     const CliRun drawn = runWords(wordsOf("5 5 --hint=2"), DAY);
     const std::string line = linesOf(drawn.output)[0];
     const std::string seed = line.substr(line.rfind(' ') + 1);
-    ASSERT_TRUE(line.find(": ein Hinweis, Zufallszahl ") != std::string::npos) << line;
+    ASSERT_TRUE(line.find(": 2 Teile als Hinweis, Zufallszahl ") != std::string::npos) << line;
     EXPECT_EQ(runWords(wordsOf("5 5 --hint=2 --seed=" + seed), DAY).output, drawn.output);
 
     const CliRun tsv = runWords(wordsOf("5 5 --hint --format=tsv"), DAY);

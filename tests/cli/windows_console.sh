@@ -79,7 +79,7 @@ status=$?
 # A laid piece named with an umlaut comes in whole, and its board shows it in lower case.
 wineCommand "$exe" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=7 --seed=1 </dev/null >"$work/pipe" 2>/dev/null
 status=$?
-[[ $status -eq 0 && $(head -n 1 "$work/pipe") == $'24. Dezember, mit Rückseiten, 1 Teil gelegt: ein Hinweis, Zufallszahl 1\r' \
+[[ $status -eq 0 && $(head -n 1 "$work/pipe") == $'24. Dezember, mit Rückseiten, 1 Teil gelegt: 7 Teile als Hinweis, Zufallszahl 1\r' \
     && $(grep -c '^Lege ' "$work/pipe") -eq 7 && $(grep -oE ' a ' "$work/pipe" | grep -c .) -eq 6 ]] \
     && pass || fail "--piece with Mär into a pipe: exit $status, $(head -n 1 "$work/pipe")"
 # The year on the console: coloured through the console, the date marked and ranked.
