@@ -150,8 +150,9 @@ solverBoard() {  # month day flip
     ((status == 0 || status == 1)) || fail "datumstafel-cli $1 $2 failed"
     # The solver's board: a cell of row r, column c is three characters of the board's
     # line 2r + 2, from character 4c + 2 on, between lines drawn with box characters
-    # (each one column wide, so each becomes one ASCII character here). A date without
-    # a cover has no board: its two cells show their labels, every other cell is blocked.
+    # (each one column wide, so each becomes one ASCII character here); a piece turned
+    # over has a ' after its letter. A date without a cover has no board: its two cells
+    # show their labels, every other cell is blocked.
     tr -d '\r' <<<"$out" | sed "${boxToPlus[@]}" | awk -v covered=$((status == 0)) \
         -v monthCell=$((($1 - 1) / 6 * 7 + ($1 - 1) % 6)) \
         -v dayCell=$((($2 - 1) / 7 * 7 + 14 + ($2 - 1) % 7)) '
@@ -163,7 +164,7 @@ solverBoard() {  # month day flip
                 for (c = 0; c < 7; c++) {
                     if (covered) {
                         cell = substr(board[2 * r + 2], 4 * c + 2, 3)
-                        gsub(/ /, "", cell)
+                        gsub(/[ \047]/, "", cell)
                     } else if ((r < 2 && c < 6) || (r >= 2 && r < 6) || (r == 6 && c < 3)) {
                         cell = r * 7 + c == monthCell || r * 7 + c == dayCell ? "L" : "x"
                     } else {
