@@ -294,7 +294,7 @@ struct SolveAnswer {
     // Of the pieces shown (all with a cover, else those laid), those turned over.
     std::uint32_t turned;
     std::uint32_t elapsedMs;
-    std::string yearPlace;  // for text without laid pieces: "49 Lösungen, Rang 135 von 366"
+    std::string yearPlace;  // for text without laid pieces: "49 Lösungen\nRang 135 ..."
     NoCover noCover;        // for text without a cover
 };
 
@@ -339,7 +339,7 @@ SolveAnswer solveAnswer(const Request& request) {
         if (!anyLaid(request)) {
             YearCounts year;
             timedYear(request.options, year);
-            answer.yearPlace = yearPlaceText(year, request.date);
+            answer.yearPlace = headingPlaceText(year, request.date);
         }
         if (!answer.found) {
             answer.noCover = noCoverOf(request);
@@ -626,7 +626,8 @@ Shown allDates(const Request& request, void (*write)(std::string_view text)) {
 // The covers of one date (with its laid pieces), counted.
 struct CountAnswer {
     std::uint32_t count;
-    NoCover noCover;  // for text without a cover
+    std::string yearPlace;  // for text without laid pieces, as a solve has it
+    NoCover noCover;        // for text without a cover
 };
 
 Shown countOne(const Request& request) {
@@ -637,10 +638,16 @@ Shown countOne(const Request& request) {
     if (request.format == Format::TEXT && answer.count == 0) {
         answer.noCover = noCoverOf(request);
     }
+    answer.yearPlace = coversText(answer.count);
+    if (request.format == Format::TEXT && !anyLaid(request)) {
+        YearCounts year;
+        timedYear(request.options, year);
+        answer.yearPlace = headingPlaceText(year, request.date);
+    }
     const std::string text =
         request.format == Format::TSV
             ? COUNT_HEADER + countLine(request.date, request.options, answer.count)
-            : heading(request) + ": " + coversText(answer.count) + "\n" +
+            : heading(request) + ": " + answer.yearPlace + "\n" +
                   (answer.count == 0 ? noCoverText(request, answer.noCover) : "");
     return Shown{statusOf(answer.count != 0), text, "", Picture{}};
 }
@@ -728,14 +735,27 @@ Shown listOne(const Request& request) {
     return shown;
 }
 
+// The width COLUMNS gives the text, 0 when it is not set or no number.
+int terminalColumns() {
+    const char* value = environmentValue("COLUMNS");
+    int columns = 0;
+    for (const char* c = value; c != nullptr && *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9' || columns > 9999) {
+            return 0;
+        }
+        columns = columns * 10 + (*c - '0');
+    }
+    return columns;
+}
+
 // The whole year: every day's covers and rank, marked at the date.
 Shown showCalendar(const Request& request) {
     YearCounts year;
     timedYear(request.options, year);
     Shown shown{statusOf(uncoveredDays(year) == 0),
-                request.format == Format::TSV
-                    ? calendarTsv(year, request.options)
-                    : calendarText(year, request.options, request.date, textColor(request)),
+                request.format == Format::TSV ? calendarTsv(year, request.options)
+                                              : calendarText(year, request.options, request.date,
+                                                             textColor(request), terminalColumns()),
                 "", Picture{}};
     if (wantsPicture(request)) {
         shown.picture =

@@ -4,6 +4,7 @@
 #include "cli/year_table.h"
 #include "engine/options.h"
 #include "look/board_labels.h"
+#include "look/rank_bands.h"
 
 #include <cstdio>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr std::size_t LINE_COLUMNS = 80;
+constexpr std::size_t HALVES_BELOW = 64;  // columns: the twelve months need 63
 constexpr char MARK = '*';
 
 std::string number(std::uint64_t value) { return std::to_string(value); }
@@ -27,46 +29,23 @@ std::string dayName(MonthDay date) {
     return number(static_cast<std::uint64_t>(date.day)) + ". " + MONTH_NAMES[date.month - 1];
 }
 
-// The fewest covers above none and the most, over the days of the calendar: the ends
-// of the colour scale, as the picture's heat map has them.
-struct Scale {
-    std::uint32_t fewest;
-    std::uint32_t most;
-};
-
-Scale scaleOf(const YearCounts& year) {
-    Scale scale{0, 0};
-    for (int month = 1; month <= MONTH_COUNT; ++month) {
-        for (int day = 1; day <= DAY_COUNT; ++day) {
-            const std::uint32_t count = countOn(year, MonthDay{month, day});
-            if (!isCalendarDay(MonthDay{month, day}) || count == 0) {
-                continue;
-            }
-            scale.fewest = scale.fewest == 0 || count < scale.fewest ? count : scale.fewest;
-            scale.most = count > scale.most ? count : scale.most;
-        }
-    }
-    return scale;
-}
-
-// The escape sequence that colours a day's cell: the heat map's colour in full, or the
-// nearest of red, yellow and green (grey for no cover) among the basic colours.
-std::string heatSequence(std::uint32_t count, const Scale& scale, ColorDepth depth) {
+// The escape sequence that colours a cell of a part of the year (or NO_COVER_BAND):
+// the picture's colour in full, or among the basic colours blue, bright blue, cyan,
+// bright cyan and bright yellow, lighter with every part in any terminal's palette
+// (grey for no cover).
+std::string bandSequence(int band, ColorDepth depth) {
+    // clang-format off
+    constexpr int BASIC_BACKGROUNDS[RANK_BAND_COUNT] = {44, 104, 46, 106, 103};
+    // clang-format on
     char sequence[40];
     if (depth == ColorDepth::BASIC) {
-        int background = 100;
-        if (count != 0) {
-            const double t = scale.most > scale.fewest ? static_cast<double>(count - scale.fewest) /
-                                                             (scale.most - scale.fewest)
-                                                       : 0.5;
-            background = t < 1.0 / 3 ? 41 : t < 2.0 / 3 ? 43 : 42;
-        }
+        const int background = band == NO_COVER_BAND ? 100 : BASIC_BACKGROUNDS[band];
         std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm",
-                      background == 43 || background == 42 ? 30 : 97, background);
+                      background == 44 || background == 104 || background == 100 ? 97 : 30,
+                      background);
         return sequence;
     }
-    const PictureColor color = heatColor(static_cast<int>(count), static_cast<int>(scale.fewest),
-                                         static_cast<int>(scale.most));
+    const PictureColor color = bandColor(band);
     const int brightness = color.red * 299 + color.green * 587 + color.blue * 114;
     std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm",
                   brightness > 128000 ? 30 : 97, color.red, color.green, color.blue);
@@ -87,16 +66,16 @@ std::string othersText(std::size_t count) {
     return " und " + number(count) + (count == 1 ? " weiterer" : " weitere");
 }
 
-// "Am schwersten (keine Lösung): 6. Januar, 13. Januar und 59 weitere", as many days
-// named as fit in a line.
-std::string daysLine(const std::string& start, const std::vector<MonthDay>& days) {
+// "Ohne Lösung (61 Tage): 6. Januar, 8. Februar und 59 weitere", as many days named
+// as fit in a line of columns.
+std::string daysLine(const std::string& start, const std::vector<MonthDay>& days,
+                     std::size_t columns) {
     std::string line = start + ": ";
     std::size_t named = 0;
     while (named < days.size()) {
         const std::string next = (named == 0 ? "" : ", ") + dayName(days[named]);
         const std::size_t rest = days.size() - named - 1;
-        if (named > 0 &&
-            columnsOf(line + next + (rest == 0 ? "" : othersText(rest))) > LINE_COLUMNS) {
+        if (named > 0 && columnsOf(line + next + (rest == 0 ? "" : othersText(rest))) > columns) {
             break;
         }
         line += next;
@@ -148,30 +127,51 @@ int rankOn(const YearCounts& year, MonthDay date) { return rankOfCount(year, cou
 
 int uncoveredDays(const YearCounts& year) { return static_cast<int>(daysWith(year, 0).size()); }
 
-std::string yearPlaceText(const YearCounts& year, MonthDay date) {
-    const std::string place =
-        isCalendarDay(date) ? "Rang " + number(static_cast<std::uint64_t>(rankOn(year, date))) +
-                                  " von " + number(CALENDAR_DAY_COUNT)
-                            : std::string("kein Kalendertag");
-    return coversText(countOn(year, date)) + ", " + place;
+int bandOn(const YearCounts& year, MonthDay date) {
+    const int uncovered = uncoveredDays(year);
+    if (countOn(year, date) == 0 || uncovered == CALENDAR_DAY_COUNT) {
+        return NO_COVER_BAND;
+    }
+    // The days with fewer covers than a day with one are all those without a cover and
+    // the covered ones below it.
+    return rankBand(rankOn(year, date) - 1 - uncovered, CALENDAR_DAY_COUNT - uncovered);
 }
 
-std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay marked,
-                         ColorDepth depth) {
-    const Scale scale = scaleOf(year);
-    const bool flips = (options & OPTION_ALLOW_FLIP) != 0;
-    std::string text = std::string("Lösungen je Tag, ") + (flips ? "mit" : "ohne") +
-                       " Rückseiten: wenige sind schwer, viele leicht\n\n";
-    std::string header = "   ";
-    for (const char* label : MONTH_LABELS) {
-        header += std::string(" ") + label + " ";
+std::string yearPlaceText(const YearCounts& year, MonthDay date) {
+    if (!isCalendarDay(date)) {
+        return coversText(countOn(year, date)) + ", kein Kalendertag";
     }
-    text += trimmed(header);
+    const std::string rank = "Rang " + number(static_cast<std::uint64_t>(rankOn(year, date))) +
+                             " von " + number(CALENDAR_DAY_COUNT);
+    return coversText(countOn(year, date)) + ", " + rank +
+           (countOn(year, date) == 0 ? "" : ", " + rankBandName(bandOn(year, date)));
+}
+
+std::string headingPlaceText(const YearCounts& year, MonthDay date) {
+    if (!isCalendarDay(date)) {
+        return yearPlaceText(year, date);
+    }
+    return coversText(countOn(year, date)) + "\nRang " +
+           number(static_cast<std::uint64_t>(rankOn(year, date))) + " von " +
+           number(CALENDAR_DAY_COUNT) + " (1 = am schwersten): " + rankBandName(bandOn(year, date));
+}
+
+namespace {
+
+// The grid of the months first to last (1-12): a line of their labels, then a line
+// per day with each day's count in its part's colour.
+std::string monthsText(const YearCounts& year, MonthDay marked, ColorDepth depth, int first,
+                       int last) {
+    std::string header = "   ";
+    for (int month = first; month <= last; ++month) {
+        header += std::string(" ") + MONTH_LABELS[month - 1] + " ";
+    }
+    std::string text = trimmed(header);
     for (int day = 1; day <= DAY_COUNT; ++day) {
         char start[8];
         std::snprintf(start, sizeof start, "%2d.", day);
         std::string line = start;
-        for (int month = 1; month <= MONTH_COUNT; ++month) {
+        for (int month = first; month <= last; ++month) {
             const MonthDay date{month, day};
             if (!isCalendarDay(date)) {
                 line += "     ";
@@ -180,40 +180,88 @@ std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay
             char cell[8];
             std::snprintf(cell, sizeof cell, " %3u", static_cast<unsigned>(countOn(year, date)));
             const bool isMarked = marked.month == month && marked.day == day;
-            line += paint(cell, heatSequence(countOn(year, date), scale, depth), depth) +
+            line += paint(cell, bandSequence(bandOn(year, date), depth), depth) +
                     (isMarked ? MARK : ' ');
         }
         text += trimmed(line);
     }
+    return text;
+}
+
+// "Farben:" and a swatch for each part, and for no cover when some day has none: on
+// one line when it fits in columns, else (and always below 64) in two halves.
+std::string legendText(bool anyUncovered, std::size_t columns, ColorDepth depth) {
+    std::vector<int> bands;
+    for (int band = 0; band < RANK_BAND_COUNT; ++band) {
+        bands.push_back(band);
+    }
+    if (anyUncovered) {
+        bands.push_back(NO_COVER_BAND);
+    }
+    const std::string start = "Farben: ";
+    std::size_t width = start.size();
+    for (const int band : bands) {
+        width += columnsOf(rankBandName(band)) + 3;
+    }
+    const bool whole = columns >= HALVES_BELOW && width - 1 <= columns;
+    const std::size_t firstHalf = whole ? bands.size() : (bands.size() + 1) / 2;
+    std::string text = start;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (i == firstHalf) {
+            text += "\n" + std::string(start.size(), ' ');
+        } else if (i > 0) {
+            text += " ";
+        }
+        text += paint(" " + rankBandName(bands[i]) + " ", bandSequence(bands[i], depth), depth);
+    }
+    return text + "\n";
+}
+
+}  // namespace
+
+std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay marked,
+                         ColorDepth depth, int columns) {
+    const std::size_t width = columns > 0 && static_cast<std::size_t>(columns) < LINE_COLUMNS
+                                  ? static_cast<std::size_t>(columns)
+                                  : LINE_COLUMNS;
+    const bool flips = (options & OPTION_ALLOW_FLIP) != 0;
+    std::string text = std::string("Lösungen je Tag, ") + (flips ? "mit" : "ohne") +
+                       " Rückseiten: Rang 1 = am schwersten\n\n";
+    if (width < HALVES_BELOW) {
+        text += monthsText(year, marked, depth, 1, MONTH_COUNT / 2) + "\n" +
+                monthsText(year, marked, depth, MONTH_COUNT / 2 + 1, MONTH_COUNT);
+    } else {
+        text += monthsText(year, marked, depth, 1, MONTH_COUNT);
+    }
     text += "\n";
+    const std::vector<MonthDay> uncovered = daysWith(year, 0);
     if (depth != ColorDepth::NONE) {
-        text +=
-            "Farben: " + paint(" schwer ", heatSequence(scale.fewest, scale, depth), depth) + " " +
-            paint(" mittel ", heatSequence((scale.fewest + scale.most) / 2, scale, depth), depth) +
-            " " + paint(" leicht ", heatSequence(scale.most, scale, depth), depth);
-        text += daysWith(year, 0).empty()
-                    ? "\n"
-                    : " " + paint(" keine Lösung ", heatSequence(0, scale, depth), depth) + "\n";
+        text += legendText(!uncovered.empty(), width, depth);
     }
 
-    // The ends among the days of the calendar, a day without a cover included.
-    std::uint32_t fewest = countOn(year, MonthDay{1, 1});
-    std::uint32_t most = fewest;
+    // The ends among the days that have a cover; the days without one on a line of
+    // their own.
+    std::uint32_t fewest = 0;
+    std::uint32_t most = 0;
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         for (int day = 1; day <= DAY_COUNT; ++day) {
-            if (isCalendarDay(MonthDay{month, day})) {
-                const std::uint32_t count = countOn(year, MonthDay{month, day});
-                fewest = count < fewest ? count : fewest;
+            const std::uint32_t count = countOn(year, MonthDay{month, day});
+            if (isCalendarDay(MonthDay{month, day}) && count != 0) {
+                fewest = fewest == 0 || count < fewest ? count : fewest;
                 most = count > most ? count : most;
             }
         }
     }
-    text += daysLine("Am schwersten (" + coversText(fewest) + ")", daysWith(year, fewest));
-    if (fewest == 0 && scale.fewest != 0) {
-        text += daysLine("Am schwersten lösbar (" + coversText(scale.fewest) + ")",
-                         daysWith(year, scale.fewest));
+    if (!uncovered.empty()) {
+        text += daysLine("Ohne Lösung (" + number(uncovered.size()) +
+                             (uncovered.size() == 1 ? " Tag)" : " Tage)"),
+                         uncovered, width);
     }
-    text += daysLine("Am leichtesten (" + coversText(most) + ")", daysWith(year, most));
+    if (most != 0) {
+        text +=
+            daysLine("Am schwersten (" + coversText(fewest) + ")", daysWith(year, fewest), width);
+        text += daysLine("Am leichtesten (" + coversText(most) + ")", daysWith(year, most), width);
+    }
     if (marked.month != 0) {
         text += (isCalendarDay(marked) ? std::string(1, MARK) + " " : std::string()) +
                 dayName(marked) + ": " + yearPlaceText(year, marked) + "\n";
@@ -250,6 +298,7 @@ CalendarPicture calendarPicture(const YearCounts& year, std::uint16_t options, M
     if (marked.month != 0 && isCalendarDay(marked)) {
         picture.todayMonth = marked.month;
         picture.todayDay = marked.day;
+        picture.markText = dayName(marked) + ": " + yearPlaceText(year, marked);
     }
     picture.title = std::string("Lösungen je Tag, ") +
                     ((options & OPTION_ALLOW_FLIP) != 0 ? "mit" : "ohne") + " Rückseiten";

@@ -36,17 +36,26 @@ int rankOn(const YearCounts& year, MonthDay date);
 // The number of days of the calendar without a cover.
 int uncoveredDays(const YearCounts& year);
 
-// A pair's covers and its place in the year: "49 Lösungen, Rang 135 von 366",
+// A day's part of the year (look/rank_bands.h), or NO_COVER_BAND without a cover.
+int bandOn(const YearCounts& year, MonthDay date);
+
+// A pair's covers and its place in the year: "49 Lösungen, Rang 135 von 366, mittel",
 // "keine Lösung, Rang 1 von 366", or for a pair that is no day of the calendar
 // "40 Lösungen, kein Kalendertag".
 std::string yearPlaceText(const YearCounts& year, MonthDay date);
 
+// The same for a heading, the place on a line of its own that says which way the
+// ranks run: "49 Lösungen\nRang 135 von 366 (1 = am schwersten): mittel"; a pair that
+// is no day of the calendar has its one line. No line feed at the end.
+std::string headingPlaceText(const YearCounts& year, MonthDay date);
+
 // The year for a person: a column per month and a line per day, each day's number of
-// covers coloured from hard (red) to easy (green), the marked day (month 0: none)
-// followed by '*'; below it the hardest and the easiest days and the marked day's
-// rank. Every line within 80 columns, ended by a line feed.
+// covers coloured by its part of the year, the marked day (month 0: none) followed by
+// '*'; below it the legend of the colours, the days without a cover, the hardest and
+// the easiest days and the marked day's rank. Every line within columns (80 when 0 or
+// more); below 64 the months come in two blocks of six.
 std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay marked,
-                         ColorDepth depth);
+                         ColorDepth depth, int columns);
 
 // The year for scripts: a header, then "month day flip count rank" for each of the
 // 366 days in their order.

@@ -8,6 +8,7 @@
 #include "look/heading_text.h"
 #include "look/piece_colors.h"
 #include "look/piece_letters.h"
+#include "look/rank_bands.h"
 
 #include <algorithm>
 #include <bit>
@@ -244,49 +245,85 @@ void addCaption(Picture& picture, const PictureCaption& caption, std::uint8_t la
                                         captionShown(caption, shownCovers)});
 }
 
-// Calendar layout, in day cells: a margin all round, the month names left of the days,
-// a title line (if any) and a line of day numbers above them, the legend below.
-constexpr double CALENDAR_MARGIN = 0.5;
-constexpr double CALENDAR_NAME_COLUMN = 2.5;
-constexpr double CALENDAR_TITLE_LINE = 1.5;
-constexpr double CALENDAR_LEGEND_GAP = 0.5;
-constexpr double CALENDAR_WIDTH = 2 * CALENDAR_MARGIN + CALENDAR_NAME_COLUMN + DAY_COUNT;
-constexpr double CALENDAR_MIN_CELL = 3;  // pixels: a square of 2 and a gap of 1
-constexpr double CALENDAR_TEXT_SIZE = 0.6;
-constexpr double CALENDAR_BASELINE = 0.75;  // below the top of a line
-constexpr int LEGEND_STEPS = 10;
-constexpr int LEGEND_FIRST_COLUMN = 12;  // the day column the scale starts in
+// Calendar layout, as the terminal's: a column per month, a line per day. Columns are
+// twice as wide as lines are high. Across, in columns: a margin, the day numbers, the
+// months, a margin. Down, in lines: a margin, a title (if any), the month names, the
+// days, a gap, the legend's lines, a margin.
+constexpr double CALENDAR_MARGIN = 0.5;       // columns, and twice as many lines
+constexpr double CALENDAR_NUMBER_COLUMN = 1;  // "31."
+constexpr double CALENDAR_WIDTH = 2 * CALENDAR_MARGIN + CALENDAR_NUMBER_COLUMN + MONTH_COUNT;
+constexpr double CALENDAR_TITLE_LINES = 2;
+constexpr double CALENDAR_HEADER_LINES = 1.5;
+constexpr double CALENDAR_LEGEND_GAP = 1;
+constexpr double CALENDAR_LEGEND_LINE = 1.5;
+constexpr int CALENDAR_MIN_COLUMN = 4;       // pixels: a line of 2, a gap of 1 within it
+constexpr double CALENDAR_TEXT_SIZE = 0.7;   // of a line
+constexpr double CALENDAR_BASELINE = 0.75;   // below the top of a line
+constexpr int CALENDAR_NUMBERS_FROM = 1024;  // pixels wide: the days show their counts
+constexpr int LEGEND_ENTRY_COLUMNS = 4;      // months an entry of the legend takes
+constexpr int LEGEND_ENTRIES_PER_LINE = MONTH_COUNT / LEGEND_ENTRY_COLUMNS;
 
 struct CalendarGrid {
-    double cell;  // pixels
-    double left;  // the left edge of day 1's column
-    double top;   // the top edge of January's row
+    int column;  // pixels
+    int line;    // pixels, half a column
+    int left;    // the left edge of January's column
+    int top;     // the top edge of day 1's line
 
-    int x(double cells) const { return static_cast<int>(std::lround(left + cells * cell)); }
-    int y(double cells) const { return static_cast<int>(std::lround(top + cells * cell)); }
-    int gap() const { return std::max(1, static_cast<int>(std::lround(cell / 10))); }
+    int x(double columns) const { return static_cast<int>(std::lround(left + columns * column)); }
+    int y(double lines) const { return static_cast<int>(std::lround(top + lines * line)); }
+    int gap() const { return std::max(1, static_cast<int>(std::lround(line / 10.0))); }
 
-    // The square of a day column and a row (row 0 is January), less the gap after it.
-    PictureRect square(double column, double row) const {
-        return PictureRect{x(column), y(row), x(column + 1) - gap(), y(row + 1) - gap()};
+    // The cell of a month column (0 is January) and a line (0 is day 1), less the gap
+    // after it.
+    PictureRect cell(double month, double row) const {
+        return PictureRect{x(month), y(row), x(month + 1) - gap(), y(row + 1) - gap()};
     }
 };
 
-PictureColor mix(PictureColor from, PictureColor to, double t) {
-    const auto channel = [t](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
-    };
-    return PictureColor{channel(from.red, to.red), channel(from.green, to.green),
-                        channel(from.blue, to.blue)};
+// Dark ink on light colours, white on dark ones.
+PictureColor inkOn(PictureColor color) {
+    return color.red * 299 + color.green * 587 + color.blue * 114 > 128000 ? PICTURE_BLACK
+                                                                           : PICTURE_WHITE;
 }
 
-constexpr PictureColor HARD_COLOR{215, 48, 39};
-constexpr PictureColor MIDDLE_COLOR{250, 220, 90};
-constexpr PictureColor EASY_COLOR{26, 152, 80};
+// The frame of the marked day, inside its cell.
+std::vector<PictureRect> frameRects(PictureRect c, int w) {
+    return {PictureRect{c.left, c.top, c.right, c.top + w},
+            PictureRect{c.left, c.bottom - w, c.right, c.bottom},
+            PictureRect{c.left, c.top, c.left + w, c.bottom},
+            PictureRect{c.right - w, c.top, c.right, c.bottom}};
+}
 
-PictureColor scaleColor(double t) {
-    return t < 0.5 ? mix(HARD_COLOR, MIDDLE_COLOR, 2 * t)
-                   : mix(MIDDLE_COLOR, EASY_COLOR, 2 * t - 1);
+// The part of the year of every date of the calendar (NO_COVER_BAND without a cover),
+// by the rank of its count among the dates that have a cover.
+struct CalendarBands {
+    int bands[MONTH_COUNT][DAY_COUNT];
+    bool anyWithout;
+};
+
+CalendarBands bandsOf(const CalendarPicture& calendar) {
+    std::vector<int> covered;
+    CalendarBands result{};
+    for (const auto& month : calendar.counts) {
+        for (const int count : month) {
+            if (count > 0) {
+                covered.push_back(count);
+            }
+            result.anyWithout = result.anyWithout || count == 0;
+        }
+    }
+    std::sort(covered.begin(), covered.end());
+    for (int month = 0; month < MONTH_COUNT; ++month) {
+        for (int day = 0; day < DAY_COUNT; ++day) {
+            const int count = calendar.counts[month][day];
+            const auto fewer =
+                std::lower_bound(covered.begin(), covered.end(), count) - covered.begin();
+            result.bands[month][day] =
+                count <= 0 ? NO_COVER_BAND
+                           : rankBand(static_cast<int>(fewer), static_cast<int>(covered.size()));
+        }
+    }
+    return result;
 }
 
 // The cells of every piece whose placement names an entry of its orientation table.
@@ -387,103 +424,106 @@ Picture drawSheet(const std::vector<BoardPicture>& boards, const PictureCaption&
     return picture;
 }
 
-PictureColor heatColor(int count, int fewest, int most) {
-    if (count <= 0) {
-        return NO_COVER_COLOR;
-    }
-    if (most <= fewest) {
-        return scaleColor(0.5);
-    }
-    return scaleColor(static_cast<double>(count - fewest) / (most - fewest));
+PictureColor bandColor(int band) {
+    return band >= 0 && band < RANK_BAND_COUNT ? RANK_BAND_COLORS[band] : NO_COVER_COLOR;
 }
 
 Picture drawCalendar(const CalendarPicture& calendar, int side) {
-    int fewest = 0;
-    int most = 0;
-    bool anyWithout = false;
-    for (const auto& month : calendar.counts) {
-        for (const int count : month) {
-            if (count == 0) {
-                anyWithout = true;
-            } else if (count > 0) {
-                fewest = (fewest == 0 || count < fewest) ? count : fewest;
-                most = std::max(most, count);
-            }
-        }
-    }
+    const CalendarBands bands = bandsOf(calendar);
+    const bool marked = calendar.todayMonth >= 1 && calendar.todayMonth <= MONTH_COUNT &&
+                        calendar.todayDay >= 1 && calendar.todayDay <= DAY_COUNT &&
+                        calendar.counts[calendar.todayMonth - 1][calendar.todayDay - 1] >= 0;
 
-    // Whole pixels a day, so that every square has the same size; what is left over
-    // widens the margins.
-    const double cell = std::max(CALENDAR_MIN_CELL, std::floor(side / CALENDAR_WIDTH));
-    const double width = std::max<double>(side, CALENDAR_WIDTH * cell);
-    const double titleLines = calendar.title.empty() ? 0 : CALENDAR_TITLE_LINE;
-    const CalendarGrid grid{cell,
-                            std::floor((width - CALENDAR_WIDTH * cell) / 2 +
-                                       (CALENDAR_MARGIN + CALENDAR_NAME_COLUMN) * cell),
-                            std::floor((CALENDAR_MARGIN + titleLines + 1) * cell)};
-    const double legendRow = MONTH_COUNT + CALENDAR_LEGEND_GAP;
+    // Whole pixels a column and a line, so that every cell has the same size; what is
+    // left over widens the margins.
+    const int column =
+        std::max(CALENDAR_MIN_COLUMN, static_cast<int>(std::floor(side / CALENDAR_WIDTH)));
+    const int line = column / 2;
+    const int width = std::max(side, static_cast<int>(CALENDAR_WIDTH * column));
+    const double titleLines = calendar.title.empty() ? 0 : CALENDAR_TITLE_LINES;
+    const CalendarGrid grid{
+        column, line,
+        static_cast<int>(std::floor((width - CALENDAR_WIDTH * column) / 2 +
+                                    (CALENDAR_MARGIN + CALENDAR_NUMBER_COLUMN) * column)),
+        static_cast<int>(
+            std::floor((2 * CALENDAR_MARGIN + titleLines + CALENDAR_HEADER_LINES) * line))};
+
+    // The legend: the parts, no cover if some day has none, the frame if a day is marked.
+    std::vector<int> entries;
+    for (int band = 0; band < RANK_BAND_COUNT; ++band) {
+        entries.push_back(band);
+    }
+    if (bands.anyWithout) {
+        entries.push_back(NO_COVER_BAND);
+    }
+    const int bandLines =
+        (static_cast<int>(entries.size()) + LEGEND_ENTRIES_PER_LINE - 1) / LEGEND_ENTRIES_PER_LINE;
+    const double legendTop = DAY_COUNT + CALENDAR_LEGEND_GAP;
+    const double legendLines = (bandLines + (marked ? 1 : 0)) * CALENDAR_LEGEND_LINE;
     Picture picture{
-        static_cast<int>(width), grid.y(legendRow + 1 + CALENDAR_MARGIN), PICTURE_WHITE, {}, {}};
-    const double textSize = CALENDAR_TEXT_SIZE * cell;
-    const auto text = [&](double column, double row, TextAnchor anchor, std::string s) {
-        picture.texts.push_back(PictureText{grid.left + column * cell,
-                                            grid.top + (row + CALENDAR_BASELINE) * cell, textSize,
-                                            anchor, PICTURE_BLACK, std::move(s)});
+        width, grid.y(legendTop + legendLines + 2 * CALENDAR_MARGIN), PICTURE_WHITE, {}, {}};
+    const double textSize = CALENDAR_TEXT_SIZE * line;
+    const auto text = [&](double x, double row, TextAnchor anchor, PictureColor ink,
+                          std::string s) {
+        picture.texts.push_back(PictureText{grid.left + x * column,
+                                            grid.top + (row + CALENDAR_BASELINE) * line, textSize,
+                                            anchor, ink, std::move(s)});
     };
 
     if (!calendar.title.empty()) {
-        picture.texts.push_back(PictureText{grid.left - CALENDAR_NAME_COLUMN * cell,
-                                            (CALENDAR_MARGIN + 1.0) * cell, 0.8 * cell,
-                                            TextAnchor::START, PICTURE_BLACK, calendar.title});
-    }
-    for (int day = 1; day <= DAY_COUNT; ++day) {
-        text(day - 0.5, -1, TextAnchor::MIDDLE, std::to_string(day));
+        picture.texts.push_back(
+            PictureText{static_cast<double>(grid.left - CALENDAR_NUMBER_COLUMN * column),
+                        (2 * CALENDAR_MARGIN + 1.4) * line, 1.1 * line, TextAnchor::START,
+                        PICTURE_BLACK, calendar.title});
     }
     for (int month = 1; month <= MONTH_COUNT; ++month) {
-        text(-CALENDAR_NAME_COLUMN, month - 1, TextAnchor::START, MONTH_LABELS[month - 1]);
-        for (int day = 1; day <= DAY_COUNT; ++day) {
+        text(month - 0.5, -1.2, TextAnchor::MIDDLE, PICTURE_BLACK, MONTH_LABELS[month - 1]);
+    }
+    const bool numbers = width >= CALENDAR_NUMBERS_FROM;
+    for (int day = 1; day <= DAY_COUNT; ++day) {
+        text(-0.15, day - 1, TextAnchor::END, PICTURE_BLACK, std::to_string(day) + ".");
+        for (int month = 1; month <= MONTH_COUNT; ++month) {
             const int count = calendar.counts[month - 1][day - 1];
             if (count < 0) {
                 continue;
             }
-            picture.areas.push_back(PictureArea{heatColor(count, fewest, most),
-                                                {grid.square(day - 1, month - 1)},
+            const PictureColor color = bandColor(bands.bands[month - 1][day - 1]);
+            picture.areas.push_back(PictureArea{color,
+                                                {grid.cell(month - 1, day - 1)},
                                                 std::to_string(day) + ". " +
                                                     MONTH_LABELS[month - 1] + ": " +
                                                     coversText(static_cast<std::uint64_t>(count))});
+            if (numbers) {
+                text(month - 0.5, day - 1, TextAnchor::MIDDLE, inkOn(color), std::to_string(count));
+            }
         }
     }
 
-    if (calendar.todayMonth >= 1 && calendar.todayMonth <= MONTH_COUNT && calendar.todayDay >= 1 &&
-        calendar.todayDay <= DAY_COUNT) {
-        const PictureRect c = grid.square(calendar.todayDay - 1, calendar.todayMonth - 1);
-        const int w = std::max(1, static_cast<int>(std::lround(cell / 7)));
-        picture.areas.push_back(PictureArea{PICTURE_BLACK,
-                                            {PictureRect{c.left, c.top, c.right, c.top + w},
-                                             PictureRect{c.left, c.bottom - w, c.right, c.bottom},
-                                             PictureRect{c.left, c.top, c.left + w, c.bottom},
-                                             PictureRect{c.right - w, c.top, c.right, c.bottom}},
-                                            "heute"});
+    const int frameWidth = std::max(1, static_cast<int>(std::lround(line / 5.0)));
+    if (marked) {
+        picture.areas.push_back(PictureArea{
+            PICTURE_BLACK,
+            frameRects(grid.cell(calendar.todayMonth - 1, calendar.todayDay - 1), frameWidth),
+            "markierter Tag"});
     }
 
-    // The legend: the colour of a day without a cover, if there is one, and the scale
-    // from the fewest covers to the most.
-    if (anyWithout) {
+    // Each entry a cell of its colour and its words beside it, three to a line; the
+    // frame on a line of its own with the marked day's words.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const double month = static_cast<double>(LEGEND_ENTRY_COLUMNS *
+                                                 (static_cast<int>(i) % LEGEND_ENTRIES_PER_LINE));
+        const double row =
+            legendTop + CALENDAR_LEGEND_LINE * (static_cast<int>(i) / LEGEND_ENTRIES_PER_LINE);
         picture.areas.push_back(
-            PictureArea{NO_COVER_COLOR, {grid.square(0, legendRow)}, coversText(0)});
-        text(1.3, legendRow, TextAnchor::START, coversText(0));
+            PictureArea{bandColor(entries[i]), {grid.cell(month, row)}, rankBandName(entries[i])});
+        text(month + 1.2, row, TextAnchor::START, PICTURE_BLACK, rankBandName(entries[i]));
     }
-    if (most > 0) {
-        text(LEGEND_FIRST_COLUMN - 0.3, legendRow, TextAnchor::END,
-             "schwer: " + std::to_string(fewest));
-        for (int step = 0; step < LEGEND_STEPS; ++step) {
-            picture.areas.push_back(
-                PictureArea{scaleColor(static_cast<double>(step) / (LEGEND_STEPS - 1)),
-                            {grid.square(LEGEND_FIRST_COLUMN + step, legendRow)},
-                            {}});
-        }
-        text(LEGEND_FIRST_COLUMN + LEGEND_STEPS + 0.3, legendRow, TextAnchor::START,
-             "leicht: " + std::to_string(most));
+    if (marked) {
+        const double row = legendTop + CALENDAR_LEGEND_LINE * bandLines;
+        picture.areas.push_back(PictureArea{
+            PICTURE_BLACK, frameRects(grid.cell(0, row), frameWidth), "markierter Tag"});
+        text(1.2, row, TextAnchor::START, PICTURE_BLACK,
+             calendar.markText.empty() ? std::string("markierter Tag") : calendar.markText);
     }
     return picture;
 }

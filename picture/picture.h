@@ -31,6 +31,7 @@
 
 #include "engine/covers.h"
 #include "engine/puzzle_state.h"
+#include "look/rank_bands.h"
 
 #include <cstdint>
 #include <string>
@@ -160,15 +161,30 @@ struct CalendarPicture {
     int counts[MONTH_COUNT][DAY_COUNT];
     int todayMonth;  // the date marked with a frame; 0 for none
     int todayDay;
-    std::string title;  // a line above the map; empty for none
+    std::string title;     // a line above the map; empty for none
+    std::string markText;  // the frame's entry in the legend: "22. Dezember: ..."
 };
 
-// The colour of a count on a scale from the fewest covers (red, hard) over yellow to
-// the most (green, easy); a day without a cover has a colour of its own.
-PictureColor heatColor(int count, int fewest, int most);
+// The colours of the parts of the year (look/rank_bands.h), from dark purple (very
+// hard) over blue and teal to light yellow (very easy): lighter with every part, so
+// that they stay apart without telling red from green.
+// clang-format off
+constexpr PictureColor RANK_BAND_COLORS[RANK_BAND_COUNT] = {
+    {68, 1, 84},     // sehr schwer
+    {59, 82, 139},   // schwer
+    {33, 145, 140},  // mittel
+    {94, 201, 98},   // leicht
+    {253, 231, 37},  // sehr leicht
+};
+// clang-format on
 
-// The year at a glance, side pixels wide: a row per month, a column per day, each date
-// in the colour of its count, today framed, a legend of the scale below.
+// The colour of a part, NO_COVER_COLOR for NO_COVER_BAND.
+PictureColor bandColor(int band);
+
+// The year at a glance, side pixels wide, laid out as the terminal's calendar: a
+// column per month, a row per day, each date in the colour of its part of the year,
+// from 1024 pixels on with its count; the marked date framed; a legend of the parts
+// and of the frame below.
 Picture drawCalendar(const CalendarPicture& calendar, int side);
 
 enum class PictureFormat { PNG, SVG };

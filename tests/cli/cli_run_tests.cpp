@@ -152,29 +152,39 @@ TEST(CliYearTests, EveryDateSolvedAndCounted) {
     }
 }
 
-// The count and rank of a date in the year's tsv, as the heading words them.
-std::string placeInYear(const std::string& month, const std::string& day, bool flip) {
+// The count and rank of a date in the year's tsv: "49 Lösungen" and "Rang 135".
+struct YearPlace {
+    std::string covers;
+    std::string rank;
+};
+
+YearPlace placeInYear(const std::string& month, const std::string& day, bool flip) {
     const CliRun year = runWords(
         flip ? wordsOf("--calendar --format=tsv --flip") : wordsOf("--calendar --format=tsv"), DAY);
     for (const auto& row : tsvRows(year.output)) {
         if (row[0] == month && row[1] == day) {
-            const std::string rank = ", Rang " + row[4] + " von 366";
-            return row[3] == "0"   ? "keine Lösung" + rank
-                   : row[3] == "1" ? "1 Lösung" + rank
-                                   : row[3] + " Lösungen" + rank;
+            return YearPlace{row[3] == "0"   ? "keine Lösung"
+                             : row[3] == "1" ? "1 Lösung"
+                                             : row[3] + " Lösungen",
+                             "Rang " + row[4] + " von 366"};
         }
     }
-    return "no day of the year";
+    return YearPlace{"no day of the year", ""};
 }
 
+// The first line of a heading gives the count of the year's tsv, the second its rank.
 TEST(CliYearTests, HeadingsGiveTheYearsCountAndRank) {
     for (const char* words : {"1 1 --flip", "12 22 --flip", "12 22", "2 29", "10 6 --flip"}) {
         const std::vector<std::string> date = wordsOf(words);
         const bool flip = date.size() > 2;
-        const std::string place = placeInYear(date[0], date[1], flip);
-        const std::string heading = linesOf(runWords(date, DAY).output)[0];
-        const std::string wanted = place.starts_with("keine") ? place : "gelöst, " + place;
-        EXPECT_TRUE(heading.ends_with(": " + wanted)) << words << ": " << heading;
+        const YearPlace place = placeInYear(date[0], date[1], flip);
+        const std::vector<std::string> lines = linesOf(runWords(date, DAY).output);
+        ASSERT_GE(lines.size(), 2u);
+        const std::string wanted =
+            place.covers.starts_with("keine") ? place.covers : "gelöst, " + place.covers;
+        EXPECT_TRUE(lines[0].ends_with(": " + wanted)) << words << ": " << lines[0];
+        EXPECT_TRUE(lines[1].starts_with(place.rank + " (1 = am schwersten): "))
+            << words << ": " << lines[1];
     }
 }
 
@@ -188,14 +198,14 @@ TEST(CliYearTests, TodayIsMarkedWithItsCountAndRank) {
          {CalendarDate{2026, 1, 6}, CalendarDate{2026, 12, 25}, CalendarDate{2026, 12, 24},
           CalendarDate{2028, 2, 29}, CalendarDate{2026, 12, 31}}) {
         const CliRun year = runWords({"--calendar"}, today);
-        const std::string place =
+        const YearPlace place =
             placeInYear(std::to_string(today.month), std::to_string(today.day), false);
-        const std::string wanted =
-            "* " + std::to_string(today.day) + ". " + MONTHS[today.month - 1] + ": " + place;
+        const std::string wanted = "* " + std::to_string(today.day) + ". " +
+                                   MONTHS[today.month - 1] + ": " + place.covers + ", " +
+                                   place.rank;
         EXPECT_EQ(year.status, 1);
-        EXPECT_NE(("\n" + year.output).find("\n" + wanted + "\n"), std::string::npos)
-            << wanted << "\n"
-            << year.output;
+        EXPECT_NE(("\n" + year.output).find("\n" + wanted), std::string::npos) << wanted << "\n"
+                                                                               << year.output;
         EXPECT_EQ(count(year.output, "*"), 2) << today.month << "/" << today.day;
     }
 }

@@ -123,8 +123,8 @@ pngOnOutput() {
         && $("$probe" png "$work/out" $(at512 3 0) | tr '\n' ' ') == "512 588 $pieceA " ]]
 }
 
-# The year as a heat map: a square for each of the 366 days, the fewest covers in the
-# scale's red, the most in its green, the date framed.
+# The year as a heat map: a cell for each of the 366 days, the fewest covers in the
+# first part's dark purple, the most in the last's light yellow, the date framed.
 svgYear() {
     run --calendar --flip 12 22 --svg="$work/jahr.svg" --size=800
     "$probe" svg "$work/jahr.svg" >"$work/rects"
@@ -134,16 +134,16 @@ svgYear() {
     easy=$(awk -F'\t' '$6 == "25. Jan: 216 Lösungen" { print $1 }' "$work/rects")
     read -r left top right bottom < <(awk -F'\t' '$6 == "22. Dez: 49 Lösungen" { print $2, $3, $4, $5 }' "$work/rects")
     framed=$(awk -F'\t' -v l="$left" -v t="$top" -v r="$right" -v b="$bottom" \
-        '$6 == "heute" && $1 == "#000000" && $2 >= l && $4 <= r && $3 >= t && $5 <= b' "$work/rects" | wc -l)
+        '$6 == "markierter Tag" && $1 == "#000000" && $2 >= l && $4 <= r && $3 >= t && $5 <= b' "$work/rects" | wc -l)
     [[ $status -eq 0 && $(head -n 1 "$work/rects" | cut -d' ' -f1) -eq 800 && $days -eq 366 \
-        && $hard == "#d73027" && $easy == "#1a9850" && $framed -eq 4 ]]
+        && $hard == "#440154" && $easy == "#fde725" && $framed -eq 4 ]]
 }
 
 # The PNG of the year shows the SVG's colour in the middle of a day's square.
 pngYear() {
     local x y
     read -r x y < <(awk -F'\t' '$6 == "6. Okt: 7 Lösungen" { print int(($2 + $4) / 2), int(($3 + $5) / 2) }' "$work/rects")
-    pngShows 0 "$work/jahr.png" "$x $y" "$(head -n 1 "$work/rects") #d73027" --calendar --flip 12 22 --png="$work/jahr.png" --size=800
+    pngShows 0 "$work/jahr.png" "$x $y" "$(head -n 1 "$work/rects") #440154" --calendar --flip 12 22 --png="$work/jahr.png" --size=800
 }
 
 # A day without a cover is grey. Read back into a file first: grep -q leaves at its

@@ -39,8 +39,10 @@ sgrColour=$'\x1b\\[[0-9;]*(4[0-7]|10[0-7])m'
 onTerminal 1 25 --flip
 if [[ $status -ne 0 ]]; then
     fail "1 25 --flip on a terminal: exit $status"
-elif ! grep -qx "25. Januar, mit Rückseiten: gelöst, 216 Lösungen, Rang 366 von 366" "$work/text"; then
+elif ! grep -qx "25. Januar, mit Rückseiten: gelöst, 216 Lösungen" "$work/text"; then
     fail "1 25 --flip on a terminal: heading garbled: $(head -n 1 "$work/text")"
+elif ! grep -qx "Rang 366 von 366 (1 = am schwersten): sehr leicht" "$work/text"; then
+    fail "1 25 --flip on a terminal: no rank line: $(sed -n 2p "$work/text")"
 elif grep -q 'Ã' "$work/text"; then
     fail "1 25 --flip on a terminal: UTF-8 read as another code page"
 elif grep -qE '\[[0-9]+(;[0-9]+)*m' "$work/text"; then
@@ -56,7 +58,7 @@ fi
 # Standard error is the console too: the engine's message is converted from its
 # code page, the solver's own lines are UTF-8; a name with an umlaut comes in whole.
 onTerminal mär 3 --debug
-[[ $status -eq 1 ]] && grep -qx "3. März, ohne Rückseiten: keine Lösung, Rang 1 von 366" "$work/text" \
+[[ $status -eq 1 ]] && grep -qx "3. März, ohne Rückseiten: keine Lösung" "$work/text" \
     && grep -qx "Mit --flip (Teile umgedreht) gibt es 39 Lösungen." "$work/text" \
     && grep -qE "^Keine Lösung nach [0-9]+ ms$" "$work/text" \
     && pass || fail "mär 3 --debug on a terminal: exit $status, $(head -n 3 "$work/text")"
@@ -66,13 +68,13 @@ onTerminal 31.02.
     && pass || fail "31.02. on a terminal: exit $status, $(head -n 1 "$work/text")"
 
 onTerminal 1 25 --flip --color=never
-[[ $status -eq 0 ]] && ! grep -qE "$sgrColour" "$work/tty" && grep -qx "25. Januar, mit Rückseiten: gelöst, 216 Lösungen, Rang 366 von 366" "$work/text" \
+[[ $status -eq 0 ]] && ! grep -qE "$sgrColour" "$work/tty" && grep -qx "25. Januar, mit Rückseiten: gelöst, 216 Lösungen" "$work/text" \
     && pass || fail "--color=never on a terminal: exit $status"
 
 # A pipe gets the UTF-8 bytes, with Windows line ends, and no colour.
 wineCommand "$exe" 1 25 --flip </dev/null >"$work/pipe" 2>/dev/null
 status=$?
-[[ $status -eq 0 && $(head -n 1 "$work/pipe") == $'25. Januar, mit Rückseiten: gelöst, 216 Lösungen, Rang 366 von 366\r' ]] \
+[[ $status -eq 0 && $(head -n 1 "$work/pipe") == $'25. Januar, mit Rückseiten: gelöst, 216 Lösungen\r' ]] \
     && ! grep -q $'\x1b' "$work/pipe" \
     && pass || fail "1 25 --flip into a pipe: exit $status, $(head -n 1 "$work/pipe" | od -c | head -n 2)"
 
@@ -84,7 +86,7 @@ status=$?
     && pass || fail "--piece with Mär into a pipe: exit $status, $(head -n 1 "$work/pipe")"
 # The year on the console: coloured through the console, the date marked and ranked.
 onTerminal --calendar --flip 12 22
-[[ $status -eq 0 ]] && grep -qx "\* 22. Dezember: 49 Lösungen, Rang 135 von 366" "$work/text" \
+[[ $status -eq 0 ]] && grep -qx "\* 22. Dezember: 49 Lösungen, Rang 135 von 366, schwer" "$work/text" \
     && grep -qE "$sgrColour" "$work/tty" && ! grep -qE '\[[0-9]+(;[0-9]+)*m' "$work/text" \
     && pass || fail "--calendar --flip 12 22 on a terminal: exit $status, $(tail -n 1 "$work/text")"
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -251,7 +252,8 @@ std::map<std::pair<int, int>, DaySquare> daySquares(const XmlElement& svg) {
     return squares;
 }
 
-TEST(PictureSheetCalendarYearTests, ShowsEachDateOfTheYearOnceInRowsOfMonths) {
+// As the terminal's calendar: a column per month, a line per day.
+TEST(PictureSheetCalendarYearTests, ShowsEachDateOfTheYearOnceInColumnsOfMonths) {
     const CalendarPicture calendar = sampleCalendar();
     XmlElement svg;
     std::string error;
@@ -259,19 +261,21 @@ TEST(PictureSheetCalendarYearTests, ShowsEachDateOfTheYearOnceInRowsOfMonths) {
     EXPECT_EQ(svg.number("width"), 640);
     const auto squares = daySquares(svg);
     EXPECT_EQ(squares.size(), 366u);
+    const XmlRect& first = squares.at({1, 1}).rect;
+    EXPECT_GT(first.right - first.left, first.bottom - first.top);
     for (const auto& [date, square] : squares) {
         const auto [month, day] = date;
         EXPECT_LE(day, daysInMonth(LEAP_YEAR, month));
-        const XmlRect& first = squares.at({1, 1}).rect;
         EXPECT_EQ(square.rect.right - square.rect.left, first.right - first.left);
-        // Same column for the same day, same row for the same month, in order.
-        EXPECT_EQ(square.rect.top, squares.at({month, 1}).rect.top);
-        EXPECT_EQ(square.rect.left, squares.at({1, day}).rect.left);
+        EXPECT_EQ(square.rect.bottom - square.rect.top, first.bottom - first.top);
+        // Same column for the same month, same line for the same day, in order.
+        EXPECT_EQ(square.rect.left, squares.at({month, 1}).rect.left);
+        EXPECT_EQ(square.rect.top, squares.at({1, day}).rect.top);
         if (month > 1) {
-            EXPECT_GT(square.rect.top, squares.at({month - 1, 1}).rect.top);
+            EXPECT_GT(square.rect.left, squares.at({month - 1, 1}).rect.left);
         }
         if (day > 1) {
-            EXPECT_GT(square.rect.left, squares.at({month, day - 1}).rect.left);
+            EXPECT_GT(square.rect.top, squares.at({month, day - 1}).rect.top);
         }
     }
     // The title, its markup characters read back as text.
@@ -282,7 +286,12 @@ TEST(PictureSheetCalendarYearTests, ShowsEachDateOfTheYearOnceInRowsOfMonths) {
     }));
 }
 
-TEST(PictureSheetCalendarYearTests, ColoursGoFromHardToEasyAndThePngShowsThem) {
+int lightness(PictureColor color) { return color.red * 299 + color.green * 587 + color.blue * 114; }
+
+// Each count has one colour, that of its part of the year; the parts are about a fifth
+// of the days with a cover each, and a count's part never lies before that of a smaller
+// count; the PNG shows the SVG's colours.
+TEST(PictureSheetCalendarYearTests, ColoursArePartsOfTheDaysInTheOrderOfTheirCounts) {
     const CalendarPicture calendar = sampleCalendar();
     const Picture picture = drawCalendar(calendar, 512);
     XmlElement svg;
@@ -291,41 +300,84 @@ TEST(PictureSheetCalendarYearTests, ColoursGoFromHardToEasyAndThePngShowsThem) {
     const auto squares = daySquares(svg);
     const DecodedImage image = pngRoundTrip(picture);
 
-    // By count: one colour each, the same in the PNG at the square's centre.
-    std::map<int, PictureColor> byCount;
+    std::map<int, int> bandOfCount;
+    std::map<int, int> daysOfCount;
+    int covered = 0;
+    int daysInBand[RANK_BAND_COUNT] = {};
     for (const auto& [date, square] : squares) {
         const int count = calendar.counts[date.first - 1][date.second - 1];
         const PictureColor color = image.at((square.rect.left + square.rect.right) / 2,
                                             (square.rect.top + square.rect.bottom) / 2);
         EXPECT_EQ(hexColor(color), square.fill);
-        const auto [known, added] = byCount.emplace(count, color);
-        EXPECT_EQ(known->second, color) << "count " << count;
+        if (count == 0) {
+            EXPECT_EQ(color, NO_COVER_COLOR);
+            continue;
+        }
+        const auto band =
+            std::find(std::begin(RANK_BAND_COLORS), std::end(RANK_BAND_COLORS), color) -
+            std::begin(RANK_BAND_COLORS);
+        ASSERT_LT(band, RANK_BAND_COUNT) << hexColor(color);
+        const auto [known, added] = bandOfCount.emplace(count, static_cast<int>(band));
+        EXPECT_EQ(known->second, band) << "count " << count;
+        ++daysOfCount[count];
+        ++daysInBand[band];
+        ++covered;
     }
-    ASSERT_TRUE(byCount.count(0));
-    EXPECT_EQ(byCount.at(0), NO_COVER_COLOR);
-    byCount.erase(0);
-    // From red (the fewest) to green (the most), greener with every step.
-    const PictureColor hard = byCount.begin()->second;
-    const PictureColor easy = byCount.rbegin()->second;
-    EXPECT_GT(hard.red, hard.green + 100);
-    EXPECT_GT(easy.green, easy.red + 100);
-    int previous = -1000;
-    for (const auto& [count, color] : byCount) {
-        const int greenness = color.green - color.red;
-        EXPECT_GE(greenness, previous) << "count " << count;
-        previous = greenness;
-        EXPECT_NE(color, NO_COVER_COLOR);
+    int previous = 0;
+    int largestTie = 0;
+    for (const auto& [count, band] : bandOfCount) {
+        EXPECT_GE(band, previous) << "count " << count;
+        previous = band;
+        largestTie = std::max(largestTie, daysOfCount[count]);
     }
-    EXPECT_GT(previous, -1000);
+    for (int band = 0; band < RANK_BAND_COUNT; ++band) {
+        EXPECT_LE(std::abs(daysInBand[band] - covered / RANK_BAND_COUNT), largestTie)
+            << "part " << band;
+    }
 
     // Pairs that are no date are left white.
-    const XmlRect& march31 = squares.at({3, 31}).rect;
-    const XmlRect& feb1 = squares.at({2, 1}).rect;
-    EXPECT_EQ(image.at((march31.left + march31.right) / 2, (feb1.top + feb1.bottom) / 2),
+    const XmlRect& feb29 = squares.at({2, 29}).rect;
+    const XmlRect& feb30 = squares.at({3, 30}).rect;
+    EXPECT_EQ(image.at((feb29.left + feb29.right) / 2, (feb30.top + feb30.bottom) / 2),
               PICTURE_WHITE);
 }
 
-TEST(PictureSheetCalendarYearTests, FramesTodayAlone) {
+// Ties never split: a count held by most of the days takes the part of its rank, the
+// first, and the part of its first day's place.
+TEST(PictureSheetCalendarYearTests, EqualCountsShareTheirPart) {
+    CalendarPicture calendar = sampleCalendar();
+    for (auto& month : calendar.counts) {
+        for (int& count : month) {
+            count = count == CALENDAR_NO_DATE ? count : 50;
+        }
+    }
+    calendar.counts[0][0] = 7;
+    calendar.counts[11][30] = 90;
+    XmlElement svg;
+    std::string error;
+    ASSERT_TRUE(readXml(encodeSvg(drawCalendar(calendar, 512)), svg, error)) << error;
+    const auto squares = daySquares(svg);
+    EXPECT_EQ(squares.at({1, 1}).fill, hexColor(RANK_BAND_COLORS[0]));
+    EXPECT_EQ(squares.at({1, 2}).fill, hexColor(RANK_BAND_COLORS[0]));
+    EXPECT_EQ(squares.at({12, 30}).fill, hexColor(RANK_BAND_COLORS[0]));
+    EXPECT_EQ(squares.at({12, 31}).fill, hexColor(RANK_BAND_COLORS[RANK_BAND_COUNT - 1]));
+}
+
+// Without telling red from green: every part is clearly lighter than the one before,
+// and no cover's grey is none of them.
+TEST(PictureSheetCalendarYearTests, PartsGrowLighterStepByStep) {
+    for (int band = 1; band < RANK_BAND_COUNT; ++band) {
+        EXPECT_GT(lightness(RANK_BAND_COLORS[band]), lightness(RANK_BAND_COLORS[band - 1]) + 25000)
+            << "part " << band;
+    }
+    for (int band = 0; band < RANK_BAND_COUNT; ++band) {
+        EXPECT_EQ(bandColor(band), RANK_BAND_COLORS[band]);
+        EXPECT_NE(bandColor(band), NO_COVER_COLOR);
+    }
+    EXPECT_EQ(bandColor(NO_COVER_BAND), NO_COVER_COLOR);
+}
+
+TEST(PictureSheetCalendarYearTests, FramesTheMarkedDayAlone) {
     const Picture picture = drawCalendar(sampleCalendar(), 512);
     XmlElement svg;
     std::string error;
@@ -333,17 +385,80 @@ TEST(PictureSheetCalendarYearTests, FramesTodayAlone) {
     const auto squares = daySquares(svg);
     const DecodedImage image = pngRoundTrip(picture);
     for (const auto& [date, square] : squares) {
-        const bool today = date == std::pair{3, 14};
+        const bool marked = date == std::pair{3, 14};
         const PictureColor corner = image.at(square.rect.left, square.rect.top);
         const PictureColor centre = image.at((square.rect.left + square.rect.right) / 2,
                                              (square.rect.top + square.rect.bottom) / 2);
-        EXPECT_EQ(corner == PICTURE_BLACK, today) << date.second << "." << date.first;
+        EXPECT_EQ(corner == PICTURE_BLACK, marked) << date.second << "." << date.first;
         EXPECT_NE(centre, PICTURE_BLACK);
     }
 }
 
+// The texts of a picture that lie below its last day.
+std::vector<std::string> legendTexts(const Picture& picture) {
+    int bottom = 0;
+    for (const PictureArea& area : picture.areas) {
+        if (area.title.find(": ") != std::string::npos && !area.rects.empty()) {
+            bottom = std::max(bottom, area.rects.front().bottom);
+        }
+    }
+    std::vector<std::string> texts;
+    for (const PictureText& text : picture.texts) {
+        if (text.y > bottom) {
+            texts.push_back(text.text);
+        }
+    }
+    return texts;
+}
+
+// The legend names the parts in words, no cover only when some day has none, and the
+// frame with the words the caller gave for the marked day, only when one is marked.
+TEST(PictureSheetCalendarYearTests, LegendNamesThePartsAndTheFrame) {
+    CalendarPicture calendar = sampleCalendar();
+    calendar.markText = "14. März: 3 Lösungen, Rang 9 von 366, sehr schwer";
+    EXPECT_EQ(legendTexts(drawCalendar(calendar, 512)),
+              (std::vector<std::string>{"sehr schwer", "schwer", "mittel", "leicht", "sehr leicht",
+                                        "keine Lösung", calendar.markText}));
+    for (auto& month : calendar.counts) {
+        std::replace(std::begin(month), std::end(month), 0, 5);
+    }
+    calendar.todayMonth = 0;
+    EXPECT_EQ(
+        legendTexts(drawCalendar(calendar, 512)),
+        (std::vector<std::string>{"sehr schwer", "schwer", "mittel", "leicht", "sehr leicht"}));
+}
+
+// From 1024 pixels on every day shows its count in its cell, in an ink that stands out
+// from the cell's colour; narrower pictures show none.
+TEST(PictureSheetCalendarYearTests, WideCellsShowTheirCounts) {
+    const CalendarPicture calendar = sampleCalendar();
+    for (const int side : {1023, 1024, 2048}) {
+        const Picture picture = drawCalendar(calendar, side);
+        int shown = 0;
+        for (const PictureArea& area : picture.areas) {
+            const std::size_t colon = area.title.find(": ");
+            if (colon == std::string::npos || area.rects.size() != 1) {
+                continue;
+            }
+            const PictureRect& cell = area.rects.front();
+            for (const PictureText& text : picture.texts) {
+                if (text.x > cell.left && text.x < cell.right && text.y > cell.top &&
+                    text.y < cell.bottom) {
+                    ++shown;
+                    const std::string words = area.title.substr(colon + 2);
+                    EXPECT_EQ(words.rfind(text.text == "0" ? "keine" : text.text, 0), 0u)
+                        << area.title;
+                    EXPECT_GT(std::abs(lightness(text.color) - lightness(area.color)), 100000)
+                        << area.title;
+                }
+            }
+        }
+        EXPECT_EQ(shown, side >= 1024 ? 366 : 0) << side;
+    }
+}
+
 // A date's tooltip words its count as the terminal does, a day without a cover too,
-// and the legend's square for such days says the same.
+// and the legend's cells are titled with their words.
 TEST(PictureSheetCalendarYearTests, TooltipsWordTheCountAsTheTerminalDoes) {
     CalendarPicture calendar{};
     for (auto& month : calendar.counts) {
@@ -363,15 +478,10 @@ TEST(PictureSheetCalendarYearTests, TooltipsWordTheCountAsTheTerminalDoes) {
             titles.push_back(e->children.front().text);
         }
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"6. Jan: keine Lösung", "4. Mär: 1 Lösung",
-                                                "22. Dez: 49 Lösungen", "keine Lösung"}));
-}
-
-TEST(PictureSheetCalendarHeatColorTests, EndsAndMiddleOfTheScale) {
-    EXPECT_EQ(heatColor(0, 1, 50), NO_COVER_COLOR);
-    EXPECT_EQ(heatColor(1, 1, 50), heatColor(2, 2, 90));    // the fewest: the same red
-    EXPECT_EQ(heatColor(50, 1, 50), heatColor(90, 2, 90));  // the most: the same green
-    EXPECT_EQ(heatColor(7, 7, 7), heatColor(5, 1, 9));      // one count alone: the middle
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"4. Mär: 1 Lösung", "6. Jan: keine Lösung",
+                                        "22. Dez: 49 Lösungen", "sehr schwer", "schwer", "mittel",
+                                        "leicht", "sehr leicht", "keine Lösung"}));
 }
 
 }  // namespace
