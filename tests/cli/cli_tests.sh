@@ -220,6 +220,14 @@ pngWithFontOfItsOwn() {
 # The default of flipping from the process's own environment, and --no-flip against it.
 flipColumn() { env DATUMSTAFEL_FLIP="$1" "$cli" 1 1 --format=tsv "${@:3}" | sed -n 2p | cut -f 3 | grep -qx "$2"; }
 
+# The width comes from the process's own environment: COLUMNS=50 puts the months in
+# two blocks.
+yearInHalves() {
+    COLUMNS=50 NO_COLOR= "$cli" --calendar --flip >"$work/out" 2>"$work/err"
+    [[ $? -eq 0 && $(grep -c '^    Jan  Feb  Mär  Apr  Mai  Jun$' "$work/out") -eq 1 \
+        && $(grep -c '^    Jul  Aug  Sep  Okt  Nov  Dez$' "$work/out") -eq 1 ]]
+}
+
 laid3=(--piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31 --piece=14,20,21,27,28)
 check "colours on a terminal" onTerminal yes xterm 11 3 --flip
 check "TERM=dumb: no colours" onTerminal no dumb 11 3 --flip
@@ -239,6 +247,7 @@ check "1 1 --flip --png=-" pngOnOutput
 check "--calendar --svg" svgYear
 check "--calendar --png" pngYear
 check "--calendar 12 22 --svg=-" svgYearUncovered
+check "COLUMNS=50 --calendar: two blocks" yearInHalves
 check "--piece --hint=2 --svg" svgHint
 check "--piece --hint=2 --png: the frame, the colour within" pngShows 0 "$work/hinweis.png" "33 $(cellX 512 0) $(at512 0 0)" "512 588 #000000 $pieceA" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --png="$work/hinweis.png"
 check "three laid pieces without a completion --svg=-" svgLetters 1 "$work/out" ABF 12 24 "${laid3[@]}" --svg=-

@@ -78,6 +78,14 @@ status=$?
     && ! grep -q $'\x1b' "$work/pipe" \
     && pass || fail "1 25 --flip into a pipe: exit $status, $(head -n 1 "$work/pipe" | od -c | head -n 2)"
 
+# The width comes from the environment Wine hands on: COLUMNS=50 puts the months in
+# two blocks.
+COLUMNS=50 wineCommand "$exe" --calendar --flip </dev/null >"$work/pipe" 2>/dev/null
+status=$?
+[[ $status -eq 0 && $(grep -c $'^    Jan  Feb  Mär  Apr  Mai  Jun\r$' "$work/pipe") -eq 1 \
+    && $(grep -c $'^    Jul  Aug  Sep  Okt  Nov  Dez\r$' "$work/pipe") -eq 1 ]] \
+    && pass || fail "COLUMNS=50 --calendar --flip into a pipe: exit $status, $(sed -n 3p "$work/pipe")"
+
 # A laid piece named with an umlaut comes in whole, and its board shows it in lower case.
 wineCommand "$exe" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=7 --seed=1 </dev/null >"$work/pipe" 2>/dev/null
 status=$?
