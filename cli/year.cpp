@@ -33,16 +33,22 @@ std::string dayName(MonthDay date) {
 // the picture's colour in full, or among the basic colours blue, bright blue, cyan,
 // bright cyan and bright yellow, lighter with every part in any terminal's palette
 // (grey for no cover).
+struct BasicColors {
+    int ink;  // SGR codes
+    int background;
+};
+
+// clang-format off
+constexpr BasicColors BASIC_PARTS[RANK_BAND_COUNT] = {{97, 44}, {97, 104}, {30, 46}, {30, 106},
+                                                      {30, 103}};
+// clang-format on
+constexpr BasicColors BASIC_NO_COVER{97, 100};
+
 std::string bandSequence(int band, ColorDepth depth) {
-    // clang-format off
-    constexpr int BASIC_BACKGROUNDS[RANK_BAND_COUNT] = {44, 104, 46, 106, 103};
-    // clang-format on
     char sequence[40];
     if (depth == ColorDepth::BASIC) {
-        const int background = band == NO_COVER_BAND ? 100 : BASIC_BACKGROUNDS[band];
-        std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm",
-                      background == 44 || background == 104 || background == 100 ? 97 : 30,
-                      background);
+        const BasicColors colors = band == NO_COVER_BAND ? BASIC_NO_COVER : BASIC_PARTS[band];
+        std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm", colors.ink, colors.background);
         return sequence;
     }
     const PictureColor color = bandColor(band);
@@ -137,13 +143,21 @@ int bandOn(const YearCounts& year, MonthDay date) {
     return rankBand(rankOn(year, date) - 1 - uncovered, CALENDAR_DAY_COUNT - uncovered);
 }
 
+namespace {
+
+// "Rang 135 von 366"
+std::string rankText(const YearCounts& year, MonthDay date) {
+    return "Rang " + number(static_cast<std::uint64_t>(rankOn(year, date))) + " von " +
+           number(CALENDAR_DAY_COUNT);
+}
+
+}  // namespace
+
 std::string yearPlaceText(const YearCounts& year, MonthDay date) {
     if (!isCalendarDay(date)) {
         return coversText(countOn(year, date)) + ", kein Kalendertag";
     }
-    const std::string rank = "Rang " + number(static_cast<std::uint64_t>(rankOn(year, date))) +
-                             " von " + number(CALENDAR_DAY_COUNT);
-    return coversText(countOn(year, date)) + ", " + rank +
+    return coversText(countOn(year, date)) + ", " + rankText(year, date) +
            (countOn(year, date) == 0 ? "" : ", " + rankBandName(bandOn(year, date)));
 }
 
@@ -151,9 +165,8 @@ std::string headingPlaceText(const YearCounts& year, MonthDay date) {
     if (!isCalendarDay(date)) {
         return yearPlaceText(year, date);
     }
-    return coversText(countOn(year, date)) + "\nRang " +
-           number(static_cast<std::uint64_t>(rankOn(year, date))) + " von " +
-           number(CALENDAR_DAY_COUNT) + " (1 = am schwersten): " + rankBandName(bandOn(year, date));
+    return coversText(countOn(year, date)) + "\n" + rankText(year, date) +
+           " (1 = am schwersten): " + rankBandName(bandOn(year, date));
 }
 
 namespace {
