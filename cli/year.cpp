@@ -29,10 +29,8 @@ std::string dayName(MonthDay date) {
     return number(static_cast<std::uint64_t>(date.day)) + ". " + MONTH_NAMES[date.month - 1];
 }
 
-// The escape sequence that colours a cell of a part of the year (or NO_COVER_BAND):
-// the picture's colour in full, or among the basic colours blue, bright blue, cyan,
-// bright cyan and bright yellow, lighter with every part in any terminal's palette
-// (grey for no cover).
+// The basic colours of the parts: blue, bright blue, cyan, bright cyan and bright
+// yellow, lighter with every part in any terminal's palette; grey for no cover.
 struct BasicColors {
     int ink;  // SGR codes
     int background;
@@ -44,6 +42,8 @@ constexpr BasicColors BASIC_PARTS[RANK_BAND_COUNT] = {{97, 44}, {97, 104}, {30, 
 // clang-format on
 constexpr BasicColors BASIC_NO_COVER{97, 100};
 
+// The escape sequence that colours a cell of a part of the year (or NO_COVER_BAND):
+// the picture's colour in full, or the part's basic colours.
 std::string bandSequence(int band, ColorDepth depth) {
     char sequence[40];
     if (depth == ColorDepth::BASIC) {
