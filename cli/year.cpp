@@ -52,9 +52,8 @@ std::string bandSequence(int band, ColorDepth depth) {
         return sequence;
     }
     const PictureColor color = bandColor(band);
-    const int brightness = color.red * 299 + color.green * 587 + color.blue * 114;
     std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm",
-                  brightness > 128000 ? 30 : 97, color.red, color.green, color.blue);
+                  inkOn(color) == PICTURE_BLACK ? 30 : 97, color.red, color.green, color.blue);
     return sequence;
 }
 

@@ -280,12 +280,6 @@ struct CalendarGrid {
     }
 };
 
-// Dark ink on light colours, white on dark ones.
-PictureColor inkOn(PictureColor color) {
-    return color.red * 299 + color.green * 587 + color.blue * 114 > 128000 ? PICTURE_BLACK
-                                                                           : PICTURE_WHITE;
-}
-
 // The frame of the marked day, inside its cell.
 std::vector<PictureRect> frameRects(PictureRect c, int w) {
     return {PictureRect{c.left, c.top, c.right, c.top + w},
@@ -422,6 +416,11 @@ Picture drawSheet(const std::vector<BoardPicture>& boards, const PictureCaption&
     addCaption(picture, caption, boards.empty() ? 0 : boards.front().laidPieces, boards.size(),
                boardsHeight);
     return picture;
+}
+
+PictureColor inkOn(PictureColor color) {
+    return color.red * 299 + color.green * 587 + color.blue * 114 > 128000 ? PICTURE_BLACK
+                                                                           : PICTURE_WHITE;
 }
 
 PictureColor bandColor(int band) {

@@ -181,6 +181,9 @@ constexpr PictureColor RANK_BAND_COLORS[RANK_BAND_COUNT] = {
 // The colour of a part, NO_COVER_COLOR for NO_COVER_BAND.
 PictureColor bandColor(int band);
 
+// The ink that stands out on a colour: black on light ones, white on dark ones.
+PictureColor inkOn(PictureColor color);
+
 // The year at a glance, side pixels wide, laid out as the terminal's calendar: a
 // column per month, a row per day, each date in the colour of its part of the year,
 // from 1024 pixels on with its count; the marked date framed; a legend of the parts
