@@ -137,7 +137,7 @@ TEST(CliCalendarTests, RanksArePlacesAmongTheSortedCountsOfTheCalendarDays) {
 // never in a later part than a larger; the days without a cover in none of them.
 // 25 December, easier than four fifths of the days with turned-over pieces, is in the
 // last.
-TEST(CliCalendarTests, PartsAreFifthsOfTheDaysWithACover) {
+TEST(CliCalendarTests, BandsAreFifthsOfTheDaysWithACover) {
     for (const std::uint16_t options : BOTH_OPTIONS) {
         const YearCounts& year = engineYear(options);
         const int covered = CALENDAR_DAY_COUNT - uncoveredDays(year);
@@ -434,7 +434,7 @@ std::string sequenceOf(const std::string& text, int month, int day) {
 // cover in grey. The basic depth gives the five parts five backgrounds of their own
 // (blue, bright blue, cyan, bright cyan, bright yellow) and no cover grey, in SGR codes
 // a console can show as attributes.
-TEST(CliCalendarTests, ColoursAreThoseOfTheParts) {
+TEST(CliCalendarTests, ColoursAreThoseOfTheBands) {
     const YearCounts& flipYear = engineYear(OPTION_ALLOW_FLIP);
     const std::string full =
         calendarText(flipYear, OPTION_ALLOW_FLIP, MonthDay{0, 0}, ColorDepth::FULL, 0);
@@ -444,7 +444,7 @@ TEST(CliCalendarTests, ColoursAreThoseOfTheParts) {
     };
     const std::string basic =
         calendarText(flipYear, OPTION_ALLOW_FLIP, MonthDay{0, 0}, ColorDepth::BASIC, 0);
-    std::vector<std::string> basicOfPart(RANK_BAND_COUNT);
+    std::vector<std::string> basicOfBand(RANK_BAND_COUNT);
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         for (int day = 1; day <= DAY_COUNT; ++day) {
             if (!isCalendarDay(MonthDay{month, day})) {
@@ -454,13 +454,13 @@ TEST(CliCalendarTests, ColoursAreThoseOfTheParts) {
             EXPECT_NE(sequenceOf(full, month, day).find(rgb(RANK_BAND_COLORS[band])),
                       std::string::npos)
                 << month << "/" << day;
-            if (basicOfPart[static_cast<std::size_t>(band)].empty()) {
-                basicOfPart[static_cast<std::size_t>(band)] = sequenceOf(basic, month, day);
+            if (basicOfBand[static_cast<std::size_t>(band)].empty()) {
+                basicOfBand[static_cast<std::size_t>(band)] = sequenceOf(basic, month, day);
             }
-            EXPECT_EQ(sequenceOf(basic, month, day), basicOfPart[static_cast<std::size_t>(band)]);
+            EXPECT_EQ(sequenceOf(basic, month, day), basicOfBand[static_cast<std::size_t>(band)]);
         }
     }
-    EXPECT_EQ(basicOfPart, (std::vector<std::string>{"\x1b[97;44m", "\x1b[97;104m", "\x1b[30;46m",
+    EXPECT_EQ(basicOfBand, (std::vector<std::string>{"\x1b[97;44m", "\x1b[97;104m", "\x1b[30;46m",
                                                      "\x1b[30;106m", "\x1b[30;103m"}));
 
     const std::string none = calendarText(engineYear(0), 0, MonthDay{0, 0}, ColorDepth::FULL, 0);

@@ -291,7 +291,7 @@ int lightness(PictureColor color) { return color.red * 299 + color.green * 587 +
 // Each count has one colour, that of its part of the year; the parts are about a fifth
 // of the days with a cover each, and a count's part never lies before that of a smaller
 // count; the PNG shows the SVG's colours.
-TEST(PictureSheetCalendarYearTests, ColoursArePartsOfTheDaysInTheOrderOfTheirCounts) {
+TEST(PictureSheetCalendarYearTests, ColoursAreBandsOfTheDaysInTheOrderOfTheirCounts) {
     const CalendarPicture calendar = sampleCalendar();
     const Picture picture = drawCalendar(calendar, 512);
     XmlElement svg;
@@ -344,7 +344,7 @@ TEST(PictureSheetCalendarYearTests, ColoursArePartsOfTheDaysInTheOrderOfTheirCou
 
 // Ties never split: a count held by most of the days takes the part of its rank, the
 // first, and the part of its first day's place.
-TEST(PictureSheetCalendarYearTests, EqualCountsShareTheirPart) {
+TEST(PictureSheetCalendarYearTests, EqualCountsShareTheirBand) {
     CalendarPicture calendar = sampleCalendar();
     for (auto& month : calendar.counts) {
         for (int& count : month) {
@@ -365,7 +365,7 @@ TEST(PictureSheetCalendarYearTests, EqualCountsShareTheirPart) {
 
 // Without telling red from green: every part is clearly lighter than the one before,
 // and no cover's grey is none of them.
-TEST(PictureSheetCalendarYearTests, PartsGrowLighterStepByStep) {
+TEST(PictureSheetCalendarYearTests, BandsGrowLighterStepByStep) {
     for (int band = 1; band < RANK_BAND_COUNT; ++band) {
         EXPECT_GT(lightness(RANK_BAND_COLORS[band]), lightness(RANK_BAND_COLORS[band - 1]) + 25000)
             << "part " << band;
