@@ -92,10 +92,12 @@ status=$?
 [[ $status -eq 0 && $(head -n 1 "$work/pipe") == $'24. Dezember, mit Rückseiten, 1 Teil gelegt: 7 Teile als Hinweis, Zufallszahl 1\r' \
     && $(grep -c '^Lege ' "$work/pipe") -eq 7 && $(grep -oE ' a ' "$work/pipe" | grep -c .) -eq 6 ]] \
     && pass || fail "--piece with Mär into a pipe: exit $status, $(head -n 1 "$work/pipe")"
-# The year on the console: coloured through the console, the date marked and ranked.
+# The year on the console: coloured through the console, its five bands in five
+# backgrounds of their own, the date marked and ranked.
 onTerminal --calendar --flip 12 22
 [[ $status -eq 0 ]] && grep -qx "\* 22. Dezember: 49 Lösungen, Rang 135 von 366, schwer" "$work/text" \
-    && grep -qE "$sgrColour" "$work/tty" && ! grep -qE '\[[0-9]+(;[0-9]+)*m' "$work/text" \
+    && [[ $(grep -oE $'\x1b\\[(4[0-7]|10[0-7])m' "$work/tty" | sort -u | grep -c .) -ge 5 ]] \
+    && ! grep -qE '\[[0-9]+(;[0-9]+)*m' "$work/text" \
     && pass || fail "--calendar --flip 12 22 on a terminal: exit $status, $(tail -n 1 "$work/text")"
 
 # A picture on standard output goes out byte for byte: the PNG signature keeps its
