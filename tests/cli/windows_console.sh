@@ -168,7 +168,7 @@ status=$(cat "$work/status")
 # One argument with a blank comes through the command line whole and is the date's
 # two words; the default of flipping comes from the environment; /? is the help.
 wineCommand "$exe" "24. Dezember" </dev/null >"$work/pipe" 2>/dev/null
-[[ $(head -n 1 "$work/pipe") == $'24. Dezember, ohne Rückseiten: gelöst, 3 Lösungen, Rang 201 von 366\r' ]] \
+[[ $(head -n 1 "$work/pipe") == $'24. Dezember, ohne Rückseiten: gelöst, 3 Lösungen\r' ]] \
     && pass || fail "'24. Dezember' as one argument: $(head -n 1 "$work/pipe")"
 DATUMSTAFEL_FLIP=1 wineCommand "$exe" 1 1 --format=tsv </dev/null >"$work/pipe" 2>/dev/null
 [[ $(sed -n 2p "$work/pipe" | cut -f 3) == 1 ]] && pass || fail "DATUMSTAFEL_FLIP=1: $(sed -n 2p "$work/pipe")"
