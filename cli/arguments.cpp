@@ -1,8 +1,10 @@
 #include "cli/arguments.h"
 
 #include "cli/console.h"
+#include "cli/shown_text.h"
 #include "engine/options.h"
 
+#include <algorithm>
 #include <string_view>
 
 const char USAGE[] =
@@ -88,39 +90,8 @@ const char HELP[] =
 
 namespace {
 
-constexpr int LINE_COLUMNS = 80;
 constexpr int MAX_LIMIT = 1'000'000;
 constexpr std::uint64_t MAX_SEED = 0xFFFF'FFFF;
-
-// Columns of UTF-8 text on a terminal: one per character.
-std::size_t columnsOf(std::string_view text) {
-    std::size_t columns = 0;
-    for (const char c : text) {
-        columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return columns;
-}
-
-// The line as it is, or with its last quoted detail (the word given, as a rule) cut
-// short, ending in "…", so that the whole line fits in 80 columns.
-std::string fitted(const std::string& line) {
-    const std::size_t close = line.rfind('\'');
-    const std::size_t open =
-        close == std::string::npos || close == 0 ? std::string::npos : line.rfind('\'', close - 1);
-    if (columnsOf(line) <= LINE_COLUMNS || open == std::string::npos) {
-        return line;
-    }
-    const std::size_t excess = columnsOf(line) - LINE_COLUMNS + 1;  // one more for "…"
-    std::string inside = line.substr(open + 1, close - open - 1);
-    const std::size_t keep = columnsOf(inside) > excess ? columnsOf(inside) - excess : 0;
-    std::size_t end = 0;  // the byte where character number keep starts
-    for (std::size_t kept = 0; end < inside.size(); ++end) {
-        if ((static_cast<unsigned char>(inside[end]) & 0xC0) != 0x80 && kept++ == keep) {
-            break;
-        }
-    }
-    return line.substr(0, open + 1) + inside.substr(0, end) + "…" + line.substr(close);
-}
 
 bool readLimit(std::string_view text, std::uint32_t& limit) {
     if (text.empty() || text.size() > 7) {
@@ -449,15 +420,25 @@ Task taskOf(const Parsing& p) {
                         : Task::SOLVE;
 }
 
-}  // namespace
-
-void messageLine(const std::string& message) {
-    writeText(Stream::MESSAGES, fitted("datumstafel-cli: " + message) + "\n");
+// The program's name and the message as one line that a terminal can show, fitted to
+// its width; then the advice, each of its lines the same way.
+std::string messageText(const std::string& message, const std::string& advice = "") {
+    std::string text = fittedLine(shownText("datumstafel-cli: " + message)) + "\n";
+    for (std::size_t start = 0; start < advice.size();) {
+        const std::size_t end = std::min(advice.find('\n', start), advice.size());
+        text += fittedLine(shownText(std::string_view(advice).substr(start, end - start))) + "\n";
+        start = end + 1;
+    }
+    return text;
 }
 
+}  // namespace
+
+void messageLine(const std::string& message) { writeText(Stream::MESSAGES, messageText(message)); }
+
 void usageError(const Refusal& refusal) {
-    writeText(Stream::MESSAGES, fitted("datumstafel-cli: " + refusal.message) + "\n" +
-                                    refusal.advice + USAGE + "Mehr mit: datumstafel-cli --help\n");
+    writeText(Stream::MESSAGES, messageText(refusal.message, refusal.advice) + USAGE +
+                                    "Mehr mit: datumstafel-cli --help\n");
 }
 
 ColorDepth colorWanted(ColorChoice choice) {

@@ -56,11 +56,12 @@ extern const char HELP[];
 // means colours even in a pipe.
 ColorDepth colorWanted(ColorChoice choice);
 
-// Writes "datumstafel-cli: " and the message to standard error as one line, its last
-// quoted detail cut short where the line would pass 80 columns.
+// Writes "datumstafel-cli: " and the message to standard error as one line that a
+// terminal can show: what would steer it written out, its quoted details cut short
+// where the line would pass 80 columns (cli/shown_text.h).
 void messageLine(const std::string& message);
 
 // Writes a usage error to standard error: "datumstafel-cli: " and the refusal's
-// message, its last quoted detail cut short where the line would pass 80 columns,
-// then the advice lines, the usage and where to read more.
+// message as messageLine writes it, then the advice lines, each shown and fitted the
+// same way, the usage and where to read more.
 void usageError(const Refusal& refusal);

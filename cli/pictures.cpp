@@ -48,7 +48,7 @@ bool writeShownPicture(const Picture& picture, PictureFormat format, const std::
         return false;
     }
     // The file name in the first line, the reason (if it says something) below it.
-    messageLine("Das Bild ließ sich nicht schreiben: '" + path + "'.");
+    messageLine("Das Bild ließ sich nicht schreiben: " + quoted(path) + ".");
     writeText(Stream::MESSAGES, reasonOf(result));
     return false;
 }

@@ -3,6 +3,8 @@
 // and what to write instead. The run writes it once, with the usage after it.
 #pragma once
 
+#include "cli/shown_text.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,5 +13,6 @@ struct Refusal {
     std::string advice;   // zero or more whole lines, each ended by a line feed
 };
 
-// A word as a refusal quotes it: 'x 5'.
-inline std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A word as a refusal quotes it: 'x 5', with what would steer a terminal and any
+// apostrophe in it written out (cli/shown_text.h).
+inline std::string quoted(std::string_view text) { return "'" + detailText(text) + "'"; }

@@ -6,6 +6,7 @@
 #include "cli/pictures.h"
 #include "cli/pieces.h"
 #include "cli/platform.h"
+#include "cli/shown_text.h"
 #include "cli/year.h"
 #include "cli/year_table.h"
 #include "engine/covers.h"
@@ -40,11 +41,8 @@ std::string dateText(MonthDay date) { return ::dateText(date.month, date.day); }
 
 // "24. Dezember" padded to one width, for the lines of --all.
 std::string dateColumn(MonthDay date) {
-    std::string text = (date.day < 10 ? " " : "") + dateText(date);
-    std::size_t columns = 0;
-    for (const char c : text) {
-        columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
+    const std::string text = (date.day < 10 ? " " : "") + dateText(date);
+    const std::size_t columns = columnsOf(text);
     return text + std::string(columns < 14 ? 14 - columns : 1, ' ');
 }
 

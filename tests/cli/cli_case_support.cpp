@@ -44,12 +44,41 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-std::size_t columnsOf(const std::string& text) {
-    std::size_t columns = 0;
-    for (const char c : text) {
-        columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+std::string steeringIn(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::string where = " at byte " + std::to_string(i);
+        if ((byte < 0x20 && byte != '\n') || byte == 0x7F) {
+            return "control byte " + std::to_string(byte) + where;
+        }
+        // The length of the character from its first byte, then its code.
+        const std::size_t length = byte < 0x80                   ? 1
+                                   : byte >= 0xC2 && byte < 0xE0 ? 2
+                                   : byte >= 0xE0 && byte < 0xF0 ? 3
+                                   : byte >= 0xF0 && byte < 0xF5 ? 4
+                                                                 : 0;
+        if (length == 0 || i + length > text.size()) {
+            return "no UTF-8" + where;
+        }
+        char32_t code = length == 1 ? byte : byte & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return "no UTF-8" + where;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        constexpr char32_t LEAST[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < LEAST[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
+            return "no UTF-8" + where;
+        }
+        if ((code >= 0x80 && code < 0xA0) || code == 0x061C || code == 0x200E || code == 0x200F ||
+            (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069)) {
+            return "character " + std::to_string(code) + where;
+        }
+        i += length;
     }
-    return columns;
+    return "";
 }
 
 std::filesystem::path pathOfUtf8(const std::string& text) {

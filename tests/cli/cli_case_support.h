@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/dates.h"
+#include "cli/shown_text.h"
 
 #include <filesystem>
 #include <string>
@@ -33,8 +34,11 @@ std::vector<std::string> wordsOf(const std::string& line);
 // The lines of a text, without their line feeds.
 std::vector<std::string> linesOf(const std::string& text);
 
-// Columns of UTF-8 text: one per character.
-std::size_t columnsOf(const std::string& text);
+// What in the text would steer a terminal, told for a failing test: a control byte
+// other than a line feed, a byte that is no UTF-8, a C1 control or a character that
+// sets the direction of text; empty when there is none. (Its columns: columnsOf, in
+// cli/shown_text.h.)
+std::string steeringIn(const std::string& text);
 
 // A path given as UTF-8, as the solver takes it from its words.
 std::filesystem::path pathOfUtf8(const std::string& text);

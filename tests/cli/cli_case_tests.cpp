@@ -3,8 +3,9 @@
 // in-process with the capturing console, natively and in the Windows build.
 //
 // Every row also holds to what is true of every command: standard error has no line
-// that ends in a space or passes 80 columns, and bad usage names the fault with the
-// argument quoted in its first line, gives the usage, and prints nothing else.
+// that ends in a space or passes 80 columns (as a terminal counts them), and nothing
+// that would steer a terminal; bad usage names the fault with the argument quoted in
+// its first line, gives the usage, and prints nothing else.
 #include "tests/cli/cli_case_support.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +339,31 @@ const std::vector<CliCase> CASES = {
     usage("--png=a.png 1 1 --size", R"(Zu '--size' fehlt der Wert, etwa --size=256\.$)"),
     usage("Dezember-der-vierundzwanzigste-im-Jahr-zweitausendvierundzwanzig-nach-Christus 24",
           R"(Das Datum 'Dezember-der-vierundzwanzi…' ist nicht zu verstehen\.$)"),
+    // What would steer a terminal is written out; every quoted detail is cut as far as
+    // the line needs, counted in the terminal's columns.
+    usage(std::vector<std::string>{"--\x1b]0;Titel\a"},
+          R"(Die Option '--\\e\]0;Titel\\x07' gibt es nicht\.$)"),
+    usage(std::vector<std::string>{"1\r\x1b[2K\b"},
+          R"(Das Datum '1\\r\\e\[2K\\x08' ist nicht zu verstehen\.$)"),
+    usage(std::vector<std::string>{"--format=\u202Etxt\u2066"},
+          R"(Das Format '\\u202Etxt\\u2066' gibt es nicht, nur text und tsv\.$)"),
+    usage(std::vector<std::string>{"\xc2\x9b"
+                                   "31m",
+                                   "1"},
+          R"(Das Datum '\\u009B31m 1' ist nicht zu verstehen\.$)"),
+    usage(std::vector<std::string>{"Dez'ember", "24"},
+          R"(Das Datum 'Dez\\x27ember 24' ist nicht zu verstehen\.$)"),
+    usage(std::vector<std::string>{"\xff\x9b", "24"},
+          "Das Datum '\uFFFD\uFFFD 24' ist nicht zu verstehen\\.$"),
+    usage(std::vector<std::string>{"日本語日本語日本語日本語日本語日本語日本語日本語"},
+          "Das Datum '日本語日本語日本語日本語日…' ist nicht zu verstehen\\.$"),
+    usage(std::vector<std::string>{"--piece=Jan,x'" + std::string(100, 'y'), "12", "24"},
+          R"(Das Feld 'x\\x27y+…' gibt es nicht auf der Tafel: '--piece=[^']*…'\.$)"),
+    {{"1", "1", "--png=/nicht-da/\x1b[2J" + std::string(200, 'x') + ".png"},
+     DAY,
+     3,
+     {line(R"(^1\. Januar)")},
+     {line(R"(^datumstafel-cli: Das Bild ließ sich nicht schreiben: '/nicht-da/\\e\[2Jx+…'\.$)")}},
 
     // Help, version and the end of the options.
     {{"--help"},
@@ -747,7 +773,7 @@ const std::vector<CliCase> CASES = {
      {lineCount(2), line("^Der Name ist zu lang\\.$")}},
 };
 
-// No line ends in a space, none passes 80 columns (counted in characters).
+// No line ends in a space, none passes 80 columns.
 std::string unfit(const char* stream, const std::string& text) {
     for (const std::string& each : linesOf(text)) {
         if (!each.empty() && each.back() == ' ') {
@@ -860,6 +886,9 @@ TEST_P(CliCases, StatusAndStreams) {
     found += failures("stdout", result.output, row.output);
     found += failures("stderr", result.messages, row.messages);
     found += unfit("stderr", result.messages);
+    if (const std::string steering = steeringIn(result.messages); !steering.empty()) {
+        found += "stderr could steer a terminal: " + steering + "\n";
+    }
     if (row.status == 2) {
         found += failures("stderr", result.messages, {line("^Aufruf: datumstafel-cli")});
         const std::vector<std::string> lines = linesOf(result.messages);
