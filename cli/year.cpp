@@ -1,6 +1,7 @@
 #include "cli/year.h"
 
 #include "cli/dates.h"
+#include "cli/shown_text.h"
 #include "cli/year_table.h"
 #include "engine/options.h"
 #include "look/board_labels.h"
@@ -11,19 +12,10 @@
 
 namespace {
 
-constexpr std::size_t LINE_COLUMNS = 80;
 constexpr std::size_t HALVES_BELOW = 64;  // columns: the twelve months need 63
 constexpr char MARK = '*';
 
 std::string number(std::uint64_t value) { return std::to_string(value); }
-
-std::size_t columnsOf(const std::string& text) {
-    std::size_t columns = 0;
-    for (const char c : text) {
-        columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return columns;
-}
 
 std::string dayName(MonthDay date) {
     return number(static_cast<std::uint64_t>(date.day)) + ". " + MONTH_NAMES[date.month - 1];
@@ -233,9 +225,9 @@ std::string legendText(bool anyUncovered, std::size_t columns, ColorDepth depth)
 
 std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay marked,
                          ColorDepth depth, int columns) {
-    const std::size_t width = columns > 0 && static_cast<std::size_t>(columns) < LINE_COLUMNS
+    const std::size_t width = columns > 0 && static_cast<std::size_t>(columns) < SCREEN_COLUMNS
                                   ? static_cast<std::size_t>(columns)
-                                  : LINE_COLUMNS;
+                                  : SCREEN_COLUMNS;
     const bool flips = (options & OPTION_ALLOW_FLIP) != 0;
     std::string text = std::string("Lösungen je Tag, ") + (flips ? "mit" : "ohne") +
                        " Rückseiten: Rang 1 = am schwersten\n\n";
