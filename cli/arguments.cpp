@@ -65,7 +65,7 @@ const char HELP[] =
     "                      TERM=dumb), always oder never\n"
     "  --png=DATEI         dazu ein Bild als PNG: die Tafel, mit --list alle\n"
     "                      Lösungen, mit --calendar das Jahr; - ist die Ausgabe\n"
-    "                      (der Text entfällt dann)\n"
+    "                      (der Text entfällt dann; nicht auf ein Terminal)\n"
     "  --svg=DATEI         das Bild als SVG\n"
     "  --size=PX           die Breite des Bildes, 32 bis 4096 Pixel (512)\n"
     "  --debug             Meldungen und Zeiten der Suche auf der Fehlerausgabe\n"
@@ -325,6 +325,16 @@ const char* taskWord(const Parsing& p) {
 
 std::string firstPiece(const Parsing& p) { return "--piece=" + std::string(p.pieceLists[0]); }
 
+// Whether a picture of the format goes to standard output, and that is a terminal:
+// its bytes would be noise there, and might steer it.
+bool onTerminal(const Parsing& p, PictureFormat format) {
+    return p.request.picturePath == "-" && p.request.pictureFormat == format && outputIsTerminal();
+}
+
+std::string pictureOnTerminal(const Parsing& p) {
+    return quoted(p.pictureWord) + " schreibt das Bild nicht auf ein Terminal.";
+}
+
 // Two options, or an option and the date, that do not go together: when it holds,
 // the message (one wording for all, by notWith) and the advice that says why.
 struct ConflictRow {
@@ -384,6 +394,10 @@ const ConflictRow CONFLICTS[] = {
          }
          return notWith("--all", date);
      }, "--all löst jeden Tag und nimmt kein Datum.\n"},
+    {[](const Parsing& p) { return onTerminal(p, PictureFormat::PNG); }, pictureOnTerminal,
+     "Das Bild in eine Datei: --png=tafel.png, oder umgeleitet: --png=- > tafel.png\n"},
+    {[](const Parsing& p) { return onTerminal(p, PictureFormat::SVG); }, pictureOnTerminal,
+     "Das Bild in eine Datei: --svg=tafel.svg, oder umgeleitet: --svg=- > tafel.svg\n"},
 };
 // clang-format on
 

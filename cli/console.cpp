@@ -55,6 +55,10 @@ bool closeConsole() {
 
 std::string outputFault() { return streamFault(); }
 
+bool outputFailed() { return collected.failed[indexOf(Stream::OUTPUT)]; }
+
+bool outputReaderGone() { return outputFailed() && streamReaderGone(); }
+
 bool outputIsTerminal() { return streamIsTerminal(); }
 
 ColorDepth terminalColors() { return streamColors(); }

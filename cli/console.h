@@ -39,6 +39,13 @@ void flushStream(Stream stream);
 // Why the last failed write to standard output failed, as a short German phrase.
 std::string outputFault();
 
+// Whether a write to standard output failed, so that nothing more will reach it.
+bool outputFailed();
+
+// Whether it failed because its reader went away (a pipe closed early, as by head),
+// which wants to be told nothing.
+bool outputReaderGone();
+
 // Whether standard output is a terminal (natively) or a Windows console.
 bool outputIsTerminal();
 

@@ -23,7 +23,8 @@ int descriptorOf(Stream stream) { return stream == Stream::OUTPUT ? STDOUT_FILEN
 
 void openStreams() {
     streams = Streams{};
-    // A reader that went away makes write fail with EPIPE, which is then reported.
+    // A reader that went away makes write fail with EPIPE instead of ending the
+    // process, and the solver ends with its own status.
     std::signal(SIGPIPE, SIG_IGN);
     streams.colors = isatty(STDOUT_FILENO) != 0 ? ColorDepth::FULL : ColorDepth::NONE;
 }
@@ -62,6 +63,8 @@ std::string streamFault() {
                std::strerror(streams.error);
     }
 }
+
+bool streamReaderGone() { return streams.error == EPIPE; }
 
 bool streamIsTerminal() { return isatty(STDOUT_FILENO) != 0; }
 

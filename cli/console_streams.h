@@ -23,6 +23,10 @@ void closeStreams();
 // Why the last failed write to standard output failed, as a short German phrase.
 std::string streamFault();
 
+// Whether the last failed write to standard output failed because its reader went
+// away: a pipe closed early, as by head.
+bool streamReaderGone();
+
 // Whether standard output is a terminal (natively) or a Windows console.
 bool streamIsTerminal();
 

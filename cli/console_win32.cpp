@@ -209,6 +209,11 @@ std::string streamFault() {
     }
 }
 
+bool streamReaderGone() {
+    return streams.error == ERROR_BROKEN_PIPE || streams.error == ERROR_NO_DATA ||
+           streams.error == ERROR_PIPE_NOT_CONNECTED;
+}
+
 bool streamIsTerminal() { return streams.handles[0].console; }
 
 ColorDepth streamColors() { return streams.colors; }

@@ -19,10 +19,9 @@ const char* reasonOf(PictureResult result) {
         return "Der Name ist zu lang.\n";
     case PictureResult::NO_SPACE:
         return "Kein Platz mehr auf dem Datenträger.\n";
-    case PictureResult::RECEIVER_GONE:
-        return "Der Empfänger hat die Leitung geschlossen.\n";
     case PictureResult::WRITTEN:
     case PictureResult::NO_FONT:
+    case PictureResult::RECEIVER_GONE:
     case PictureResult::NOT_WRITTEN:
         break;
     }
@@ -36,7 +35,7 @@ bool writeShownPicture(const Picture& picture, PictureFormat format, const std::
     if (result == PictureResult::WRITTEN) {
         // Standard output holds the picture alone; a file is named, with its size.
         if (path != "-") {
-            messageLine("'" + path + "' geschrieben, " + std::to_string(picture.width) + " × " +
+            messageLine(quoted(path) + " geschrieben, " + std::to_string(picture.width) + " × " +
                         std::to_string(picture.height) + " Pixel.");
         }
         return true;
@@ -46,6 +45,9 @@ bool writeShownPicture(const Picture& picture, PictureFormat format, const std::
         messageLine("Für das PNG-Bild fand sich keine Schrift (Paket fonts-liberation).");
         writeText(Stream::MESSAGES, "Ein SVG-Bild (--svg) braucht keine.\n");
         return false;
+    }
+    if (result == PictureResult::RECEIVER_GONE) {
+        return false;  // a reader that went away early is told nothing, as for the text
     }
     // The file name in the first line, the reason (if it says something) below it.
     messageLine("Das Bild ließ sich nicht schreiben: " + quoted(path) + ".");

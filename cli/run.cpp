@@ -34,9 +34,12 @@ int runCli(const std::vector<std::string>& words, const CalendarDate& today) {
     cliShowDebugOutput = false;
     const int status = runWords(words, today);
     if (!closeConsole()) {
-        writeText(Stream::MESSAGES, "datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: '" +
-                                        outputFault() + "'.\n");
-        flushStream(Stream::MESSAGES);
+        // A reader that went away early (... | head -3) took what it wanted: no message.
+        if (!outputReaderGone()) {
+            writeText(Stream::MESSAGES,
+                      "datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: '" + outputFault() +
+                          "'.\n");
+        }
         return EXIT_NOT_WRITTEN;
     }
     return status;

@@ -610,8 +610,10 @@ Shown allDates(const Request& request, void (*write)(std::string_view text)) {
     write(request.format == Format::TSV
               ? (request.task == Task::COUNT ? COUNT_HEADER : SOLVE_HEADER)
               : "");
-    for (int month = 1; month <= MONTH_COUNT; ++month) {
-        for (int day = 1; day <= DAY_COUNT; ++day) {
+    // Once standard output takes nothing more (a reader gone, a full disk), the rest
+    // would be answered for no one.
+    for (int month = 1; month <= MONTH_COUNT && !outputFailed(); ++month) {
+        for (int day = 1; day <= DAY_COUNT && !outputFailed(); ++day) {
             const DateAnswer answer = dateAnswer(MonthDay{month, day}, request);
             addTo(totals, answer.date, answer.count, answer.found);
             write(dateLine(request, answer));

@@ -22,7 +22,12 @@ bool writeStream(Stream stream, std::string_view text) {
 
 void closeStreams() { ++captureConsole.closed; }
 
-std::string streamFault() { return "kein Platz mehr auf dem Datenträger"; }
+std::string streamFault() {
+    return captureConsole.readerGone ? "der Empfänger hat die Leitung geschlossen"
+                                     : "kein Platz mehr auf dem Datenträger";
+}
+
+bool streamReaderGone() { return captureConsole.readerGone; }
 
 bool streamIsTerminal() { return captureConsole.terminal; }
 

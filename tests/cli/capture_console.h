@@ -13,6 +13,7 @@ struct CaptureConsole {
     bool terminal;      // standard output is a terminal (or a Windows console)
     ColorDepth colors;  // the colours it shows then
     bool outputFails;   // every write to standard output fails
+    bool readerGone;    // and fails as into a pipe whose reader went away
     std::vector<std::pair<std::string, std::string>> environment;  // name, value
     std::string output;
     std::string messages;

@@ -4,12 +4,13 @@
 #include "tests/cli/capture_console.h"
 
 CliRun runWords(const std::vector<std::string>& words, const CalendarDate& today, Screen screen,
-                bool outputFails, const Environment& environment) {
+                bool outputFails, const Environment& environment, bool readerGone) {
     resetCaptureConsole();
     captureConsole.environment = environment;
     captureConsole.terminal = screen != Screen::PIPE;
     captureConsole.colors = ColorDepth::FULL;
     captureConsole.outputFails = outputFails;
+    captureConsole.readerGone = readerGone;
     if (screen != Screen::PIPE) {
         captureConsole.environment.emplace_back(
             "TERM", screen == Screen::DUMB_TERMINAL ? "dumb" : "xterm-256color");

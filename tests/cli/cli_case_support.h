@@ -23,10 +23,11 @@ struct CliRun {
 // Variables of the environment the run sees, name and value; it sees no other.
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
-// With outputFails every write to standard output fails, as on a full disk.
+// With outputFails every write to standard output fails, as on a full disk, or with
+// readerGone too as into a pipe whose reader went away.
 CliRun runWords(const std::vector<std::string>& words, const CalendarDate& today,
                 Screen screen = Screen::PIPE, bool outputFails = false,
-                const Environment& environment = {});
+                const Environment& environment = {}, bool readerGone = false);
 
 // The words of a command line split at its blanks: "1 1 --flip".
 std::vector<std::string> wordsOf(const std::string& line);

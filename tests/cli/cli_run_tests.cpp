@@ -381,4 +381,15 @@ TEST(CliOutputTests, OutputThatCannotBeWrittenEndsWithStatusThree) {
     }
 }
 
+// A reader that went away early (... | head -3) took what it wanted: the status is 3
+// as for a full disk, and standard error stays empty.
+TEST(CliOutputTests, AReaderThatWentAwayIsToldNothing) {
+    for (const char* words : {"1 1", "1 6", "--all --format=tsv", "1 25 --flip --list", "--help"}) {
+        const CliRun run = runWords(wordsOf(words), DAY, Screen::PIPE, true, {}, true);
+        EXPECT_EQ(run.status, 3) << words;
+        EXPECT_EQ(run.output, "") << words;
+        EXPECT_EQ(run.messages, "") << words;
+    }
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What only a real process of datumstafel-cli shows, one line per case: colours on a
-# pseudo-terminal, output into a full disk and into a closed pipe, and the pictures
-# it writes, read back. Everything else is in the in-process case table
+# pseudo-terminal and a picture refused there, output into a full disk and into a
+# closed pipe, and the pictures it writes, read back. Everything else is in the in-process case table
 # (cli_case_tests), which runs in both builds.
 #   cli_tests.sh PATH-TO-datumstafel-cli PATH-TO-picture_probe
 set -uo pipefail
@@ -45,10 +45,28 @@ intoFullDisk() {
         && [[ -z $lines || $(grep -c . "$work/err") -eq $lines ]]
 }
 
-# intoClosedPipe ARGS...: the reader is gone before the first write.
+# intoClosedPipe ARGS...: the reader is gone before the first write: status 3, and
+# not a word on standard error.
 intoClosedPipe() {
     { sleep 0.5; "$cli" "$@" 2>"$work/err"; echo $? >"$work/status"; } | true
-    [[ $(cat "$work/status") -eq 3 && $(grep -c . "$work/err") -eq 1 ]]
+    [[ $(cat "$work/status") -eq 3 && ! -s $work/err ]]
+}
+
+# intoHead ARGS...: head takes three lines and goes, the rest (far more than a pipe
+# holds) finds no reader: status 3, the three lines, and no message.
+intoHead() {
+    "$cli" "$@" 2>"$work/err" | head -n 3 >"$work/out"
+    local statuses=("${PIPESTATUS[@]}")
+    [[ ${statuses[0]} -eq 3 && $(grep -c '' "$work/out") -eq 3 && ! -s $work/err ]]
+}
+
+# pictureOnTerminal ARGS...: a picture onto a terminal is refused, status 2, before a
+# byte of it is written.
+pictureOnTerminal() {
+    NO_COLOR= TERM=xterm script -qfec "$cli $*" /dev/null >"$work/tty" 2>&1
+    local status=$?
+    [[ $status -eq 2 ]] && grep -q "schreibt das Bild nicht auf ein Terminal\.\s*$" "$work/tty" \
+        && ! grep -qaE 'PNG|<svg' "$work/tty"
 }
 
 # A board cell (row, column) of a picture of side S lies from (16 + 32 * column) * S /
@@ -236,6 +254,10 @@ check "--calendar with TERM=dumb: no colours" onTerminal no dumb --calendar --fl
 check "1 1 >/dev/full" intoFullDisk 1 "^datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: '.*'\.$" 1 1
 check "--svg=- >/dev/full" intoFullDisk "" "^datumstafel-cli: Das Bild ließ sich nicht schreiben: '-'\.$" 1 1 --svg=-
 check "--all into a closed pipe" intoClosedPipe --all --format=tsv
+check "--png=- into a closed pipe" intoClosedPipe 1 1 --png=-
+check "--list | head -n 3" intoHead 1 25 --flip --list
+check "--png=- on a terminal" pictureOnTerminal 1 1 --png=-
+check "--svg=- on a terminal" pictureOnTerminal --calendar --svg=-
 check "1 1 --flip --png" pngShows 0 "$work/tafel.png" "$(at512 3 0) $(at512 0 0) 2 2" "512 588 $pieceA $dateCell #c0c0c0" 1 1 --flip --png="$work/tafel.png"
 check "--size=200" pngShows 0 "$work/klein.png" "$(cellX 200 3) $(cellX 200 0)" "200 230 $pieceA" 1 1 --flip --png="$work/klein.png" --size=200
 check "1 6 --png: the labels alone, the date pink, grey lines between" pngShows 1 "$work/ohne.png" "$(at512 3 0) $(at512 2 6) $(at512 6 3) $(at512 0 0) $(at512 5 2) $(((16 + 32 * 4) * 2)) $(cellX 512 3)" "512 588 #ffffff #ffffff #ffffff $dateCell $dateCell #c0c0c0" 1 6 --png="$work/ohne.png"

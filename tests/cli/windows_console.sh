@@ -108,6 +108,14 @@ status=$?
     && $(tail -c 8 "$work/picture" | od -An -tx1 | tr -d ' ') == 49454e44ae426082 ]] \
     && pass || fail "1 25 --flip --png=- into a pipe: exit $status, $(head -c 16 "$work/picture" | od -An -c)"
 
+# A picture onto the console is refused before a byte of it is written.
+for picture in --png=- --svg=-; do
+    onTerminal 1 1 "$picture"
+    [[ $status -eq 2 ]] && grep -qx "datumstafel-cli: '$picture' schreibt das Bild nicht auf ein Terminal." "$work/text" \
+        && ! grep -qaE 'PNG|<svg' "$work/tty" \
+        && pass || fail "1 1 $picture on a terminal: exit $status, $(head -n 2 "$work/text")"
+done
+
 # --- Picture files: UTF-16 names, the reasons as natively, writes that keep the old file. ---
 # (Cases of the files branch, marked for the shared case table.) Names are relative to
 # a folder of their own, as Wine reads a Unix path as one on drive C:.
@@ -145,13 +153,13 @@ ls -A "$work/bilder" >"$work/before"
 status=$?
 [[ $status -eq 3 && $(cat "$work/bilder/alt.png") == alt && $(ls -A "$work/bilder") == "$(cat "$work/before")" ]] \
     && pass || fail "--png stopped midway: exit $status, $(ls -A "$work/bilder" | tr '\n' ' ')"
-# A reader that closed the pipe reads as natively.
+# A reader that closed the pipe is told nothing, as natively.
 { sleep 1; (cd "$work/bilder" && wineCommand "$exe" 1 1 --png=-) </dev/null 2>"$work/err.raw"; echo $? >"$work/status"; } | true
-[[ $(cat "$work/status") -eq 3 && $(tr -d '\r' <"$work/err.raw" | sed -n 2p) == "Der Empfänger hat die Leitung geschlossen." ]] \
+[[ $(cat "$work/status") -eq 3 && ! -s $work/err.raw ]] \
     && pass || fail "--png=- into a closed pipe: exit $(cat "$work/status"), $(cat "$work/err.raw")"
 # --- end of the picture files' cases ---
-# Output that cannot be written: into a full disk and into a pipe whose reader is
-# gone, status 3 and the one line that says why.
+# Output that cannot be written: into a full disk status 3 and the one line that says
+# why; into a pipe whose reader is gone status 3 and no message.
 # Standard error is a pipe too: its lines end in CR LF.
 wineCommand "$exe" 1 1 </dev/null >/dev/full 2>"$work/pipe"
 status=$?
@@ -162,8 +170,14 @@ tr -d '\r' <"$work/pipe" >"$work/err"
 { sleep 0.5; wineCommand "$exe" --all --format=tsv </dev/null 2>"$work/pipe"; echo $? >"$work/status"; } | true
 tr -d '\r' <"$work/pipe" >"$work/err"
 status=$(cat "$work/status")
-[[ $status -eq 3 ]] && grep -qx "datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: 'der Empfänger hat die Leitung geschlossen'." "$work/err" \
+[[ $status -eq 3 && ! -s $work/err ]] \
     && pass || fail "--all into a closed pipe: exit $status, $(cat "$work/err")"
+# head takes three lines and goes; the rest, far more than a pipe holds, finds no
+# reader.
+wineCommand "$exe" 1 25 --flip --list </dev/null 2>"$work/pipe" | head -n 3 >"$work/out"
+status=${PIPESTATUS[0]}
+[[ $status -eq 3 && $(grep -c '' "$work/out") -eq 3 && ! -s $work/pipe ]] \
+    && pass || fail "--list | head -n 3: exit $status, $(cat "$work/pipe")"
 
 # One argument with a blank comes through the command line whole and is the date's
 # two words; the default of flipping comes from the environment; /? is the help.
