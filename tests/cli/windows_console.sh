@@ -108,6 +108,13 @@ status=$?
     && $(tail -c 8 "$work/picture" | od -An -tx1 | tr -d ' ') == 49454e44ae426082 ]] \
     && pass || fail "1 25 --flip --png=- into a pipe: exit $status, $(head -c 16 "$work/picture" | od -An -c)"
 
+# An argument that would retitle the terminal comes in whole from the UTF-16 command
+# line and reaches the console written out, never as the sequence itself.
+onTerminal "$(printf '%q' $'--\e]0;Titel\a\xe2\x80\xae')"
+[[ $status -eq 2 ]] && grep -qxF "datumstafel-cli: Die Option '--\e]0;Titel\x07\u202E' gibt es nicht." "$work/text" \
+    && ! grep -qa $'\e]0;Titel' "$work/tty" && ! grep -qa $'\xe2\x80\xae' "$work/tty" \
+    && pass || fail "an argument with escapes on a terminal: exit $status, $(head -n 1 "$work/text" | od -c | head -n 3)"
+
 # A picture onto the console is refused before a byte of it is written.
 for picture in --png=- --svg=-; do
     onTerminal 1 1 "$picture"
