@@ -61,13 +61,13 @@ std::string steeringIn(const std::string& text) {
         if (length == 0 || i + length > text.size()) {
             return "no UTF-8" + where;
         }
-        char32_t code = length == 1 ? byte : byte & (0x7F >> length);
+        char32_t code = byte & (0xFFu >> (length == 1 ? 0 : length + 1));
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
             if ((next & 0xC0) != 0x80) {
                 return "no UTF-8" + where;
             }
-            code = (code << 6) | (next & 0x3F);
+            code = (code << 6) | (next & 0x3Fu);
         }
         constexpr char32_t LEAST[] = {0, 0, 0x80, 0x800, 0x10000};
         if (code < LEAST[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
