@@ -69,21 +69,17 @@ Decoded decodedAt(std::string_view text, std::size_t at) {
     if (first < 0x80) {
         return Decoded{first, 1};
     }
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2, code = first & 0x1Fu, least = 0x80;
-    } else if ((first & 0xF0) == 0xE0) {
-        length = 3, code = first & 0x0Fu, least = 0x800;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4, code = first & 0x07u, least = 0x10000;
-    } else {
+    // The length from the first byte; a code that would fit in fewer bytes is an
+    // overlong form.
+    const std::size_t length = first >= 0xC2 && first <= 0xDF   ? 2
+                               : (first & 0xF0) == 0xE0         ? 3
+                               : first >= 0xF0 && first <= 0xF4 ? 4
+                                                                : 0;
+    constexpr char32_t LEAST[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (length == 0 || text.size() - at < length) {
         return Decoded{0, 0};
     }
-    if (text.size() - at < length) {
-        return Decoded{0, 0};
-    }
+    char32_t code = first & (0xFFu >> (length + 1));
     for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(text[at + i]);
         if ((next & 0xC0) != 0x80) {
@@ -91,7 +87,7 @@ Decoded decodedAt(std::string_view text, std::size_t at) {
         }
         code = (code << 6) | (next & 0x3Fu);
     }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    if (code < LEAST[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         return Decoded{0, 0};
     }
     return Decoded{code, length};
