@@ -36,7 +36,7 @@ void writeText(Stream stream, std::string_view text);
 // Hands what is collected for the stream on now.
 void flushStream(Stream stream);
 
-// Why the last failed write to standard output failed, as a short German phrase.
+// Why the last failed write to standard output failed, as a short German sentence.
 std::string outputFault();
 
 // Whether a write to standard output failed, so that nothing more will reach it.

@@ -53,14 +53,14 @@ void closeStreams() {}
 std::string streamFault() {
     switch (streams.error) {
     case ENOSPC:
-        return "kein Platz mehr auf dem Datenträger";
+        return "Kein Platz mehr auf dem Datenträger.";
     case EPIPE:
-        return "der Empfänger hat die Leitung geschlossen";
+        return "Der Empfänger hat die Leitung geschlossen.";
     case EBADF:
-        return "keine Standardausgabe";
+        return "Keine Standardausgabe.";
     default:
-        return "Systemfehler " + std::to_string(streams.error) + ", " +
-               std::strerror(streams.error);
+        return "Systemfehler " + std::to_string(streams.error) + ": " +
+               std::strerror(streams.error) + ".";
     }
 }
 

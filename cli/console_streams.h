@@ -20,7 +20,7 @@ bool writeStream(Stream stream, std::string_view text);
 // on already.
 void closeStreams();
 
-// Why the last failed write to standard output failed, as a short German phrase.
+// Why the last failed write to standard output failed, as a short German sentence.
 std::string streamFault();
 
 // Whether the last failed write to standard output failed because its reader went

@@ -197,15 +197,15 @@ std::string streamFault() {
     switch (streams.error) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return "kein Platz mehr auf dem Datenträger";
+        return "Kein Platz mehr auf dem Datenträger.";
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA:
     case ERROR_PIPE_NOT_CONNECTED:  // the reader went away before the first write
-        return "der Empfänger hat die Leitung geschlossen";
+        return "Der Empfänger hat die Leitung geschlossen.";
     case ERROR_INVALID_HANDLE:
-        return "keine Standardausgabe";
+        return "Keine Standardausgabe.";
     default:
-        return "Windows-Fehler " + std::to_string(streams.error);
+        return "Windows-Fehler " + std::to_string(streams.error) + ".";
     }
 }
 

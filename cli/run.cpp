@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/console.h"
 #include "cli/platform.h"
+#include "cli/shown_text.h"
 #include "cli/tasks.h"
 
 namespace {
@@ -35,10 +36,10 @@ int runCli(const std::vector<std::string>& words, const CalendarDate& today) {
     const int status = runWords(words, today);
     if (!closeConsole()) {
         // A reader that went away early (... | head -3) took what it wanted: no message.
+        // Otherwise what failed, and below it why, as for a picture.
         if (!outputReaderGone()) {
-            writeText(Stream::MESSAGES,
-                      "datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: '" + outputFault() +
-                          "'.\n");
+            messageLine("Die Ausgabe ließ sich nicht schreiben.");
+            writeText(Stream::MESSAGES, fittedLine(shownText(outputFault())) + "\n");
         }
         return EXIT_NOT_WRITTEN;
     }

@@ -23,8 +23,8 @@ bool writeStream(Stream stream, std::string_view text) {
 void closeStreams() { ++captureConsole.closed; }
 
 std::string streamFault() {
-    return captureConsole.readerGone ? "der Empfänger hat die Leitung geschlossen"
-                                     : "kein Platz mehr auf dem Datenträger";
+    return captureConsole.readerGone ? "Der Empfänger hat die Leitung geschlossen."
+                                     : "Kein Platz mehr auf dem Datenträger.";
 }
 
 bool streamReaderGone() { return captureConsole.readerGone; }

@@ -367,16 +367,16 @@ TEST(CliLaidTests, EightPiecesLaidAreCheckedAndFoundInTheList) {
               "month\tday\tflip\tcount\tcalendar_day\n1\t1\t1\t1\t1\n");
 }
 
-// Standard output that takes nothing, as a full disk: status 3 and one line on
-// standard error, whatever the command would have ended with.
+// Standard output that takes nothing, as a full disk: status 3 and, on standard
+// error, what failed and why, whatever the command would have ended with.
 TEST(CliOutputTests, OutputThatCannotBeWrittenEndsWithStatusThree) {
     for (const char* words : {"1 1", "1 6", "--all --format=tsv", "--help"}) {
         const CliRun run = runWords(wordsOf(words), DAY, Screen::PIPE, true);
         EXPECT_EQ(run.status, 3) << words;
         EXPECT_EQ(run.output, "") << words;
         EXPECT_EQ(run.messages,
-                  "datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: 'kein Platz mehr auf "
-                  "dem Datenträger'.\n")
+                  "datumstafel-cli: Die Ausgabe ließ sich nicht schreiben.\n"
+                  "Kein Platz mehr auf dem Datenträger.\n")
             << words;
     }
 }

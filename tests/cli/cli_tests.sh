@@ -251,7 +251,7 @@ check "colours on a terminal" onTerminal yes xterm 11 3 --flip
 check "TERM=dumb: no colours" onTerminal no dumb 11 3 --flip
 check "TERM=dumb --color=always: colours" onTerminal yes dumb 11 3 --flip --color=always
 check "--calendar with TERM=dumb: no colours" onTerminal no dumb --calendar --flip
-check "1 1 >/dev/full" intoFullDisk 1 "^datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: '.*'\.$" 1 1
+check "1 1 >/dev/full" intoFullDisk 2 "^Kein Platz mehr auf dem Datenträger\.$" 1 1
 check "--svg=- >/dev/full" intoFullDisk "" "^datumstafel-cli: Das Bild ließ sich nicht schreiben: '-'\.$" 1 1 --svg=-
 check "--all into a closed pipe" intoClosedPipe --all --format=tsv
 check "--png=- into a closed pipe" intoClosedPipe 1 1 --png=-

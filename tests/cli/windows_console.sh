@@ -165,14 +165,13 @@ status=$?
 [[ $(cat "$work/status") -eq 3 && ! -s $work/err.raw ]] \
     && pass || fail "--png=- into a closed pipe: exit $(cat "$work/status"), $(cat "$work/err.raw")"
 # --- end of the picture files' cases ---
-# Output that cannot be written: into a full disk status 3 and the one line that says
-# why; into a pipe whose reader is gone status 3 and no message.
+# Output that cannot be written: into a full disk status 3, what failed and why; into
+# a pipe whose reader is gone status 3 and no message.
 # Standard error is a pipe too: its lines end in CR LF.
 wineCommand "$exe" 1 1 </dev/null >/dev/full 2>"$work/pipe"
 status=$?
 tr -d '\r' <"$work/pipe" >"$work/err"
-[[ $status -eq 3 && $(grep -c "^datumstafel-cli" "$work/err") -eq 1 ]] \
-    && grep -qx "datumstafel-cli: Die Ausgabe ließ sich nicht schreiben: 'kein Platz mehr auf dem Datenträger'." "$work/err" \
+[[ $status -eq 3 && $(cat "$work/err") == $'datumstafel-cli: Die Ausgabe ließ sich nicht schreiben.\nKein Platz mehr auf dem Datenträger.' ]] \
     && pass || fail "1 1 >/dev/full: exit $status, $(cat "$work/err")"
 { sleep 0.5; wineCommand "$exe" --all --format=tsv </dev/null 2>"$work/pipe"; echo $? >"$work/status"; } | true
 tr -d '\r' <"$work/pipe" >"$work/err"
