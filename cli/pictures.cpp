@@ -42,8 +42,10 @@ bool writeShownPicture(const Picture& picture, PictureFormat format, const std::
     }
     // Nothing was wrong with the file: the PNG had no font to draw its texts in.
     if (result == PictureResult::NO_FONT) {
-        messageLine("Für das PNG-Bild fand sich keine Schrift (Paket fonts-liberation).");
-        writeText(Stream::MESSAGES, "Ein SVG-Bild (--svg) braucht keine.\n");
+        messageLine("Für das PNG-Bild fand sich keine Schrift.");
+        writeText(
+            Stream::MESSAGES,
+            "Sie kommt mit dem Paket fonts-liberation; ein SVG-Bild (--svg) braucht keine.\n");
         return false;
     }
     if (result == PictureResult::RECEIVER_GONE) {

@@ -349,8 +349,7 @@ const std::vector<CliCase> CASES = {
      DAY,
      2,
      NOTHING,
-     {line(
-         R"(^datumstafel-cli: '--format=tsv' und '--png=-' wollen beide die Standardausgabe\.$)")},
+     {line(R"(^datumstafel-cli: '--format=tsv' geht nicht mit '--png=-'\.$)")},
      Screen::TERMINAL},
     usage("--png=a.png --size=31 1 1",
           R"('--size' braucht eine Zahl von 32 bis 4096, nicht '31'\.$)"),
@@ -380,7 +379,7 @@ const std::vector<CliCase> CASES = {
     usage(std::vector<std::string>{"日本語日本語日本語日本語日本語日本語日本語日本語"},
           "Das Datum '日本語日本語日本語日本語日…' ist nicht zu verstehen\\.$"),
     usage(std::vector<std::string>{"--piece=Jan,x'" + std::string(100, 'y'), "12", "24"},
-          R"(Das Feld 'x\\x27y+…' gibt es nicht auf der Tafel: '--piece=[^']*…'\.$)"),
+          R"(Die Zelle 'x\\x27y+…' gibt es nicht auf der Tafel: '--piece=[^']*…'\.$)"),
     {{"1", "1", "--png=/nicht-da/\x1b[2J" + std::string(200, 'x') + ".png"},
      DAY,
      3,

@@ -227,7 +227,7 @@ mkdir "$work/schriften"
 pngWithoutFont() {
     FONTCONFIG_FILE="$work/schriften.conf" run 1 6 --png="$work/ohne-schrift.png"
     [[ $status -eq 3 && ! -e $work/ohne-schrift.png \
-        && $(cat "$work/err") == "datumstafel-cli: Für das PNG-Bild fand sich keine Schrift (Paket fonts-liberation)."$'\n'"Ein SVG-Bild (--svg) braucht keine." ]]
+        && $(cat "$work/err") == "datumstafel-cli: Für das PNG-Bild fand sich keine Schrift."$'\n'"Sie kommt mit dem Paket fonts-liberation; ein SVG-Bild (--svg) braucht keine." ]]
 }
 pngWithFontOfItsOwn() {
     cp "$(fc-match -f '%{file}' 'Liberation Sans')" "$work/schriften/Eigene Schrift.ttf"
