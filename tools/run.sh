@@ -48,29 +48,12 @@ echo "No display: running on the virtual display $DISPLAY"
 wine explorer /desktop=datumstafel,800x600 "$program" >/dev/null 2>&1 &
 programPid=$!
 
-# The window's rectangle on the screen as WxH+X+Y.
-windowGeometry() {
-    # shellcheck disable=SC2034  # all that the eval sets, kept local
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$programWindow")"
-    echo "${WIDTH}x$HEIGHT+$X+$Y"
-}
-
-# The first paint has come when the window shows the board's light grey.
-painted() {
-    import -window root "$screenshot.tmp.png" 2>/dev/null || return 1
-    local grey
-    grey=$(convert "$screenshot.tmp.png" -crop "$(windowGeometry)" +repage \
-        -fill black +opaque '#C0C0C0' -format '%[fx:mean]' info: 2>/dev/null) || return 1
-    [[ $grey != 0 ]]
-}
-
 waitUntil 60 "the window Datumstafel appears" findProgramWindow
-waitUntil 30 "the window is painted" painted
+waitUntil 30 "the window is painted" programWindowPainted "$screenshot.tmp.png"
 sleep 0.5  # the last cells of the same paint
 import -window root "$screenshot.tmp.png"
 mkdir -p "$(dirname "$screenshot")"
-convert "$screenshot.tmp.png" -crop "$(windowGeometry)" +repage "$screenshot"
+convert "$screenshot.tmp.png" -crop "$(programWindowGeometry)" +repage "$screenshot"
 rm -f "$screenshot.tmp.png"
 
 closeThroughMenu

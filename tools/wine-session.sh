@@ -16,6 +16,9 @@
 #   stopVirtualDisplay       stops that Xvfb (by its pid) and nothing else
 #   findProgramWindow        sets programWindow to the X window titled Datumstafel
 #   focusProgramWindow       gives that window the keyboard
+#   programWindowGeometry    that window's rectangle on the screen as WxH+X+Y
+#   programWindowPainted FILE
+#                            a screenshot into FILE shows the board's grey in the window
 #   endProgram WHAT KEYS...  presses the keys, waits for programPid to end, status 0
 #   closeThroughMenu         endProgram through Datei, Beenden
 #   stopProgramAndDisplay    for a trap: the program, our Wine server, our display
@@ -139,6 +142,23 @@ findProgramWindow() {
 
 focusProgramWindow() {
     findProgramWindow && xdotool windowfocus --sync "$programWindow" 2>/dev/null
+}
+
+programWindowGeometry() {
+    # shellcheck disable=SC2034  # all that the eval sets, kept local
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$programWindow")"
+    echo "${WIDTH}x$HEIGHT+$X+$Y"
+}
+
+# The first paint has come when the window shows the board's light grey.
+programWindowPainted() {
+    local geometry grey
+    geometry=$(programWindowGeometry 2>/dev/null) || return 1
+    import -window root "$1" 2>/dev/null || return 1
+    grey=$(convert "$1" -crop "$geometry" +repage \
+        -fill black +opaque '#C0C0C0' -format '%[fx:mean]' info: 2>/dev/null) || return 1
+    [[ $grey != 0 ]]
 }
 
 programEnded() { ! kill -0 "$programPid" 2>/dev/null; }

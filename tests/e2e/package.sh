@@ -81,21 +81,9 @@ debugLog=$work/debug.log
 (cd "$folder" && WINEDEBUG=-all,+debugstr exec wine "$folder/datumstafel.exe") >/dev/null 2>"$debugLog" &
 programPid=$!
 searched() { grep -q 'OutputDebugStringA "\(Fertig\|Keine L\)' "$debugLog"; }
-# The first paint has come when the window shows the board's light grey.
-painted() {
-    local geometry
-    geometry=$(xdotool getwindowgeometry --shell "$programWindow" 2>/dev/null) || return 1
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$geometry"
-    import -window root "$work/screen.png" 2>/dev/null || return 1
-    local grey
-    grey=$(convert "$work/screen.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage \
-        -fill black +opaque '#C0C0C0' -format '%[fx:mean]' info: 2>/dev/null) || return 1
-    [[ $grey != 0 ]]
-}
 waitUntil 60 "the window Datumstafel appears" findProgramWindow
 waitUntil 30 "the first search reports" searched
-waitUntil 30 "the window is painted" painted
+waitUntil 30 "the window is painted" programWindowPainted "$work/screen.png"
 pass "the window starts from the unpacked folder and paints its board"
 closeThroughMenu
 pass "Datei/Beenden ends it with status 0"
