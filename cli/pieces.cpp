@@ -3,6 +3,7 @@
 #include "cli/dates.h"
 #include "engine/placement_table.h"
 #include "look/board_labels.h"
+#include "look/heading_text.h"
 #include "look/piece_letters.h"
 
 namespace {
@@ -45,10 +46,6 @@ Bitboard cellNamed(std::string_view label) {
         day = day * 10 + (c - '0');
     }
     return day >= 1 && day <= DAY_COUNT ? dayCell(day) : 0;
-}
-
-std::string dateText(MonthDay date) {
-    return std::to_string(date.day) + ". " + MONTH_NAMES[date.month - 1];
 }
 
 struct ListReading {
@@ -164,9 +161,10 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
         }
         if (const Bitboard onDate = cells.cells & ~dateFreeCells(date.month, date.day);
             onDate != 0) {
-            return refused(std::string(1, pieceLetter(piece)) + " liegt auf dem Datum (" +
-                               cellsText(onDate) + "): " + argumentOf(list) + ".",
-                           "Die Zellen des Datums, " + dateText(date) + ", bleiben frei.\n");
+            return refused(
+                std::string(1, pieceLetter(piece)) + " liegt auf dem Datum (" + cellsText(onDate) +
+                    "): " + argumentOf(list) + ".",
+                "Die Zellen des Datums, " + dateText(date.month, date.day) + ", bleiben frei.\n");
         }
         laid.pieces |= 1u << piece;
         laid.cover.placements[piece] = found.placement;

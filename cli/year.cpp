@@ -5,6 +5,7 @@
 #include "cli/year_table.h"
 #include "engine/options.h"
 #include "look/board_labels.h"
+#include "look/heading_text.h"
 #include "look/rank_bands.h"
 
 #include <cstdio>
@@ -17,9 +18,7 @@ constexpr char MARK = '*';
 
 std::string number(std::uint64_t value) { return std::to_string(value); }
 
-std::string dayName(MonthDay date) {
-    return number(static_cast<std::uint64_t>(date.day)) + ". " + MONTH_NAMES[date.month - 1];
-}
+std::string dayName(MonthDay date) { return dateText(date.month, date.day); }
 
 // The basic colours of the parts: blue, bright blue, cyan, bright cyan and bright
 // yellow, lighter with every part in any terminal's palette; grey for no cover.
