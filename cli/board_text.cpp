@@ -4,6 +4,7 @@
 #include "look/board_labels.h"
 #include "look/piece_colors.h"
 #include "look/piece_letters.h"
+#include "picture/picture.h"
 
 #include <cstdio>
 #include <string_view>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int NO_COLOR = -1;
+constexpr int DATE_COLOR = PIECE_COUNT;  // a framed date cell: no piece's colour
 
 // What a cell holds: a piece index, a label (its own region each) or nothing.
 constexpr int OUTSIDE = -1;
@@ -48,7 +50,21 @@ constexpr int BASIC_COLORS[PIECE_COUNT][2] = {
 };
 // clang-format on
 
+// Black on the pictures' pale pink, or on the basic bright magenta, which no piece has.
+std::string dateSequence(ColorDepth depth) {
+    if (depth == ColorDepth::BASIC) {
+        return "\x1b[30;105m";
+    }
+    char sequence[40];
+    std::snprintf(sequence, sizeof sequence, "\x1b[30;48;2;%d;%d;%dm", DATE_CELL_COLOR.red,
+                  DATE_CELL_COLOR.green, DATE_CELL_COLOR.blue);
+    return sequence;
+}
+
 std::string colorSequence(int piece, ColorDepth depth) {
+    if (piece == DATE_COLOR) {
+        return dateSequence(depth);
+    }
     char sequence[40];
     if (depth == ColorDepth::BASIC) {
         std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm", BASIC_COLORS[piece][1],
@@ -140,10 +156,21 @@ void putRowEdge(Line& line, const BoardCells& cells, int row, int column) {
     }
 }
 
+bool isDate(const BoardCells& cells, int row, int column) {
+    return row >= 0 && column >= 0 && row < GRID_SIZE && column < GRID_SIZE &&
+           (cells.date & cellAt(row, column)) != 0;
+}
+
+// The line left of a cell; beside a framed date cell » or «. The month and the day
+// never lie in one row, so no line stands between two of them.
 void putColumnEdge(Line& line, const BoardCells& cells, int row, int column) {
     const int left = regionAt(cells, row, column - 1);
     const int right = regionAt(cells, row, column);
-    if (left != right) {
+    if (isDate(cells, row, column)) {
+        put(line, NO_COLOR, "»");
+    } else if (isDate(cells, row, column - 1)) {
+        put(line, NO_COLOR, "«");
+    } else if (left != right) {
         put(line, NO_COLOR, "│");
     } else {
         put(line, isPiece(left) ? left : NO_COLOR, " ");
@@ -158,7 +185,7 @@ void putCell(Line& line, const BoardCells& cells, int row, int column) {
     } else if (region == OUTSIDE) {
         put(line, NO_COLOR, "   ");
     } else {
-        put(line, NO_COLOR, paddedLabel(row, column));
+        put(line, isDate(cells, row, column) ? DATE_COLOR : NO_COLOR, paddedLabel(row, column));
     }
 }
 
@@ -208,6 +235,18 @@ std::string boardText(const BoardCells& cells, ColorDepth depth) {
         text += finish(labels, depth);
     }
     return text;
+}
+
+std::string dateNote(const BoardCells& cells) {
+    std::string labels;
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int column = 0; column < BOARD_SIZE; ++column) {
+            if (isDate(cells, row, column)) {
+                labels += (labels.empty() ? "»" : " und »") + labelText(labelAt(row, column)) + "«";
+            }
+        }
+    }
+    return labels.empty() ? "" : "Die Zellen des Datums, " + labels + ", bleiben frei.\n";
 }
 
 std::string legendText(ColorDepth depth) {

@@ -5,8 +5,10 @@
 // A piece's cells are joined: between two of its cells the gap belongs to the piece
 // (in its colour), and lines are drawn only where two pieces or a label meet. Each
 // piece cell shows the piece's letter, in lower case for a piece the user laid, each
-// free cell its label, and a piece that lies turned over a ' after its letter. No
-// line ends in a space.
+// free cell its label, and a piece that lies turned over a ' after its letter. On a
+// board with other cells free, the date's two cells can be framed as »Dez« and » 25«:
+// the column lines beside them are » and «, so the board keeps its width; with colour
+// they are pale pink as in the pictures. No line ends in a space.
 #pragma once
 
 #include "cli/console.h"
@@ -21,6 +23,7 @@ struct BoardCells {
     Bitboard pieces[PIECE_COUNT];
     std::uint32_t laid;    // bit i: piece i was laid by the user (--piece)
     std::uint32_t turned;  // bit i: piece i lies turned over, its letter marked with '
+    Bitboard date;         // the date's two cells, framed by » and «; 0 for no frame
 };
 
 // The cells of the eight pieces at their placements in an orientation table, and
@@ -44,3 +47,7 @@ extern const char LAID_NOTE[];
 
 // The line under the legend of several boards when a piece lies turned over on one.
 extern const char TURNED_NOTE[];
+
+// The line under the legend of a board whose date is framed: "Die Zellen des Datums,
+// »Dez« und »25«, bleiben frei."; empty when it is not.
+std::string dateNote(const BoardCells& cells);

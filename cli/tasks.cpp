@@ -230,10 +230,10 @@ std::string turnedNote(const BoardCells& cells) {
 }
 
 // The board of the pieces in shown at their places in the cover, those laid by the
-// user in lower case and those in turned marked, then the legend (and what lower case
-// and the marks mean).
+// user in lower case, those in turned marked and the cells in date framed, then the
+// legend (and what lower case and the marks mean).
 std::string boardAndLegend(const Request& request, const Cover& cover, std::uint32_t shown,
-                           std::uint32_t turned) {
+                           std::uint32_t turned, Bitboard date = 0) {
     BoardCells cells{};
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((shown & (1u << piece)) != 0) {
@@ -242,9 +242,10 @@ std::string boardAndLegend(const Request& request, const Cover& cover, std::uint
     }
     cells.laid = request.laid.pieces;
     cells.turned = turned & shown;
+    cells.date = date;
     const ColorDepth color = textColor(request);
     return boardText(cells, color) + "\n" + legendText(color) +
-           (anyLaid(request) ? LAID_NOTE : "") + turnedNote(cells);
+           (anyLaid(request) ? LAID_NOTE : "") + turnedNote(cells) + dateNote(cells);
 }
 
 // The picture's caption: the date, turning over, and what the picture shows.
@@ -475,8 +476,10 @@ std::string hintText(const Request& request, const HintAnswer& answer) {
         text += "Mit " + letters + " dort " + (hint.withShown == 1 ? "bleibt " : "bleiben ") +
                 numberText(hint.withShown) + " von " + coversText(hint.completions) + ".\n";
     }
+    // Other cells are free as well: the date's two are framed.
     text +=
-        "\n" + boardAndLegend(request, hint.cover, request.laid.pieces | hint.shown, answer.turned);
+        "\n" + boardAndLegend(request, hint.cover, request.laid.pieces | hint.shown, answer.turned,
+                              monthCell(request.date.month) | dayCell(request.date.day));
     return text + (hint.shownCount < hint.orderCount
                        ? "\nEin Teil mehr: " +
                              nextHintCommand(request, hint.shownCount + 1, answer.seed) + "\n"

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -217,4 +218,43 @@ TEST(CliBoardTests, PiecesNotShownLeaveTheirLabels) {
               "├───┼───┼───┼───┴───────────┘\n"
               "│ 29│ 30│ 31│\n"
               "└───┴───┴───┘\n");
+}
+
+// A framed date, wherever its two cells lie: the lines beside each are » and «, the
+// label stays where it was, and nothing else changes; with colour only the labels are
+// tinted, pale pink or, on the basic depth, bright magenta.
+TEST(CliBoardTests, TheDateIsFramedInPlace) {
+    const BoardCells open{};
+    const std::vector<std::u32string> plain = linesOf(boardText(open, ColorDepth::NONE));
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        for (int day = 1; day <= DAY_COUNT; ++day) {
+            SCOPED_TRACE(std::to_string(day) + "." + std::to_string(month));
+            BoardCells cells{};
+            cells.date = monthCell(month) | dayCell(day);
+            const std::string text = boardText(cells, ColorDepth::NONE);
+            std::vector<std::u32string> lines = linesOf(text);
+            ASSERT_EQ(lines.size(), plain.size());
+            for (const Bitboard cell : {monthCell(month), dayCell(day)}) {
+                const int index = std::countr_zero(cell);
+                std::u32string& line = lines[static_cast<std::size_t>(2 * (index / GRID_SIZE) + 1)];
+                const auto at = static_cast<std::size_t>(4 * (index % GRID_SIZE));
+                EXPECT_EQ(line[at], U'»');
+                EXPECT_EQ(line[at + 4], U'«');
+                line[at] = U'│';
+                line[at + 4] = U'│';
+            }
+            EXPECT_EQ(lines, plain);
+            EXPECT_EQ(withoutEscapes(boardText(cells, ColorDepth::FULL)), text);
+            EXPECT_EQ(withoutEscapes(boardText(cells, ColorDepth::BASIC)), text);
+        }
+    }
+    BoardCells cells{};
+    cells.date = monthCell(12) | dayCell(24);
+    const std::string full = boardText(cells, ColorDepth::FULL);
+    EXPECT_NE(full.find("»\x1b[30;48;2;255;200;210mDez\x1b[0m«"), std::string::npos);
+    EXPECT_NE(full.find("»\x1b[30;48;2;255;200;210m 24\x1b[0m«"), std::string::npos);
+    EXPECT_NE(boardText(cells, ColorDepth::BASIC).find("»\x1b[30;105m 24\x1b[0m«"),
+              std::string::npos);
+    EXPECT_EQ(dateNote(cells), "Die Zellen des Datums, »Dez« und »24«, bleiben frei.\n");
+    EXPECT_EQ(dateNote(open), "");
 }
