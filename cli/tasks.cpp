@@ -259,11 +259,12 @@ PictureCaption captionOf(const Request& request, PictureShows shows) {
 }
 
 // When a picture is asked for: the board of the pieces in pieces at their places in
-// the cover, those laid by the user framed, with its caption and, for a cover checked
-// against the list, its number there. Without any piece it shows the labels alone, as
-// after a search that found no cover.
+// the cover, those laid by the user framed and those in turned marked, with its
+// caption (which names the turned ones) and, for a cover checked against the list,
+// its number there. Without any piece it shows the labels alone, as after a search
+// that found no cover.
 Picture boardPicture(const Request& request, const Cover& cover, std::uint32_t pieces,
-                     const PictureCaption& caption, std::uint32_t position = 0) {
+                     std::uint32_t turned, PictureCaption caption, std::uint32_t position = 0) {
     if (!wantsPicture(request)) {
         return Picture{};
     }
@@ -274,6 +275,8 @@ Picture boardPicture(const Request& request, const Cover& cover, std::uint32_t p
         }
     }
     board.number = position;
+    board.turnedPieces = static_cast<std::uint8_t>(turned & pieces);
+    caption.turnedPieces = board.turnedPieces;
     return drawBoard(board, caption, request.pictureSide);
 }
 
@@ -376,11 +379,11 @@ Picture solvePicture(const Request& request, const SolveAnswer& answer) {
             captionOf(request, answer.found ? PictureShows::CHECKED : PictureShows::NO_COVER);
         caption.covers = answer.place.count;
         caption.position = answer.place.position;
-        return boardPicture(request, answer.cover, request.laid.pieces, caption,
+        return boardPicture(request, answer.cover, request.laid.pieces, answer.turned, caption,
                             answer.place.position);
     }
     return boardPicture(
-        request, answer.cover, answer.found ? ALL_PIECES : request.laid.pieces,
+        request, answer.cover, answer.found ? ALL_PIECES : request.laid.pieces, answer.turned,
         captionOf(request, answer.found ? PictureShows::COVER : PictureShows::NO_COVER));
 }
 
@@ -495,9 +498,10 @@ Shown hintOne(const Request& request) {
     PictureCaption caption =
         captionOf(request, hint.found ? PictureShows::HINT : PictureShows::NO_COVER);
     caption.hintPieces = hint.shownCount;
-    Shown shown{statusOf(hint.found), "", "",
-                boardPicture(request, hint.found ? hint.cover : request.laid.cover,
-                             request.laid.pieces | (hint.found ? hint.shown : 0u), caption)};
+    Shown shown{
+        statusOf(hint.found), "", "",
+        boardPicture(request, hint.found ? hint.cover : request.laid.cover,
+                     request.laid.pieces | (hint.found ? hint.shown : 0u), answer.turned, caption)};
     if (request.format == Format::TSV) {
         shown.text = SOLVE_HEADER + solveLine(request.date, request.options, hint.found,
                                               answer.elapsedMs, hint.cover.placements,
@@ -727,11 +731,14 @@ Shown listOne(const Request& request) {
     Shown shown{statusOf(answer.count != 0), listText(request, answer), "", Picture{}};
     if (wantsPicture(request)) {
         std::vector<BoardPicture> boards;
-        for (const Cover& cover : answer.covers) {
-            boards.push_back(boardOfCover(cover, static_cast<std::uint8_t>(request.laid.pieces)));
-            boards.back().number = static_cast<std::uint32_t>(boards.size());
-        }
         PictureCaption caption = captionOf(request, PictureShows::COVERS);
+        for (std::size_t i = 0; i < answer.covers.size(); ++i) {
+            boards.push_back(
+                boardOfCover(answer.covers[i], static_cast<std::uint8_t>(request.laid.pieces)));
+            boards.back().number = static_cast<std::uint32_t>(i + 1);
+            boards.back().turnedPieces = static_cast<std::uint8_t>(answer.turned[i]);
+            caption.turnedPieces |= boards.back().turnedPieces;
+        }
         caption.covers = answer.count;
         shown.picture = drawSheet(boards, caption, request.pictureSide);
     }

@@ -33,7 +33,7 @@ static_assert((FULL_BOARD & cellAt(NUMBER_ROW, 3)) == 0 &&
               "the number's corner holds no board cell");
 
 // The caption's band in units of a base as wide as the picture: two lines of text of
-// an em of 10 units, a line's height apart.
+// an em of 10 units, a line's height apart, and a line's height more for a third.
 constexpr int CAPTION_UNITS = 38;
 constexpr double CAPTION_EM_UNITS = 10;
 constexpr double CAPTION_FIRST_BASELINE_UNITS = 15;
@@ -149,6 +149,28 @@ void addLabel(Picture& picture, const BoardFrame& frame, int row, int column, Pi
                                         std::move(text)});
 }
 
+// The cell of a piece that most of its other cells touch, the first of them in
+// reading order: a middle cell, where the piece's mark stands.
+int middleCell(Bitboard cells) {
+    int best = -1;
+    int bestTouching = -1;
+    for (Bitboard rest = cells; rest != 0; rest &= rest - 1) {
+        const int cell = std::countr_zero(rest);
+        const int row = cell / GRID_SIZE;
+        const int column = cell % GRID_SIZE;
+        const int touching = holds(cells, row - 1, column) + holds(cells, row + 1, column) +
+                             holds(cells, row, column - 1) + holds(cells, row, column + 1);
+        if (touching > bestTouching) {
+            best = cell;
+            bestTouching = touching;
+        }
+    }
+    return best;
+}
+
+// The letter of a piece that lies turned over, with its ': "E'".
+std::string turnedLetter(int piece) { return std::string(1, pieceLetter(piece)) + "'"; }
+
 // Lines of lineWidth pixels along every edge that two free cells share, centred on it.
 std::vector<PictureRect> freeLines(const BoardFrame& frame, Bitboard free, int lineWidth) {
     std::vector<PictureRect> lines;
@@ -216,8 +238,20 @@ void addBoard(Picture& picture, const BoardPicture& board, const PictureCaption&
         if (cells == 0) {
             continue;
         }
-        picture.areas.push_back(PictureArea{pieceColor(piece), cellRuns(frame, cells),
-                                            std::string(1, pieceLetter(piece))});
+        const bool turned = ((board.turnedPieces >> piece) & 1) != 0;
+        picture.areas.push_back(
+            PictureArea{pieceColor(piece), cellRuns(frame, cells),
+                        std::string(1, pieceLetter(piece)) + (turned ? " umgedreht" : "")});
+        if (turned) {
+            const int cell = middleCell(cells);
+            const int row = cell / GRID_SIZE;
+            const int column = cell % GRID_SIZE;
+            const double scale = frame.scale();
+            picture.texts.push_back(PictureText{
+                frame.left + (cellStart(column) + LABEL_X_UNITS) * scale,
+                frame.top + (cellStart(row) + LABEL_BASELINE_UNITS) * scale, LABEL_EM_UNITS * scale,
+                TextAnchor::MIDDLE, turnedMarkColor(piece), turnedLetter(piece)});
+        }
         if ((board.laidPieces >> piece) & 1) {
             picture.areas.push_back(
                 PictureArea{LAID_FRAME_INNER_COLOR, outlineBands(frame, cells, whole), {}});
@@ -243,6 +277,11 @@ void addCaption(Picture& picture, const PictureCaption& caption, std::uint8_t la
     picture.texts.push_back(PictureText{left, first + CAPTION_LINE_UNITS * scale,
                                         CAPTION_EM_UNITS * scale, TextAnchor::START, PICTURE_BLACK,
                                         captionShown(caption, shownCovers)});
+    if (caption.turnedPieces != 0) {
+        picture.texts.push_back(PictureText{left, first + 2 * CAPTION_LINE_UNITS * scale,
+                                            CAPTION_EM_UNITS * scale, TextAnchor::START,
+                                            PICTURE_BLACK, captionTurned(caption)});
+    }
 }
 
 // Calendar layout, as the terminal's: a column per month, a line per day. Columns are
@@ -378,9 +417,42 @@ std::string captionShown(const PictureCaption& caption, std::size_t shownCovers)
     return coversText(0);
 }
 
+std::string captionTurned(const PictureCaption& caption) {
+    if (caption.turnedPieces == 0) {
+        return "";
+    }
+    if (caption.shows == PictureShows::COVERS) {
+        return "umgedreht: jedes Teil mit ' (etwa E')";
+    }
+    std::string text = "umgedreht: ";
+    int left = std::popcount(caption.turnedPieces);
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if (((caption.turnedPieces >> piece) & 1) != 0) {
+            --left;
+            text += turnedLetter(piece) + (left > 1 ? ", " : left == 1 ? " und " : "");
+        }
+    }
+    return text;
+}
+
+// Contrast as the web's accessibility guidelines reckon it, from relative luminance:
+// (lighter + 0.05) / (darker + 0.05).
+PictureColor turnedMarkColor(int piece) {
+    const PictureColor color = pieceColor(piece);
+    const auto linear = [](std::uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance =
+        0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
+    // Against white (luminance 1) and against black (0).
+    return 1.05 / (luminance + 0.05) > (luminance + 0.05) / 0.05 ? PICTURE_WHITE : PICTURE_BLACK;
+}
+
 int captionHeight(const PictureCaption& caption, int side) {
-    return caption.month == 0 ? 0
-                              : std::max(1, (CAPTION_UNITS * side + BASE_UNITS / 2) / BASE_UNITS);
+    const int units =
+        CAPTION_UNITS + (caption.turnedPieces != 0 ? static_cast<int>(CAPTION_LINE_UNITS) : 0);
+    return caption.month == 0 ? 0 : std::max(1, (units * side + BASE_UNITS / 2) / BASE_UNITS);
 }
 
 Picture drawBoard(const BoardPicture& board, const PictureCaption& caption, int side) {

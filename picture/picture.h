@@ -7,10 +7,12 @@
 // each piece as one solid area of its colour. Thin grey lines part free cells that
 // touch, and the date's two cells are pale pink instead of white. Pieces the user laid
 // carry a frame along their outline, inside their own cells: a dark band outside and a
-// white one within, so that it stands out on light and on dark pieces alike.
+// white one within, so that it stands out on light and on dark pieces alike. A piece
+// that lies turned over carries its letter and ' ("E'") in its middle cell.
 //
 // A board or a sheet has a caption below it, on white: the date, with or without
-// turning over (and the pieces laid), then what the picture shows.
+// turning over (and the pieces laid), then what the picture shows, and a third line
+// when pieces lie turned over: which, or on a sheet how they are marked.
 //
 // Writing a picture of what a command shows takes two steps, a drawing and writePicture:
 //
@@ -104,8 +106,9 @@ struct Picture {
 // cover.
 struct BoardPicture {
     Bitboard pieceCells[PIECE_COUNT];
-    std::uint8_t laidPieces;  // bit i: piece i
-    std::uint32_t number;     // 0 for none
+    std::uint8_t laidPieces;        // bit i: piece i
+    std::uint32_t number;           // 0 for none
+    std::uint8_t turnedPieces = 0;  // bit i: piece i lies turned over, marked "E'"
 };
 
 // What a board or a sheet shows, for its caption.
@@ -127,6 +130,9 @@ struct PictureCaption {
     int hintPieces;          // HINT: the pieces the hint lays
     std::uint64_t covers;    // COVERS, CHECKED: how many covers the date has
     std::uint32_t position;  // CHECKED: which of them, as the list counts them
+    // The pieces the board shows turned over, named in a third line; for a sheet,
+    // those of all its boards, and the line says how they are marked.
+    std::uint8_t turnedPieces = 0;
 };
 
 // The caption's lines, as the picture shows them: "24. Dezember, mit Rückseiten" (and
@@ -135,6 +141,14 @@ struct PictureCaption {
 // Lösung".
 std::string captionHeading(const PictureCaption& caption, std::uint8_t laidPieces);
 std::string captionShown(const PictureCaption& caption, std::size_t shownCovers);
+
+// The third line: "umgedreht: E' und G'", on a sheet "umgedreht: jedes Teil mit '
+// (etwa E')"; empty when no piece lies turned over.
+std::string captionTurned(const PictureCaption& caption);
+
+// The colour of the mark on a turned-over piece: black or white, whichever stands out
+// more on the piece's colour.
+PictureColor turnedMarkColor(int piece);
 
 // The board of a state: the cells of every piece whose placement names an entry of
 // its orientation table. After a search that found no cover that is none of them.
@@ -150,7 +164,8 @@ Picture drawBoard(const BoardPicture& board, const PictureCaption& caption, int 
 // caption's band below them. With no boards it is one board of labels alone.
 Picture drawSheet(const std::vector<BoardPicture>& boards, const PictureCaption& caption, int side);
 
-// The height of the caption's band in a picture side pixels wide; 0 without a caption.
+// The height of the caption's band in a picture side pixels wide, two lines or three;
+// 0 without a caption.
 int captionHeight(const PictureCaption& caption, int side);
 
 // counts[month - 1][day - 1] for the heat map: the number of covers of that date, or

@@ -93,7 +93,7 @@ svgLetters() {
     shift 3
     run "$@"
     [[ $status -eq $want \
-        && $("$probe" svg "$file" | awk -F'\t' '$6 ~ /^[A-H]$/ { print $6 }' | sort -u | tr -d '\n') == "$letters" ]]
+        && $("$probe" svg "$file" | awk -F'\t' '$6 ~ /^[A-H]( umgedreht)?$/ { print substr($6, 1, 1) }' | sort -u | tr -d '\n') == "$letters" ]]
 }
 
 # The SVG of a board: eight pieces, each one area of one colour with its letter, A
@@ -103,8 +103,9 @@ svgBoard() {
     "$probe" svg "$work/tafel.svg" >"$work/rects"
     local x y
     x=$(cellX 512 3) y=$(cellX 512 0)
-    [[ $status -eq 0 && $(head -n 1 "$work/rects") == "512 588" \
-        && $(awk -F'\t' '$6 ~ /^[A-H]$/ { print $6, $1 }' "$work/rects" | sort -u | grep -c .) -eq 8 ]] \
+    [[ $status -eq 0 && $(head -n 1 "$work/rects") == "512 618" \
+        && $(awk -F'\t' '$6 ~ /^[A-H]( umgedreht)?$/ { print $6, $1 }' "$work/rects" | sort -u | grep -c .) -eq 8 \
+        && $(awk -F'\t' '$6 ~ / umgedreht$/ { print substr($6, 1, 1) }' "$work/rects" | sort -u | tr -d '\n') == GH ]] \
         && awk -F'\t' -v x="$x" -v y="$y" -v fill="$pieceA" \
             '$6 == "A" && $1 == fill && $2 <= x && x < $4 && $3 <= y && y < $5 { found = 1 } END { exit !found }' "$work/rects"
 }
@@ -122,7 +123,7 @@ svgSheetTexts() {
     run 1 1 --flip --list --limit=4 --svg=-
     "$probe" texts "$work/out" >"$work/texts"
     [[ $(cut -f 3 "$work/texts" | grep -E '^Lösung [0-9]+$' | tr '\n' '|') == "Lösung 1|Lösung 2|Lösung 3|Lösung 4|" \
-        && $(tail -n 2 "$work/texts" | cut -f 3 | tr '\n' '|') == "1. Januar, mit Rückseiten|64 Lösungen, die ersten 4|" ]]
+        && $(tail -n 3 "$work/texts" | cut -f 3 | tr '\n' '|') == "1. Januar, mit Rückseiten|64 Lösungen, die ersten 4|umgedreht: jedes Teil mit ' (etwa E')|" ]]
 }
 
 # The caption names the date, turning over and what the picture shows.
@@ -138,7 +139,7 @@ pngOnOutput() {
     run 1 1 --flip --png=-
     # shellcheck disable=SC2046
     [[ $status -eq 0 && ! -s $work/err && $(head -c 4 "$work/out" | od -An -tx1 | tr -d ' ') == 89504e47 \
-        && $("$probe" png "$work/out" $(at512 3 0) | tr '\n' ' ') == "512 588 $pieceA " ]]
+        && $("$probe" png "$work/out" $(at512 3 0) | tr '\n' ' ') == "512 618 $pieceA " ]]
 }
 
 # The year as a heat map: a cell for each of the 366 days, the fewest covers in the
@@ -207,8 +208,17 @@ svgHint() {
         | cut -f 5-12 | awk -F'\t' '{ for (i = 1; i <= 8; ++i) if ($i != "") printf "%c", 64 + i }')
     [[ $shown == A?? ]] && svgLetters 0 "$work/hinweis.svg" "$shown" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep \
         --hint=2 --seed=1 --svg="$work/hinweis.svg" && [[ $("$probe" svg "$work/hinweis.svg" | grep -c "^#000000${tab}") -gt 0 \
-        && $("$probe" texts "$work/hinweis.svg" | tail -n 2 | cut -f 3 | tr '\n' '|') \
-            == "24. Dezember, mit Rückseiten, 1 Teil gelegt|Hinweis: 2 Teile|" ]]
+        && $("$probe" texts "$work/hinweis.svg" | tail -n 3 | cut -f 3 | tr '\n' '|') \
+            == "24. Dezember, mit Rückseiten, 1 Teil gelegt|Hinweis: 2 Teile|umgedreht: B' und C'|" ]]
+}
+
+# Pieces turned over carry their mark in the picture, those of a hint only the shown,
+# and the caption's third line names them.
+svgTurned() {
+    run 12 25 --flip --hint=2 --seed=7 --svg="$work/umgedreht.svg"
+    "$probe" texts "$work/umgedreht.svg" | cut -f 3 >"$work/texts"
+    [[ $status -eq 0 && $(grep -c "^[A-H]'$" "$work/texts") -eq 1 && $(grep -c "^E'$" "$work/texts") -eq 1 \
+        && $(tail -n 1 "$work/texts") == "umgedreht: E'" ]]
 }
 
 # A file written is named on standard error, with the size the file has.
@@ -258,8 +268,8 @@ check "--png=- into a closed pipe" intoClosedPipe 1 1 --png=-
 check "--list | head -n 3" intoHead 1 25 --flip --list
 check "--png=- on a terminal" pictureOnTerminal 1 1 --png=-
 check "--svg=- on a terminal" pictureOnTerminal --calendar --svg=-
-check "1 1 --flip --png" pngShows 0 "$work/tafel.png" "$(at512 3 0) $(at512 0 0) 2 2" "512 588 $pieceA $dateCell #c0c0c0" 1 1 --flip --png="$work/tafel.png"
-check "--size=200" pngShows 0 "$work/klein.png" "$(cellX 200 3) $(cellX 200 0)" "200 230 $pieceA" 1 1 --flip --png="$work/klein.png" --size=200
+check "1 1 --flip --png" pngShows 0 "$work/tafel.png" "$(at512 3 0) $(at512 0 0) 2 2" "512 618 $pieceA $dateCell #c0c0c0" 1 1 --flip --png="$work/tafel.png"
+check "--size=200" pngShows 0 "$work/klein.png" "$(cellX 200 3) $(cellX 200 0)" "200 241 $pieceA" 1 1 --flip --png="$work/klein.png" --size=200
 check "1 6 --png: the labels alone, the date pink, grey lines between" pngShows 1 "$work/ohne.png" "$(at512 3 0) $(at512 2 6) $(at512 6 3) $(at512 0 0) $(at512 5 2) $(((16 + 32 * 4) * 2)) $(cellX 512 3)" "512 588 #ffffff #ffffff #ffffff $dateCell $dateCell #c0c0c0" 1 6 --png="$work/ohne.png"
 check "1 6 --svg: the caption" svgCaption 1 "6. Januar, ohne Rückseiten|keine Lösung|" 1 6
 check "1 1 --flip --svg" svgBoard
@@ -271,9 +281,10 @@ check "--calendar --png" pngYear
 check "--calendar 12 22 --svg=-" svgYearUncovered
 check "COLUMNS=50 --calendar: two blocks" yearInHalves
 check "--piece --hint=2 --svg" svgHint
-check "--piece --hint=2 --png: the frame, the colour within" pngShows 0 "$work/hinweis.png" "33 $(cellX 512 0) $(at512 0 0)" "512 588 #000000 $pieceA" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --png="$work/hinweis.png"
+check "--piece --hint=2 --png: the frame, the colour within" pngShows 0 "$work/hinweis.png" "33 $(cellX 512 0) $(at512 0 0)" "512 618 #000000 $pieceA" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --png="$work/hinweis.png"
 check "three laid pieces without a completion --svg=-" svgLetters 1 "$work/out" ABF 12 24 "${laid3[@]}" --svg=-
 check "a laid piece completed --svg=-" svgLetters 0 "$work/out" ABCDEFGH 12 24 --piece=16,17,18,23,25 --svg=-
+check "--hint=2 --svg: the turned piece marked and named" svgTurned
 check "--list --svg: the line naming the file" fileNamed
 check "--png without a font" pngWithoutFont
 if command -v fc-match >/dev/null; then

@@ -1,6 +1,7 @@
 // A board's picture, read back: every pixel of the PNG against the board's geometry
 // (base, cells of an eighth, margin of a sixteenth), and the SVG's shapes and labels.
 #include "engine/covers.h"
+#include "engine/orientations.h"
 #include "engine/puzzle.h"
 #include "look/board_geometry.h"
 #include "look/board_labels.h"
@@ -555,15 +556,50 @@ TEST(PictureCaptionTests, SaysWhatThePictureShows) {
     EXPECT_EQ(captionHeading(withLaid, 0x7F), "30. September, ohne Rückseiten, 7 Teile gelegt");
 }
 
-// The longest heading a caption has, and a long second line, stay clear of the
-// picture's right margin, at the default side and at the smallest.
+struct TurnedCaptionCase {
+    PictureShows shows;
+    std::uint8_t turned;
+    const char* text;
+};
+
+// The third line names the pieces turned over, in the legend's order and marked as
+// on the board; a sheet's boards differ, so it says how they are marked.
+TEST(PictureCaptionTests, NamesThePiecesTurnedOver) {
+    // clang-format off
+    const TurnedCaptionCase cases[] = {
+        {PictureShows::COVER,   0x00, ""},
+        {PictureShows::COVER,   0x10, "umgedreht: E'"},
+        {PictureShows::HINT,    0x50, "umgedreht: E' und G'"},
+        {PictureShows::CHECKED, 0xD6, "umgedreht: B', C', E', G' und H'"},
+        {PictureShows::COVERS,  0x02, "umgedreht: jedes Teil mit ' (etwa E')"},
+        {PictureShows::COVERS,  0x00, ""},
+    };
+    // clang-format on
+    for (const TurnedCaptionCase& c : cases) {
+        PictureCaption caption{12, 25, true, c.shows, 2, 92, 1};
+        caption.turnedPieces = c.turned;
+        EXPECT_EQ(captionTurned(caption), c.text);
+        PictureCaption upright = caption;
+        upright.turnedPieces = 0;
+        EXPECT_EQ(captionHeight(caption, 512) > captionHeight(upright, 512), c.turned != 0);
+    }
+}
+
+// The longest heading a caption has, a long second line and the longest third, stay
+// clear of the picture's right margin, at the default side and at the smallest.
 TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
     BoardPicture board{};
     board.laidPieces = 0x7F;
-    const PictureCaption caption{9, 30, false, PictureShows::CHECKED, 0, 1000, 1000};
-    for (const int side : {PICTURE_DEFAULT_SIDE, 2 * PICTURE_MIN_SIDE}) {
+    PictureCaption caption{9, 30, false, PictureShows::CHECKED, 0, 1000, 1000};
+    caption.turnedPieces = 0xD6;  // B, C, E, G and H: all that have a mirror image
+    PictureCaption sheet = caption;
+    sheet.shows = PictureShows::COVERS;
+    for (const auto& [side, shown] :
+         {std::pair{PICTURE_DEFAULT_SIDE, caption}, std::pair{2 * PICTURE_MIN_SIDE, caption},
+          std::pair{PICTURE_DEFAULT_SIDE, sheet}}) {
         SCOPED_TRACE(side);
-        const DecodedImage image = pngRoundTrip(drawBoard(board, caption, side));
+        SCOPED_TRACE(captionTurned(shown));
+        const DecodedImage image = pngRoundTrip(drawBoard(board, shown, side));
         const int margin = side * MARGIN_UNITS / BASE_UNITS;
         int ink = 0;
         for (int y = side; y < image.height; ++y) {
@@ -605,6 +641,112 @@ TEST(PictureLaidFrameTests, StandsOutOnEveryPiece) {
             << "piece " << pieceLetter(piece);
     }
     EXPECT_LT(contrast(pieceColor(0), LAID_FRAME_COLOR), 3.0);
+}
+
+// The mark of a turned-over piece reads on its colour as text must (4.5 : 1).
+TEST(PictureTurnedMarkTests, StandsOutOnEveryPiece) {
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        EXPECT_GE(contrast(pieceColor(piece), turnedMarkColor(piece)), 4.5)
+            << "piece " << pieceLetter(piece);
+    }
+}
+
+struct TurnedCase {
+    int month;
+    int day;
+    std::uint8_t shown;  // the pieces on the board
+    std::uint8_t laid;
+};
+
+// With turning over, 25 December's first cover has B, C, E, G and H turned over and
+// 1 January's G and H.
+// clang-format off
+const TurnedCase TURNED_CASES[] = {
+    {12, 25, 0xFF, 0x00},  // a cover: five marks
+    {12, 25, 0x15, 0x01},  // a hint of C and E beside the laid A: the others unmarked
+    { 1,  1, 0xFF, 0x40},  // G laid: its mark inside its frame
+};
+// clang-format on
+
+// Each turned-over piece on the board, and only those, carries "E'" in one of its
+// cells, in its mark colour, in the SVG and in the PNG; its tooltip says so; the
+// caption's third line names them.
+TEST(PictureTurnedMarkTests, MarksEachPieceTurnedOverAndNamesThem) {
+    constexpr int side = PICTURE_DEFAULT_SIDE;
+    constexpr int cell = side / 8;  // the base is 8 cells wide, margins included
+    for (const TurnedCase& c : TURNED_CASES) {
+        SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month));
+        resetFakePlatform();
+        PuzzleState state{};
+        ASSERT_TRUE(solveDate(state, c.month, c.day, OPTION_ALLOW_FLIP));
+        BoardPicture board = boardOfState(state, c.laid);
+        const std::uint32_t turned = piecesTurnedOver(state.placements, ALL_PIECES);
+        board.turnedPieces = static_cast<std::uint8_t>(turned);  // shown or not
+        for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+            if (((c.shown >> piece) & 1) == 0) {
+                board.pieceCells[piece] = 0;
+            }
+        }
+        PictureCaption caption{c.month, c.day, true, PictureShows::HINT, 2, 0, 0};
+        caption.turnedPieces = static_cast<std::uint8_t>(turned & c.shown);
+        ASSERT_NE(caption.turnedPieces, 0);
+        const Picture picture = drawBoard(board, caption, side);
+        ASSERT_EQ(picture.height, side + captionHeight(caption, side));
+
+        XmlElement svg;
+        std::string error;
+        ASSERT_TRUE(readXml(encodeSvg(picture), svg, error)) << error;
+        std::vector<const XmlElement*> elements;
+        collectElements(svg, elements);
+        const DecodedImage image = pngRoundTrip(picture);
+        for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+            SCOPED_TRACE(pieceLetter(piece));
+            const bool marked = board.pieceCells[piece] != 0 && ((turned >> piece) & 1) != 0;
+            const std::string mark = std::string(1, pieceLetter(piece)) + "'";
+            std::vector<const XmlElement*> marks;
+            for (const XmlElement* e : elements) {
+                if (e->name == "text" && e->text == mark) {
+                    marks.push_back(e);
+                }
+                if (e->name == "title" && e->text[0] == pieceLetter(piece)) {
+                    EXPECT_EQ(e->text,
+                              marked ? mark.substr(0, 1) + " umgedreht" : mark.substr(0, 1));
+                }
+            }
+            ASSERT_EQ(marks.size(), marked ? 1u : 0u);
+            if (!marked) {
+                continue;
+            }
+            // Centred across one of the piece's cells, its baseline within it.
+            const double x = marks.front()->decimal("x");
+            const double y = marks.front()->decimal("y");
+            const int column = static_cast<int>(x / cell - 0.5);
+            const int row = static_cast<int>(y / cell - 0.5);
+            EXPECT_NEAR(x, (column + 1) * cell, 0.01);
+            ASSERT_NE(board.pieceCells[piece] & cellAt(row, column), 0u) << row << "," << column;
+            EXPECT_EQ(marks.front()->attribute("fill"), hexColor(turnedMarkColor(piece)));
+            // The PNG: the mark's ink in that cell, the piece's colour around it.
+            int ink = 0;
+            const int left = cell / 2 + column * cell;
+            const int top = cell / 2 + row * cell;
+            for (int py = top + cell / 8; py < top + cell - cell / 8; ++py) {
+                for (int px = left + cell / 8; px < left + cell - cell / 8; ++px) {
+                    ink += image.at(px, py) == turnedMarkColor(piece);
+                }
+            }
+            EXPECT_GT(ink, cell * cell / 50);
+            EXPECT_EQ(image.at(left + cell / 8, top + cell / 8), pieceColor(piece));
+        }
+        std::vector<const XmlElement*> texts;
+        for (const XmlElement* e : elements) {
+            if (e->name == "text") {
+                texts.push_back(e);
+            }
+        }
+        EXPECT_EQ(texts.back()->text, captionTurned(caption));
+        EXPECT_GT(texts.back()->decimal("y"), texts[texts.size() - 2]->decimal("y"));
+        EXPECT_LT(texts.back()->decimal("y"), picture.height);
+    }
 }
 
 }  // namespace
