@@ -149,7 +149,7 @@ void addLabel(Picture& picture, const BoardFrame& frame, int row, int column, Pi
                                         std::move(text)});
 }
 
-// The cell of a piece that most of its other cells touch, the first of them in
+// The cell of a piece with the most neighbours in the piece, the first such in
 // reading order: a middle cell, where the piece's mark stands.
 int middleCell(Bitboard cells) {
     int best = -1;

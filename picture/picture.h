@@ -18,7 +18,8 @@
 //
 //   solve, hint, laid pieces   drawBoard(boardOfState(state, laid), caption, side)
 //                              or drawBoard(boardOfCover(cover, laid), caption, side);
-//                              for a hint, zero the pieceCells of the pieces not shown
+//                              for a hint, zero the pieceCells of the pieces not shown;
+//                              set turnedPieces of the board and of the caption
 //   a failed search            drawBoard(BoardPicture{}, caption, side): the labels alone
 //   the covers of a list       drawSheet(boards, caption, side), one boardOfCover each,
 //                              numbered from 1 as the list counts them
