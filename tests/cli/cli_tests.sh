@@ -221,27 +221,37 @@ svgTurned() {
         && $(tail -n 1 "$work/texts") == "umgedreht: E'" ]]
 }
 
-# A file written is named on standard error, with the size the file has.
+# A file written is named on standard error, with the size the file has. The name is
+# given relative to the run's folder, so that no folder name above it can make the line
+# long enough to be cut.
 fileNamed() {
-    run 1 1 --flip --list --limit=4 --svg="$work/liste.svg"
-    local size
+    local cliPath size
+    cliPath=$(realpath "$cli")
+    (cd "$work" && NO_COLOR= "$cliPath" 1 1 --flip --list --limit=4 --svg=liste.svg >out 2>err)
+    status=$?
     size=$("$probe" svg "$work/liste.svg" | head -n 1 | sed 's/ / × /')
-    [[ $status -eq 0 && $(cat "$work/err") == "datumstafel-cli: '$work/liste.svg' geschrieben, $size Pixel." ]]
+    [[ $status -eq 0 && $(cat "$work/err") == "datumstafel-cli: 'liste.svg' geschrieben, $size Pixel." ]]
 }
 
 # The PNG's font comes from fontconfig: found in a folder it is told of, under any
 # name, and when there is none that is said, not that the file could not be written.
-printf '<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
-    "$work/schriften" "$work/schriften-cache" >"$work/schriften.conf"
-mkdir "$work/schriften"
+# fontFolder NAME: a folder of fonts that fontconfig alone is told of, with a cache of
+# its own, so that no run sees what another one cached of its folder.
+fontFolder() {
+    mkdir "$work/$1"
+    printf '<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+        "$work/$1" "$work/$1-cache" >"$work/$1.conf"
+}
 pngWithoutFont() {
-    FONTCONFIG_FILE="$work/schriften.conf" run 1 6 --png="$work/ohne-schrift.png"
+    fontFolder keine-schriften
+    FONTCONFIG_FILE="$work/keine-schriften.conf" run 1 6 --png="$work/ohne-schrift.png"
     [[ $status -eq 3 && ! -e $work/ohne-schrift.png \
         && $(cat "$work/err") == "datumstafel-cli: Für das PNG-Bild fand sich keine Schrift."$'\n'"Sie kommt mit dem Paket fonts-liberation; ein SVG-Bild (--svg) braucht keine." ]]
 }
 pngWithFontOfItsOwn() {
-    cp "$(fc-match -f '%{file}' 'Liberation Sans')" "$work/schriften/Eigene Schrift.ttf"
-    FONTCONFIG_FILE="$work/schriften.conf" run 1 6 --png="$work/eigene-schrift.png"
+    fontFolder eigene-schriften
+    cp "$(fc-match -f '%{file}' 'Liberation Sans')" "$work/eigene-schriften/Eigene Schrift.ttf"
+    FONTCONFIG_FILE="$work/eigene-schriften.conf" run 1 6 --png="$work/eigene-schrift.png"
     [[ $status -eq 1 ]] && run 1 6 --png="$work/ohne.png" && cmp -s "$work/eigene-schrift.png" "$work/ohne.png"
 }
 
