@@ -102,23 +102,24 @@ Bitboard cellsOfPiece(int piece, const Placement& placement, std::uint16_t optio
     return cellsAt(shape, placement.row, placement.column);
 }
 
-std::string cellsText(Bitboard cells) {
+namespace {
+
+// The labels of the cells, lowest first, with the separator between them.
+std::string labelsOf(Bitboard cells, const char* separator) {
     std::string text;
     while (cells != 0) {
         const int cell = popLowestCell(cells);
-        text += (text.empty() ? "" : ", ") + labelText(labelAt(cell / GRID_SIZE, cell % GRID_SIZE));
+        text += (text.empty() ? "" : separator) +
+                labelText(labelAt(cell / GRID_SIZE, cell % GRID_SIZE));
     }
     return text;
 }
 
-std::string pieceArgument(Bitboard cells) {
-    std::string text;
-    while (cells != 0) {
-        const int cell = popLowestCell(cells);
-        text += (text.empty() ? "" : ",") + labelText(labelAt(cell / GRID_SIZE, cell % GRID_SIZE));
-    }
-    return text;
-}
+}  // namespace
+
+std::string cellsText(Bitboard cells) { return labelsOf(cells, ", "); }
+
+std::string pieceArgument(Bitboard cells) { return labelsOf(cells, ","); }
 
 PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay date,
                             std::uint16_t options) {
