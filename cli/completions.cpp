@@ -78,8 +78,7 @@ std::uint32_t liftingLeavesCovers(MonthDay date, std::uint16_t options, const La
 }
 
 ListPlace placeInList(MonthDay date, std::uint16_t options, const Cover& cover) {
-    ListPlace place{0, 0};
-    countCovers(date.month, date.day, options, place.count);
+    ListPlace place{0, tableCount(date.month, date.day, options)};
     std::vector<Cover> covers(place.count);
     std::uint32_t listed = 0;
     listCovers(date.month, date.day, options, covers.data(), place.count, listed);

@@ -1,5 +1,7 @@
 #include "cli/dates.h"
 
+#include "look/heading_text.h"
+
 #include <ctime>
 
 const char DATE_FORMS[] =
@@ -131,8 +133,8 @@ DateReading readCalendarForm(std::string_view word, const CalendarDate& today) {
         return refused(quoted(word) + " ist kein Datum: Tage gehen von 1 bis 31.", "");
     }
     if (day > daysInMonth(year, month)) {
-        return refused("Den " + std::to_string(day) + ". " + MONTH_NAMES[month - 1] + " gibt es " +
-                           std::to_string(year) + " nicht: " + quoted(word) + ".",
+        return refused("Den " + dateText(month, day) + " gibt es " + std::to_string(year) +
+                           " nicht: " + quoted(word) + ".",
                        "Die Zellen der Tafel: datumstafel-cli " + std::to_string(month) + " " +
                            std::to_string(day) + "\n");
     }
