@@ -50,15 +50,21 @@ constexpr int BASIC_COLORS[PIECE_COUNT][2] = {
 };
 // clang-format on
 
+}  // namespace
+
+std::string backgroundSequence(PictureColor background) {
+    char sequence[40];
+    std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm",
+                  inkOn(background) == PICTURE_BLACK ? 30 : 97, background.red, background.green,
+                  background.blue);
+    return sequence;
+}
+
+namespace {
+
 // Black on the pictures' pale pink, or on the basic bright magenta, which no piece has.
 std::string dateSequence(ColorDepth depth) {
-    if (depth == ColorDepth::BASIC) {
-        return "\x1b[30;105m";
-    }
-    char sequence[40];
-    std::snprintf(sequence, sizeof sequence, "\x1b[30;48;2;%d;%d;%dm", DATE_CELL_COLOR.red,
-                  DATE_CELL_COLOR.green, DATE_CELL_COLOR.blue);
-    return sequence;
+    return depth == ColorDepth::BASIC ? "\x1b[30;105m" : backgroundSequence(DATE_CELL_COLOR);
 }
 
 std::string colorSequence(int piece, ColorDepth depth) {
@@ -72,10 +78,9 @@ std::string colorSequence(int piece, ColorDepth depth) {
         return sequence;
     }
     const std::uint32_t rgb = PIECE_COLORS[piece];
-    const int brightness = colorRed(rgb) * 299 + colorGreen(rgb) * 587 + colorBlue(rgb) * 114;
-    std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm",
-                  brightness > 128000 ? 30 : 97, colorRed(rgb), colorGreen(rgb), colorBlue(rgb));
-    return sequence;
+    return backgroundSequence(PictureColor{static_cast<std::uint8_t>(colorRed(rgb)),
+                                           static_cast<std::uint8_t>(colorGreen(rgb)),
+                                           static_cast<std::uint8_t>(colorBlue(rgb))});
 }
 
 // The line as text: trailing blanks dropped, colours switched on and off around runs.

@@ -1,5 +1,6 @@
 #include "cli/year.h"
 
+#include "cli/board_text.h"
 #include "cli/dates.h"
 #include "cli/shown_text.h"
 #include "cli/year_table.h"
@@ -42,10 +43,7 @@ std::string bandSequence(int band, ColorDepth depth) {
         std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm", colors.ink, colors.background);
         return sequence;
     }
-    const PictureColor color = bandColor(band);
-    std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm",
-                  inkOn(color) == PICTURE_BLACK ? 30 : 97, color.red, color.green, color.blue);
-    return sequence;
+    return backgroundSequence(bandColor(band));
 }
 
 std::string paint(const std::string& text, const std::string& sequence, ColorDepth depth) {

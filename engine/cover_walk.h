@@ -4,10 +4,8 @@
 // The walk always covers the lowest free cell next (or a free cell with a single free
 // neighbour, which leaves fewer ways), with any piece still left, and gives up on a
 // board as soon as one of its regions of connected free cells cannot be made of the
-// pieces left. Every goal walks down to the last piece: looking the last two up in a
-// table of two-piece covers was no quicker than walking them, and filling that table
-// took longer than a few counts. The placement tables of an option
-// word are filled at their first use; nothing is allocated.
+// pieces left. Every goal walks down to the last piece. The placement tables of an
+// option word are filled at their first use; nothing is allocated.
 //
 // The walk's own word, open, holds the free cells and, in row 7, the bits of the
 // pieces left (pieceBits).

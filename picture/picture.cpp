@@ -154,8 +154,8 @@ void addLabel(Picture& picture, const BoardFrame& frame, int row, int column, Pi
 int middleCell(Bitboard cells) {
     int best = -1;
     int bestTouching = -1;
-    for (Bitboard rest = cells; rest != 0; rest &= rest - 1) {
-        const int cell = std::countr_zero(rest);
+    for (Bitboard rest = cells; rest != 0;) {
+        const int cell = popLowestCell(rest);
         const int row = cell / GRID_SIZE;
         const int column = cell % GRID_SIZE;
         const int touching = holds(cells, row - 1, column) + holds(cells, row + 1, column) +

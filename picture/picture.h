@@ -32,7 +32,7 @@
 // PICTURE_MIN_SIDE and PICTURE_MAX_SIDE; PICTURE_DEFAULT_SIDE is the usual one.
 #pragma once
 
-#include "engine/covers.h"
+#include "engine/cover.h"
 #include "engine/puzzle_state.h"
 #include "look/rank_bands.h"
 
