@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>  // getpid, on Windows too
+
 namespace {
 
 struct Check {
@@ -892,8 +894,7 @@ protected:
     // A folder of the row's own, in UTF-8 as the solver's words spell it.
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
-        ("datumstafel-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + std::to_string(GetParam()));
+        ("datumstafel-cli-" + std::to_string(getpid()) + "-" + std::to_string(GetParam()));
     // The folder as the solver's words spell it, in UTF-8.
     std::string dir() const {
         const std::u8string name = folder.u8string();
@@ -902,6 +903,7 @@ protected:
     // A picture goes into a folder that is there: the row's own, and the one it names
     // inside it.
     void SetUp() override {
+        std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         const std::string& writes = CASES[GetParam()].writes;
         if (!writes.empty()) {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>  // getpid, on Windows too
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -30,7 +32,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -83,14 +84,23 @@ std::vector<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
-// Each test in a folder of its own, removed afterwards.
+// The test's name as one part of a path: a parameterised test's name holds a slash.
+std::string folderName() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+}
+
+// Each test in a folder of its own, named after the process so that two runs at once
+// never share one, emptied first and removed afterwards.
 class FolderTest {
 protected:
     fs::path directory = fs::temp_directory_path() /
-                         ("datumstafel-picture-" +
-                          std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    FolderTest() { fs::create_directories(directory); }
+                         ("datumstafel-picture-" + std::to_string(getpid()) + "-" + folderName());
+    FolderTest() {
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+    }
     ~FolderTest() { fs::remove_all(directory); }
 };
 
