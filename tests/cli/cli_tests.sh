@@ -28,10 +28,12 @@ run() {
 }
 
 # onTerminal yes|no TERM ARGS...: colour sequences on a pseudo-terminal, or none.
+# script(1) hands its command to $SHELL, so both runs name this bash: the words are
+# in its quoting, whatever shell the caller has.
 onTerminal() {
     local want=$1 term=$2
     shift 2
-    NO_COLOR= TERM=$term script -qfec "$cli $*" /dev/null >"$work/tty" 2>&1
+    NO_COLOR= TERM=$term SHELL=$BASH script -qfec "$cli $*" /dev/null >"$work/tty" 2>&1
     if [[ $want == yes ]]; then grep -q $'\x1b\\[' "$work/tty"; else ! grep -q $'\x1b' "$work/tty"; fi
 }
 
@@ -63,7 +65,7 @@ intoHead() {
 # pictureOnTerminal ARGS...: a picture onto a terminal is refused, status 2, before a
 # byte of it is written.
 pictureOnTerminal() {
-    NO_COLOR= TERM=xterm script -qfec "$cli $*" /dev/null >"$work/tty" 2>&1
+    NO_COLOR= TERM=xterm SHELL=$BASH script -qfec "$cli $*" /dev/null >"$work/tty" 2>&1
     local status=$?
     [[ $status -eq 2 ]] && grep -q "schreibt das Bild nicht auf ein Terminal\.\s*$" "$work/tty" \
         && ! grep -qaE 'PNG|<svg' "$work/tty"

@@ -28,8 +28,10 @@ freshWinePrefix "$work/prefix" "$build/wine-template"
 # onTerminal ARGS...: runs the program on a pseudo-terminal; sets status and
 # $work/tty (what the terminal got) and $work/text (the same without escape
 # sequences and carriage returns: what a person sees, as far as lines go).
+# ARGS are one command line in bash's quoting: script(1) hands it to $SHELL, which
+# may be a shell without $'...' (dash, as /bin/sh), so it is told to use this bash.
 onTerminal() {
-    script -qfec "timeout --foreground $WINE_COMMAND_SECONDS wine '$exe' $*" /dev/null </dev/null >"$work/tty" 2>&1
+    SHELL=$BASH script -qfec "timeout --foreground $WINE_COMMAND_SECONDS wine '$exe' $*" /dev/null </dev/null >"$work/tty" 2>&1
     status=$?
     sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$work/tty" >"$work/text"
 }
