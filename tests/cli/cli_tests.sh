@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What only a real process of datumstafel-cli shows, one line per case: colours on a
 # pseudo-terminal and a picture refused there, output into a full disk and into a
-# closed pipe, and the pictures it writes, read back. Everything else is in the in-process case table
+# closed pipe, pictures on standard output, and writes that the system stops. Everything
+# else, the pictures read back among it, is in the in-process case table
 # (cli_case_tests), which runs in both builds.
 #   cli_tests.sh PATH-TO-datumstafel-cli PATH-TO-picture_probe
 set -uo pipefail
@@ -76,41 +77,7 @@ pictureOnTerminal() {
 cellX() { echo $(((16 + 32 * $2 + 4) * $1 / 256)); }
 # A board of side S has a caption's band of 38 units below it: S + (38 * S + 128) / 256.
 pieceA="#64391e"   # the rectangle's brown
-dateCell="#ffc8d2" # the pink of the date's cells
 at512() { echo "$(cellX 512 "$1") $(cellX 512 "$2")"; }
-
-# pngShows STATUS FILE "X Y ..." "WIDTH HEIGHT #COLOUR ..." ARGS...: the run's status,
-# and the PNG's size and the colours at the points.
-pngShows() {
-    local want=$1 file=$2 points=$3 colours=$4
-    shift 4
-    run "$@"
-    # shellcheck disable=SC2086
-    [[ $status -eq $want && $("$probe" png "$file" $points | tr '\n' ' ') == "$colours " ]]
-}
-
-# svgLetters STATUS FILE LETTERS ARGS...: the pieces with a letter in the SVG.
-svgLetters() {
-    local want=$1 file=$2 letters=$3
-    shift 3
-    run "$@"
-    [[ $status -eq $want \
-        && $("$probe" svg "$file" | awk -F'\t' '$6 ~ /^[A-H]( umgedreht)?$/ { print substr($6, 1, 1) }' | sort -u | tr -d '\n') == "$letters" ]]
-}
-
-# The SVG of a board: eight pieces, each one area of one colour with its letter, A
-# over the cell the PNG shows in its colour.
-svgBoard() {
-    run 1 1 --flip --svg="$work/tafel.svg"
-    "$probe" svg "$work/tafel.svg" >"$work/rects"
-    local x y
-    x=$(cellX 512 3) y=$(cellX 512 0)
-    [[ $status -eq 0 && $(head -n 1 "$work/rects") == "512 618" \
-        && $(awk -F'\t' '$6 ~ /^[A-H]( umgedreht)?$/ { print $6, $1 }' "$work/rects" | sort -u | grep -c .) -eq 8 \
-        && $(awk -F'\t' '$6 ~ / umgedreht$/ { print substr($6, 1, 1) }' "$work/rects" | sort -u | tr -d '\n') == GH ]] \
-        && awk -F'\t' -v x="$x" -v y="$y" -v fill="$pieceA" \
-            '$6 == "A" && $1 == fill && $2 <= x && x < $4 && $3 <= y && y < $5 { found = 1 } END { exit !found }' "$work/rects"
-}
 
 # The covers of a list as a sheet on standard output, with no text beside it.
 svgSheet() {
@@ -120,59 +87,12 @@ svgSheet() {
         && [[ $(grep -c "^#c0c0c0${tab}" "$work/rects") -eq 4 && $(grep -c "${tab}A$" "$work/rects") -ge 4 ]]
 }
 
-# Its boards numbered as --list numbers them, the caption saying how many of how many.
-svgSheetTexts() {
-    run 1 1 --flip --list --limit=4 --svg=-
-    "$probe" texts "$work/out" >"$work/texts"
-    [[ $(cut -f 3 "$work/texts" | grep -E '^Lösung [0-9]+$' | tr '\n' '|') == "Lösung 1|Lösung 2|Lösung 3|Lösung 4|" \
-        && $(tail -n 3 "$work/texts" | cut -f 3 | tr '\n' '|') == "1. Januar, mit Rückseiten|64 Lösungen, die ersten 4|umgedreht: jedes Teil mit ' (etwa E')|" ]]
-}
-
-# The caption names the date, turning over and what the picture shows.
-svgCaption() {
-    local want=$1 caption=$2
-    shift 2
-    run "$@" --svg="$work/caption.svg"
-    [[ $status -eq $want && $("$probe" texts "$work/caption.svg" | tail -n 2 | cut -f 3 | tr '\n' '|') == "$caption" ]]
-}
-
 # A PNG on standard output: its signature, and A in its colour.
 pngOnOutput() {
     run 1 1 --flip --png=-
     # shellcheck disable=SC2046
     [[ $status -eq 0 && ! -s $work/err && $(head -c 4 "$work/out" | od -An -tx1 | tr -d ' ') == 89504e47 \
         && $("$probe" png "$work/out" $(at512 3 0) | tr '\n' ' ') == "512 618 $pieceA " ]]
-}
-
-# The year as a heat map: a cell for each of the 366 days, the fewest covers in the
-# first part's dark purple, the most in the last's light yellow, the date framed.
-svgYear() {
-    run --calendar --flip 12 22 --svg="$work/jahr.svg" --size=800
-    "$probe" svg "$work/jahr.svg" >"$work/rects"
-    local days hard easy framed left top right bottom
-    days=$(awk -F'\t' '$6 ~ /^[0-9]+\. [^:]+: [0-9]+ Lösung/' "$work/rects" | wc -l)
-    hard=$(awk -F'\t' '$6 == "6. Okt: 7 Lösungen" { print $1 }' "$work/rects")
-    easy=$(awk -F'\t' '$6 == "25. Jan: 216 Lösungen" { print $1 }' "$work/rects")
-    read -r left top right bottom < <(awk -F'\t' '$6 == "22. Dez: 49 Lösungen" { print $2, $3, $4, $5 }' "$work/rects")
-    framed=$(awk -F'\t' -v l="$left" -v t="$top" -v r="$right" -v b="$bottom" \
-        '$6 == "markierter Tag" && $1 == "#000000" && $2 >= l && $4 <= r && $3 >= t && $5 <= b' "$work/rects" | wc -l)
-    [[ $status -eq 0 && $(head -n 1 "$work/rects" | cut -d' ' -f1) -eq 800 && $days -eq 366 \
-        && $hard == "#440154" && $easy == "#fde725" && $framed -eq 4 ]]
-}
-
-# The PNG of the year shows the SVG's colour in the middle of a day's square.
-pngYear() {
-    local x y
-    read -r x y < <(awk -F'\t' '$6 == "6. Okt: 7 Lösungen" { print int(($2 + $4) / 2), int(($3 + $5) / 2) }' "$work/rects")
-    pngShows 0 "$work/jahr.png" "$x $y" "$(head -n 1 "$work/rects") #440154" --calendar --flip 12 22 --png="$work/jahr.png" --size=800
-}
-
-# A day without a cover is grey. Read back into a file first: grep -q leaves at its
-# match, which would cut the probe off in the middle of its output and fail the pipe.
-svgYearUncovered() {
-    run --calendar 12 22 --svg=-
-    [[ $status -eq 1 ]] && "$probe" svg "$work/out" >"$work/probed" \
-        && grep -q "^#606060${tab}.*${tab}22\. Dez: keine Lösung$" "$work/probed"
 }
 
 # A picture into /dev/full: status 3 and the reason.
@@ -201,26 +121,6 @@ pngStoppedMidway() {
     status=$?
     [[ $status -eq 3 && $(cat "$work/grenze/tafel.png") == alt && $(ls -A "$work/grenze") == tafel.png \
         && $(cat "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: 'tafel.png'." ]]
-}
-
-# A hint's picture: the pieces of its tsv line and no others, the laid one framed.
-svgHint() {
-    local shown
-    shown=$("$cli" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --format=tsv | sed -n 2p \
-        | cut -f 5-12 | awk -F'\t' '{ for (i = 1; i <= 8; ++i) if ($i != "") printf "%c", 64 + i }')
-    [[ $shown == A?? ]] && svgLetters 0 "$work/hinweis.svg" "$shown" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep \
-        --hint=2 --seed=1 --svg="$work/hinweis.svg" && [[ $("$probe" svg "$work/hinweis.svg" | grep -c "^#000000${tab}") -gt 0 \
-        && $("$probe" texts "$work/hinweis.svg" | tail -n 3 | cut -f 3 | tr '\n' '|') \
-            == "24. Dezember, mit Rückseiten, 1 Teil gelegt|Hinweis: 2 Teile|umgedreht: B' und C'|" ]]
-}
-
-# Pieces turned over carry their mark in the picture, those of a hint only the shown,
-# and the caption's third line names them.
-svgTurned() {
-    run 12 25 --flip --hint=2 --seed=7 --svg="$work/umgedreht.svg"
-    "$probe" texts "$work/umgedreht.svg" | cut -f 3 >"$work/texts"
-    [[ $status -eq 0 && $(grep -c "^[A-H]'$" "$work/texts") -eq 1 && $(grep -c "^E'$" "$work/texts") -eq 1 \
-        && $(tail -n 1 "$work/texts") == "umgedreht: E'" ]]
 }
 
 # A file written is named on standard error, with the size the file has. The name is
@@ -268,7 +168,6 @@ yearInHalves() {
         && $(grep -c '^    Jul  Aug  Sep  Okt  Nov  Dez$' "$work/out") -eq 1 ]]
 }
 
-laid3=(--piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31 --piece=14,20,21,27,28)
 check "colours on a terminal" onTerminal yes xterm 11 3 --flip
 check "TERM=dumb: no colours" onTerminal no dumb 11 3 --flip
 check "TERM=dumb --color=always: colours" onTerminal yes dumb 11 3 --flip --color=always
@@ -280,23 +179,9 @@ check "--png=- into a closed pipe" intoClosedPipe 1 1 --png=-
 check "--list | head -n 3" intoHead 1 25 --flip --list
 check "--png=- on a terminal" pictureOnTerminal 1 1 --png=-
 check "--svg=- on a terminal" pictureOnTerminal --calendar --svg=-
-check "1 1 --flip --png" pngShows 0 "$work/tafel.png" "$(at512 3 0) $(at512 0 0) 2 2" "512 618 $pieceA $dateCell #c0c0c0" 1 1 --flip --png="$work/tafel.png"
-check "--size=200" pngShows 0 "$work/klein.png" "$(cellX 200 3) $(cellX 200 0)" "200 241 $pieceA" 1 1 --flip --png="$work/klein.png" --size=200
-check "1 6 --png: the labels alone, the date pink, grey lines between" pngShows 1 "$work/ohne.png" "$(at512 3 0) $(at512 2 6) $(at512 6 3) $(at512 0 0) $(at512 5 2) $(((16 + 32 * 4) * 2)) $(cellX 512 3)" "512 588 #ffffff #ffffff #ffffff $dateCell $dateCell #c0c0c0" 1 6 --png="$work/ohne.png"
-check "1 6 --svg: the caption" svgCaption 1 "6. Januar, ohne Rückseiten|keine Lösung|" 1 6
-check "1 1 --flip --svg" svgBoard
 check "--list --limit=4 --svg=-" svgSheet
-check "--list --limit=4 --svg=-: numbers, caption" svgSheetTexts
 check "1 1 --flip --png=-" pngOnOutput
-check "--calendar --svg" svgYear
-check "--calendar --png" pngYear
-check "--calendar 12 22 --svg=-" svgYearUncovered
 check "COLUMNS=50 --calendar: two blocks" yearInHalves
-check "--piece --hint=2 --svg" svgHint
-check "--piece --hint=2 --png: the frame, the colour within" pngShows 0 "$work/hinweis.png" "33 $(cellX 512 0) $(at512 0 0)" "512 618 #000000 $pieceA" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --png="$work/hinweis.png"
-check "three laid pieces without a completion --svg=-" svgLetters 1 "$work/out" ABF 12 24 "${laid3[@]}" --svg=-
-check "a laid piece completed --svg=-" svgLetters 0 "$work/out" ABCDEFGH 12 24 --piece=16,17,18,23,25 --svg=-
-check "--hint=2 --svg: the turned piece marked and named" svgTurned
 check "--list --svg: the line naming the file" fileNamed
 check "--png without a font" pngWithoutFont
 if command -v fc-match >/dev/null; then

@@ -1,0 +1,390 @@
+// The pictures the terminal solver writes, read back: each row runs the solver
+// in-process, as the case table does, and reads its file (or its standard output)
+// pixel by pixel through stb_image or element by element through the SVG reader. In
+// the Windows build the files go through the UTF-16 names and the GDI font, so the
+// pictures Windows users get are checked as closely as the native ones.
+#include "tests/cli/cli_case_support.h"
+#include "tests/picture/picture_decode.h"
+#include "tests/picture/svg_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+// GCC 12 takes a member of std::regex's automaton for uninitialized at -O2 with the
+// sanitizers (a false alarm inside the library).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#pragma GCC diagnostic pop
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>  // getpid, on Windows too
+
+namespace {
+
+constexpr CalendarDate DAY{2026, 12, 24};
+
+// The colours the rows look for: piece A's brown, the date's pink, the lines between
+// free cells, the laid frame, the hardest and the easiest fifth of the year, and a day
+// without a cover.
+const std::string PIECE_A = "#64391e";
+const std::string DATE_CELL = "#ffc8d2";
+const std::string FREE_LINE = "#c0c0c0";
+const std::string WHITE = "#ffffff";
+const std::string BLACK = "#000000";
+const std::string HARDEST = "#440154";
+const std::string EASIEST = "#fde725";
+const std::string UNCOVERED = "#606060";
+
+// A pixel 4 units into the board cell at (column, row), in a picture of side 512 (the
+// board starts 16 units in, a cell is 32 units, 256 units are the side).
+int cellPixel(int index, int side = 512) { return (16 + 32 * index + 4) * side / 256; }
+
+struct Area {
+    std::string fill;
+    XmlRect rect;
+    std::string title;
+};
+
+// A picture as the rows look at it: its size, the PNG's pixels, or the SVG's areas
+// (each rectangle of each filled element, with the element's title) and its texts.
+struct ShownPicture {
+    int width = 0;
+    int height = 0;
+    DecodedImage image;
+    std::vector<Area> areas;
+    std::vector<std::string> texts;
+
+    std::string colourAt(int x, int y) const { return hexColor(image.at(x, y)); }
+
+    // The pieces that carry a letter as their title, "A" or "A umgedreht", as letters.
+    std::string letters(bool turnedOnly) const {
+        std::set<char> found;
+        const std::regex piece(turnedOnly ? "^[A-H] umgedreht$" : "^[A-H]( umgedreht)?$");
+        for (const Area& area : areas) {
+            if (std::regex_match(area.title, piece)) {
+                found.insert(area.title[0]);
+            }
+        }
+        return std::string(found.begin(), found.end());
+    }
+
+    const Area* titled(const std::string& title) const {
+        for (const Area& area : areas) {
+            if (area.title == title) {
+                return &area;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<std::string> lastTexts(std::size_t count) const {
+        return std::vector<std::string>(
+            texts.end() - static_cast<std::ptrdiff_t>(std::min(count, texts.size())), texts.end());
+    }
+};
+
+// Reads PNG or SVG bytes; false with the reason in the test's log when they are neither.
+bool readPicture(const std::string& bytes, ShownPicture& shown) {
+    if (bytes.rfind("\x89PNG", 0) == 0) {
+        if (!decodePng(bytes, shown.image)) {
+            ADD_FAILURE() << "no PNG that stb_image reads";
+            return false;
+        }
+        shown.width = shown.image.width;
+        shown.height = shown.image.height;
+        return true;
+    }
+    XmlElement svg;
+    std::string error;
+    if (!readXml(bytes, svg, error)) {
+        ADD_FAILURE() << "no well-formed SVG: " << error;
+        return false;
+    }
+    shown.width = svg.number("width");
+    shown.height = svg.number("height");
+    std::vector<const XmlElement*> elements;
+    collectElements(svg, elements);
+    for (const XmlElement* element : elements) {
+        if (element->name == "text") {
+            shown.texts.push_back(element->text);
+            continue;
+        }
+        std::vector<XmlRect> rects;
+        if (element->name == "rect") {
+            const int left = element->number("x");
+            const int top = element->number("y");
+            rects.push_back(XmlRect{left, top, left + element->number("width"),
+                                    top + element->number("height")});
+        } else if (element->name == "path" && !readRectPath(element->attribute("d"), rects)) {
+            ADD_FAILURE() << "a path of other than rectangles: " << element->attribute("d");
+            return false;
+        }
+        std::string title;
+        for (const XmlElement& child : element->children) {
+            title = child.name == "title" ? child.text : title;
+        }
+        for (const XmlRect& rect : rects) {
+            shown.areas.push_back(Area{element->attribute("fill"), rect, title});
+        }
+    }
+    return true;
+}
+
+struct PictureCase {
+    std::string command;  // split at its blanks; "{dir}" is the row's own folder
+    int status;
+    std::string file;  // in the command's spelling
+    int width;
+    int height;
+    std::function<void(const ShownPicture&)> shows;
+};
+
+const std::vector<PictureCase> CASES = {
+    // A board: A brown in its cell, the date pink, the lines around the board grey; the
+    // caption's band of 38 units and the line naming turned pieces below it.
+    {"1 1 --flip --png={dir}/tafel.png", 0, "{dir}/tafel.png", 512, 618,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.colourAt(cellPixel(3), cellPixel(0)), PIECE_A);
+         EXPECT_EQ(shown.colourAt(cellPixel(0), cellPixel(0)), DATE_CELL);
+         EXPECT_EQ(shown.colourAt(2, 2), FREE_LINE);
+     }},
+    {"1 1 --flip --png={dir}/klein.png --size=200", 0, "{dir}/klein.png", 200, 241,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.colourAt(cellPixel(3, 200), cellPixel(0, 200)), PIECE_A);
+     }},
+    // A date without a cover: the cells white, the date's two pink, grey lines between
+    // free cells; no piece turned, so the band is 38 units.
+    {"1 6 --png={dir}/ohne.png", 1, "{dir}/ohne.png", 512, 588,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.colourAt(cellPixel(3), cellPixel(0)), WHITE);
+         EXPECT_EQ(shown.colourAt(cellPixel(2), cellPixel(6)), WHITE);
+         EXPECT_EQ(shown.colourAt(cellPixel(6), cellPixel(3)), WHITE);
+         EXPECT_EQ(shown.colourAt(cellPixel(0), cellPixel(0)), DATE_CELL);
+         EXPECT_EQ(shown.colourAt(cellPixel(5), cellPixel(2)), DATE_CELL);
+         EXPECT_EQ(shown.colourAt((16 + 32 * 4) * 2, cellPixel(3)), FREE_LINE);
+     }},
+    {"1 6 --svg={dir}/ohne.svg", 1, "{dir}/ohne.svg", 512, 588,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.lastTexts(2),
+                   (std::vector<std::string>{"6. Januar, ohne Rückseiten", "keine Lösung"}));
+     }},
+    // The SVG of a board: the eight pieces, G and H turned, A over the cell the PNG
+    // shows in its colour.
+    {"1 1 --flip --svg={dir}/tafel.svg", 0, "{dir}/tafel.svg", 512, 618,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.letters(false), "ABCDEFGH");
+         EXPECT_EQ(shown.letters(true), "GH");
+         const int x = cellPixel(3);
+         const int y = cellPixel(0);
+         bool found = false;
+         for (const Area& area : shown.areas) {
+             found = found || (area.title == "A" && area.fill == PIECE_A && area.rect.left <= x &&
+                               x < area.rect.right && area.rect.top <= y && y < area.rect.bottom);
+         }
+         EXPECT_TRUE(found) << "no area of A over its cell";
+     }},
+    // A sheet: its boards numbered as --list numbers them, the caption saying how many
+    // of how many.
+    {"1 1 --flip --list --limit=4 --svg={dir}/liste.svg", 0, "{dir}/liste.svg", 0, 0,
+     [](const ShownPicture& shown) {
+         std::vector<std::string> numbers;
+         for (const std::string& text : shown.texts) {
+             if (std::regex_match(text, std::regex("^Lösung [0-9]+$"))) {
+                 numbers.push_back(text);
+             }
+         }
+         EXPECT_EQ(numbers,
+                   (std::vector<std::string>{"Lösung 1", "Lösung 2", "Lösung 3", "Lösung 4"}));
+         EXPECT_EQ(shown.lastTexts(3), (std::vector<std::string>{
+                                           "1. Januar, mit Rückseiten", "64 Lösungen, die ersten 4",
+                                           "umgedreht: jedes Teil mit ' (etwa E')"}));
+     }},
+    // The year: a square for each of the 366 days, the hardest fifth dark purple, the
+    // easiest light yellow, the marked day framed by four black bars inside its square.
+    {"--calendar --flip 12 22 --svg={dir}/jahr.svg --size=800", 0, "{dir}/jahr.svg", 800, 0,
+     [](const ShownPicture& shown) {
+         int days = 0;
+         for (const Area& area : shown.areas) {
+             days +=
+                 std::regex_match(area.title, std::regex("^[0-9]+\\. [^:]+: [0-9.]+ Lösungen?$"));
+         }
+         EXPECT_EQ(days, 366);
+         ASSERT_NE(shown.titled("6. Okt: 7 Lösungen"), nullptr);
+         EXPECT_EQ(shown.titled("6. Okt: 7 Lösungen")->fill, HARDEST);
+         ASSERT_NE(shown.titled("25. Jan: 216 Lösungen"), nullptr);
+         EXPECT_EQ(shown.titled("25. Jan: 216 Lösungen")->fill, EASIEST);
+         const Area* marked = shown.titled("22. Dez: 49 Lösungen");
+         ASSERT_NE(marked, nullptr);
+         int bars = 0;
+         for (const Area& area : shown.areas) {
+             bars += area.title == "markierter Tag" && area.fill == BLACK &&
+                     area.rect.left >= marked->rect.left && area.rect.right <= marked->rect.right &&
+                     area.rect.top >= marked->rect.top && area.rect.bottom <= marked->rect.bottom;
+         }
+         EXPECT_EQ(bars, 4);
+     }},
+    // A day without a cover is grey in the year.
+    {"--calendar 12 22 --svg={dir}/jahr.svg", 1, "{dir}/jahr.svg", 0, 0,
+     [](const ShownPicture& shown) {
+         ASSERT_NE(shown.titled("22. Dez: keine Lösung"), nullptr);
+         EXPECT_EQ(shown.titled("22. Dez: keine Lösung")->fill, UNCOVERED);
+     }},
+    // A hint with a laid piece: the laid one framed in black, the colour within, the
+    // caption naming the laid piece, the hint and the turned pieces it shows.
+    {"12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --png={dir}/hinweis.png", 0,
+     "{dir}/hinweis.png", 512, 618,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.colourAt(33, cellPixel(0)), BLACK);
+         EXPECT_EQ(shown.colourAt(cellPixel(0), cellPixel(0)), PIECE_A);
+     }},
+    {"12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1 --svg={dir}/hinweis.svg", 0,
+     "{dir}/hinweis.svg", 512, 618,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.letters(false), "ABC");
+         EXPECT_NE(std::count_if(shown.areas.begin(), shown.areas.end(),
+                                 [](const Area& area) { return area.fill == BLACK; }),
+                   0);
+         EXPECT_EQ(shown.lastTexts(3),
+                   (std::vector<std::string>{"24. Dezember, mit Rückseiten, 1 Teil gelegt",
+                                             "Hinweis: 2 Teile", "umgedreht: B' und C'"}));
+     }},
+    // Laid pieces: three that no cover completes show alone, one that a cover completes
+    // shows with the seven others.
+    {"12 24 --piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31 --piece=14,20,21,27,28 "
+     "--svg={dir}/a.svg",
+     1, "{dir}/a.svg", 0, 0,
+     [](const ShownPicture& shown) { EXPECT_EQ(shown.letters(false), "ABF"); }},
+    {"12 24 --piece=16,17,18,23,25 --svg={dir}/a.svg", 0, "{dir}/a.svg", 0, 0,
+     [](const ShownPicture& shown) { EXPECT_EQ(shown.letters(false), "ABCDEFGH"); }},
+    // The one turned piece of a hint carries its mark, and the caption's third line
+    // names it.
+    {"12 25 --flip --hint=2 --seed=7 --svg={dir}/umgedreht.svg", 0, "{dir}/umgedreht.svg", 512, 618,
+     [](const ShownPicture& shown) {
+         std::vector<std::string> marks;
+         for (const std::string& text : shown.texts) {
+             if (std::regex_match(text, std::regex("^[A-H]'$"))) {
+                 marks.push_back(text);
+             }
+         }
+         EXPECT_EQ(marks, std::vector<std::string>{"E'"});
+         EXPECT_EQ(shown.lastTexts(1), std::vector<std::string>{"umgedreht: E'"});
+     }},
+};
+
+std::string replaced(std::string text, const std::string& folder) {
+    const std::string mark = "{dir}";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+        text.replace(at, mark.size(), folder);
+        at += folder.size();
+    }
+    return text;
+}
+
+std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A folder of the test's own (a picture on standard output would go past the capturing
+// console, so every picture goes into a file), emptied before and removed after.
+class PictureFolder {
+public:
+    explicit PictureFolder(const std::string& name)
+        : folder(std::filesystem::temp_directory_path() /
+                 ("datumstafel-pictures-" + std::to_string(getpid()) + "-" + name)) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~PictureFolder() { std::filesystem::remove_all(folder); }
+    PictureFolder(const PictureFolder&) = delete;
+    PictureFolder& operator=(const PictureFolder&) = delete;
+
+    // The command run with "{dir}" standing for the folder, in UTF-8 as the solver's
+    // words spell it; then the picture it wrote into FILE there, read back.
+    CliRun run(const std::string& command) const {
+        std::vector<std::string> words = wordsOf(command);
+        for (std::string& word : words) {
+            word = replaced(word, dir());
+        }
+        return runWords(words, DAY);
+    }
+    bool read(const std::string& file, ShownPicture& shown) const {
+        return readPicture(contentsOf(pathOfUtf8(replaced(file, dir()))), shown);
+    }
+
+private:
+    std::filesystem::path folder;
+    std::string dir() const {
+        const std::u8string name = folder.u8string();
+        return std::string(name.begin(), name.end());
+    }
+};
+
+class PictureCases : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(PictureCases, ReadBack) {
+    const PictureCase& row = CASES[GetParam()];
+    SCOPED_TRACE("datumstafel-cli " + row.command);
+    const PictureFolder folder("row-" + std::to_string(GetParam()));
+    const CliRun result = folder.run(row.command);
+    ASSERT_EQ(result.status, row.status) << result.messages;
+    ShownPicture shown;
+    ASSERT_TRUE(folder.read(row.file, shown));
+    if (row.width != 0) {
+        EXPECT_EQ(shown.width, row.width);
+    }
+    if (row.height != 0) {
+        EXPECT_EQ(shown.height, row.height);
+    }
+    row.shows(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PictureCases, ::testing::Range<std::size_t>(0, CASES.size()));
+
+// The PNG of the year shows, in the middle of a day's square, the colour the SVG gives
+// that day.
+TEST(PictureAgreement, YearPngAsItsSvg) {
+    const PictureFolder folder("year");
+    ASSERT_EQ(folder.run("--calendar --flip 12 22 --svg={dir}/jahr.svg --size=800").status, 0);
+    ASSERT_EQ(folder.run("--calendar --flip 12 22 --png={dir}/jahr.png --size=800").status, 0);
+    ShownPicture vector;
+    ShownPicture pixels;
+    ASSERT_TRUE(folder.read("{dir}/jahr.svg", vector));
+    ASSERT_TRUE(folder.read("{dir}/jahr.png", pixels));
+    EXPECT_EQ(pixels.width, vector.width);
+    EXPECT_EQ(pixels.height, vector.height);
+    for (const char* day : {"6. Okt: 7 Lösungen", "25. Jan: 216 Lösungen", "3. Mär: 39 Lösungen"}) {
+        const Area* square = vector.titled(day);
+        ASSERT_NE(square, nullptr) << day;
+        EXPECT_EQ(pixels.colourAt((square->rect.left + square->rect.right) / 2,
+                                  (square->rect.top + square->rect.bottom) / 2),
+                  square->fill)
+            << day;
+    }
+}
+
+// A hint's picture shows the pieces of its tsv line and no others.
+TEST(PictureAgreement, HintShowsItsTsvPieces) {
+    const std::string hint = "12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1";
+    const PictureFolder folder("hint");
+    const auto rows = tsvRows(folder.run(hint + " --format=tsv").output);
+    ASSERT_EQ(rows.size(), 1u);
+    std::string listed;
+    for (std::size_t piece = 0; piece < 8; ++piece) {
+        listed += rows[0].at(4 + piece).empty() ? "" : std::string(1, "ABCDEFGH"[piece]);
+    }
+    ShownPicture shown;
+    ASSERT_EQ(folder.run(hint + " --svg={dir}/hinweis.svg").status, 0);
+    ASSERT_TRUE(folder.read("{dir}/hinweis.svg", shown));
+    EXPECT_EQ(shown.letters(false), listed);
+    EXPECT_EQ(listed.size(), 3u);
+}
+
+}  // namespace
