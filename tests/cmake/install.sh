@@ -23,6 +23,10 @@ help=$("$program" --help) || fail "the installed datumstafel-cli --help failed"
 [[ $("$program" --color=never 24.12.) == *"24. Dezember, ohne Rückseiten: gelöst"* ]] ||
     fail "the installed datumstafel-cli does not solve 24.12."
 
+# The page is UTF-8, and so are the tools that read it: col and awk in the C locale
+# would write its umlauts out as escapes, whatever locale the caller has.
+export LC_ALL=C.UTF-8
+
 # man's sandbox refuses calls that a preloaded library makes (faketime, when the tests
 # run on another day); the page is our own, so it is read without that sandbox.
 export MAN_DISABLE_SECCOMP=1
@@ -30,7 +34,7 @@ export MAN_DISABLE_SECCOMP=1
 # The page as a reader sees it, wide enough that no line is broken, without the
 # header, the footer and the section names (the blank line before the description is
 # the one after the usage); the 7 columns of indent off.
-shown=$(MANWIDTH=200 LC_ALL=C.UTF-8 MAN_KEEP_FORMATTING= man -l "$page" 2>/dev/null | col -bx |
+shown=$(MANWIDTH=200 MAN_KEEP_FORMATTING= man -l "$page" 2>/dev/null | col -bx |
     awk '/^(ÜBERSICHT|BESCHREIBUNG)$/ { on = 1; next }
          /^[A-ZÄÖÜ]/ { on = 0 }
          on' | sed -e 's/^       //' -e 's/ *$//')
@@ -39,6 +43,6 @@ shown=$(MANWIDTH=200 LC_ALL=C.UTF-8 MAN_KEEP_FORMATTING= man -l "$page" 2>/dev/n
 expected=$(sed -e 's/ *$//' <<<"$help")
 diff <(sed -e '$ { /^$/d }' <<<"$shown") <(printf '%s\n' "$expected") >"$2/manual.diff" ||
     fail "the manual page and --help differ ($2/manual.diff): $(head -n 20 "$2/manual.diff")"
-grep -q '^datumstafel-cli - löst das Datumsrätsel' <(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null | col -bx | sed 's/^ *//') ||
+grep -q '^datumstafel-cli - löst das Datumsrätsel' <(MANWIDTH=200 man -l "$page" 2>/dev/null | col -bx | sed 's/^ *//') ||
     fail "the manual page has no NAME line"
 echo "ok   installed: bin/datumstafel-cli and its manual page, which says what --help says"
