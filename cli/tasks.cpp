@@ -208,15 +208,6 @@ struct Shown {
 
 int statusOf(bool covered) { return covered ? EXIT_ALL_COVERED : EXIT_SOME_UNCOVERED; }
 
-// "C", "C und E", "C, E und A".
-std::string namesText(const std::vector<std::string>& names) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        text += (i == 0 ? "" : i + 1 == names.size() ? " und " : ", ") + names[i];
-    }
-    return text;
-}
-
 // Under the legend of one board: the pieces that lie turned over, as the board marks
 // them ("Umgedreht, mit der Rückseite oben: e' und G'.").
 std::string turnedNote(const BoardCells& cells) {

@@ -6,6 +6,7 @@
 #include "look/board_labels.h"
 
 #include <string>
+#include <vector>
 
 // "24. Dezember"; month 1-12, day 1-31.
 inline std::string dateText(int month, int day) {
@@ -24,6 +25,15 @@ inline std::string headingText(int month, int day, bool flip, int laidCount) {
     std::string text = dateText(month, day) + ", " + flipText(flip);
     if (laidCount > 0) {
         text += ", " + piecesText(laidCount) + " gelegt";
+    }
+    return text;
+}
+
+// Names in a sentence: "C", "C und E", "C, E und A".
+inline std::string namesText(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == names.size() ? " und " : ", ") + names[i];
     }
     return text;
 }

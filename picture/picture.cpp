@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -424,15 +425,13 @@ std::string captionTurned(const PictureCaption& caption) {
     if (caption.shows == PictureShows::COVERS) {
         return "umgedreht: jedes Teil mit ' (etwa E')";
     }
-    std::string text = "umgedreht: ";
-    int left = std::popcount(caption.turnedPieces);
+    std::vector<std::string> letters;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if (((caption.turnedPieces >> piece) & 1) != 0) {
-            --left;
-            text += turnedLetter(piece) + (left > 1 ? ", " : left == 1 ? " und " : "");
+            letters.push_back(turnedLetter(piece));
         }
     }
-    return text;
+    return "umgedreht: " + namesText(letters);
 }
 
 // Contrast as the web's accessibility guidelines reckon it, from relative luminance:
