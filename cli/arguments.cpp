@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include "cli/console.h"
+#include "cli/decimal.h"
 #include "cli/shown_text.h"
 #include "engine/options.h"
 
@@ -94,36 +95,17 @@ constexpr int MAX_LIMIT = 1'000'000;
 constexpr std::uint64_t MAX_SEED = 0xFFFF'FFFF;
 
 bool readLimit(std::string_view text, std::uint32_t& limit) {
-    if (text.empty() || text.size() > 7) {
+    std::uint64_t value = 0;
+    if (!readDecimal(text, 7, value)) {
         return false;
     }
-    std::uint32_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-        value = value * 10 + static_cast<std::uint32_t>(c - '0');
-    }
-    limit = value;
+    limit = static_cast<std::uint32_t>(value);
     return value >= 1 && value <= MAX_LIMIT;
 }
 
 // A whole number from 0 to max, of decimal digits alone.
 bool readNumber(std::string_view text, std::uint64_t max, std::uint64_t& value) {
-    if (text.empty() || text.size() > 20) {
-        return false;
-    }
-    value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > max) {
-            return false;
-        }
-    }
-    return true;
+    return readDecimal(text, 20, value) && value <= max;
 }
 
 bool isOption(std::string_view word) {

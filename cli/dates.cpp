@@ -1,5 +1,6 @@
 #include "cli/dates.h"
 
+#include "cli/decimal.h"
 #include "look/heading_text.h"
 
 #include <ctime>
@@ -57,13 +58,11 @@ bool allDigits(std::string_view text) {
 
 // A whole number of 1 to maxDigits decimal digits and nothing else.
 bool readDigits(std::string_view text, std::size_t maxDigits, int& value) {
-    if (!allDigits(text) || text.size() > maxDigits) {
+    std::uint64_t number = 0;
+    if (!readDecimal(text, maxDigits, number)) {
         return false;
     }
-    value = 0;
-    for (const char c : text) {
-        value = value * 10 + (c - '0');
-    }
+    value = static_cast<int>(number);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/pieces.h"
 
 #include "cli/dates.h"
+#include "cli/decimal.h"
 #include "engine/placement_table.h"
 #include "look/board_labels.h"
 #include "look/heading_text.h"
@@ -35,17 +36,10 @@ Bitboard cellNamed(std::string_view label) {
     if (const int month = monthNamed(label); month != 0) {
         return monthCell(month);
     }
-    if (label.empty() || label.size() > 2) {
-        return 0;
-    }
-    int day = 0;
-    for (const char c : label) {
-        if (c < '0' || c > '9') {
-            return 0;
-        }
-        day = day * 10 + (c - '0');
-    }
-    return day >= 1 && day <= DAY_COUNT ? dayCell(day) : 0;
+    std::uint64_t day = 0;
+    return readDecimal(label, 2, day) && day >= 1 && day <= DAY_COUNT
+               ? dayCell(static_cast<int>(day))
+               : 0;
 }
 
 struct ListReading {

@@ -3,6 +3,7 @@
 #include "cli/board_text.h"
 #include "cli/completions.h"
 #include "cli/console.h"
+#include "cli/decimal.h"
 #include "cli/pictures.h"
 #include "cli/pieces.h"
 #include "cli/platform.h"
@@ -739,14 +740,8 @@ Shown listOne(const Request& request) {
 // The width COLUMNS gives the text, 0 when it is not set or no number.
 int terminalColumns() {
     const char* value = environmentValue("COLUMNS");
-    int columns = 0;
-    for (const char* c = value; c != nullptr && *c != '\0'; ++c) {
-        if (*c < '0' || *c > '9' || columns > 9999) {
-            return 0;
-        }
-        columns = columns * 10 + (*c - '0');
-    }
-    return columns;
+    std::uint64_t columns = 0;
+    return value != nullptr && readDecimal(value, 5, columns) ? static_cast<int>(columns) : 0;
 }
 
 // The whole year: every day's covers and rank, marked at the date.

@@ -1,7 +1,9 @@
 #include "cli/dates.h"
+#include "cli/decimal.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,41 @@ TEST(CliDatesTests, CalendarDaysOfTheBoard) {
     EXPECT_FALSE(isCalendarDay(MonthDay{2, 30}));
     EXPECT_FALSE(isCalendarDay(MonthDay{4, 31}));
     EXPECT_TRUE(isCalendarDay(MonthDay{12, 31}));
+}
+
+// The one reader of whole numbers under dates, cells, --limit, --seed, --size and
+// COLUMNS: digits alone, up to a count of them, and a value past 64 bits held at
+// their largest rather than wrapped round to a small one.
+TEST(DecimalTests, DigitsAloneUpToTheirCount) {
+    struct Row {
+        std::string_view text;
+        std::size_t maxDigits;
+        bool read;
+        std::uint64_t value;
+    };
+    const Row rows[] = {
+        {"0", 1, true, 0},
+        {"007", 3, true, 7},
+        {"4294967295", 20, true, 4294967295u},
+        {"18446744073709551615", 20, true, UINT64_MAX},
+        {"99999999999999999999", 20, true, UINT64_MAX},
+        {"18446744073709551616", 20, true, UINT64_MAX},
+        {"1234", 3, false, 0},
+        {"", 3, false, 0},
+        {"+1", 3, false, 0},
+        {"-1", 3, false, 0},
+        {" 1", 3, false, 0},
+        {"1.", 3, false, 0},
+        {"1a", 3, false, 0},
+        {"\xd9\xa1", 3, false, 0},  // ARABIC-INDIC DIGIT ONE is no digit here
+    };
+    for (const Row& row : rows) {
+        std::uint64_t value = 0;
+        EXPECT_EQ(readDecimal(row.text, row.maxDigits, value), row.read) << row.text;
+        if (row.read) {
+            EXPECT_EQ(value, row.value) << row.text;
+        }
+    }
 }
 
 }  // namespace
