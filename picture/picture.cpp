@@ -303,6 +303,12 @@ constexpr int CALENDAR_NUMBERS_FROM = 1024;  // pixels wide: the days show their
 constexpr int LEGEND_ENTRY_COLUMNS = 4;      // months an entry of the legend takes
 constexpr int LEGEND_ENTRIES_PER_LINE = MONTH_COUNT / LEGEND_ENTRY_COLUMNS;
 
+// The lines the legend's entries take.
+int legendLinesOf(const std::vector<int>& entries) {
+    return (static_cast<int>(entries.size()) + LEGEND_ENTRIES_PER_LINE - 1) /
+           LEGEND_ENTRIES_PER_LINE;
+}
+
 struct CalendarGrid {
     int column;  // pixels
     int line;    // pixels, half a column
@@ -498,60 +504,50 @@ PictureColor bandColor(int band) {
     return band >= 0 && band < RANK_BAND_COUNT ? RANK_BAND_COLORS[band] : NO_COVER_COLOR;
 }
 
-Picture drawCalendar(const CalendarPicture& calendar, int side) {
-    const CalendarBands bands = bandsOf(calendar);
-    const bool marked = calendar.todayMonth >= 1 && calendar.todayMonth <= MONTH_COUNT &&
-                        calendar.todayDay >= 1 && calendar.todayDay <= DAY_COUNT &&
-                        calendar.counts[calendar.todayMonth - 1][calendar.todayDay - 1] >= 0;
+namespace {
 
-    // Whole pixels a column and a line, so that every cell has the same size; what is
-    // left over widens the margins.
+// Whole pixels a column and a line, so that every cell has the same size; what is left
+// over widens the margins. The picture is at least side wide.
+CalendarGrid calendarGrid(const CalendarPicture& calendar, int side, int& width) {
     const int column =
         std::max(CALENDAR_MIN_COLUMN, static_cast<int>(std::floor(side / CALENDAR_WIDTH)));
     const int line = column / 2;
-    const int width = std::max(side, static_cast<int>(CALENDAR_WIDTH * column));
+    width = std::max(side, static_cast<int>(CALENDAR_WIDTH * column));
     const double titleLines = calendar.title.empty() ? 0 : CALENDAR_TITLE_LINES;
-    const CalendarGrid grid{
+    return CalendarGrid{
         column, line,
         static_cast<int>(std::floor((width - CALENDAR_WIDTH * column) / 2 +
                                     (CALENDAR_MARGIN + CALENDAR_NUMBER_COLUMN) * column)),
         static_cast<int>(
             std::floor((2 * CALENDAR_MARGIN + titleLines + CALENDAR_HEADER_LINES) * line))};
+}
 
-    // The legend: the parts, no cover if some day has none, the frame if a day is marked.
-    std::vector<int> entries;
-    for (int band = 0; band < RANK_BAND_COUNT; ++band) {
-        entries.push_back(band);
-    }
-    if (bands.anyWithout) {
-        entries.push_back(NO_COVER_BAND);
-    }
-    const int bandLines =
-        (static_cast<int>(entries.size()) + LEGEND_ENTRIES_PER_LINE - 1) / LEGEND_ENTRIES_PER_LINE;
-    const double legendTop = DAY_COUNT + CALENDAR_LEGEND_GAP;
-    const double legendLines = (bandLines + (marked ? 1 : 0)) * CALENDAR_LEGEND_LINE;
-    Picture picture{
-        width, grid.y(legendTop + legendLines + 2 * CALENDAR_MARGIN), PICTURE_WHITE, {}, {}};
-    const double textSize = CALENDAR_TEXT_SIZE * line;
-    const auto text = [&](double x, double row, TextAnchor anchor, PictureColor ink,
-                          std::string s) {
-        picture.texts.push_back(PictureText{grid.left + x * column,
-                                            grid.top + (row + CALENDAR_BASELINE) * line, textSize,
-                                            anchor, ink, std::move(s)});
-    };
+// A text on a line of the grid, x in columns from January's left edge.
+void addCalendarText(Picture& picture, const CalendarGrid& grid, double x, double row,
+                     TextAnchor anchor, PictureColor ink, std::string text) {
+    picture.texts.push_back(
+        PictureText{grid.left + x * grid.column, grid.top + (row + CALENDAR_BASELINE) * grid.line,
+                    CALENDAR_TEXT_SIZE * grid.line, anchor, ink, std::move(text)});
+}
 
+// The title, the month names, the day numbers and a cell for every date, in its band's
+// colour and, on a picture wide enough, with its count.
+void addCalendarDays(Picture& picture, const CalendarGrid& grid, const CalendarPicture& calendar,
+                     const CalendarBands& bands) {
     if (!calendar.title.empty()) {
         picture.texts.push_back(
-            PictureText{static_cast<double>(grid.left - CALENDAR_NUMBER_COLUMN * column),
-                        (2 * CALENDAR_MARGIN + 1.4) * line, 1.1 * line, TextAnchor::START,
+            PictureText{static_cast<double>(grid.left - CALENDAR_NUMBER_COLUMN * grid.column),
+                        (2 * CALENDAR_MARGIN + 1.4) * grid.line, 1.1 * grid.line, TextAnchor::START,
                         PICTURE_BLACK, calendar.title});
     }
     for (int month = 1; month <= MONTH_COUNT; ++month) {
-        text(month - 0.5, -1.2, TextAnchor::MIDDLE, PICTURE_BLACK, MONTH_LABELS[month - 1]);
+        addCalendarText(picture, grid, month - 0.5, -1.2, TextAnchor::MIDDLE, PICTURE_BLACK,
+                        MONTH_LABELS[month - 1]);
     }
-    const bool numbers = width >= CALENDAR_NUMBERS_FROM;
+    const bool numbers = picture.width >= CALENDAR_NUMBERS_FROM;
     for (int day = 1; day <= DAY_COUNT; ++day) {
-        text(-0.15, day - 1, TextAnchor::END, PICTURE_BLACK, std::to_string(day) + ".");
+        addCalendarText(picture, grid, -0.15, day - 1, TextAnchor::END, PICTURE_BLACK,
+                        std::to_string(day) + ".");
         for (int month = 1; month <= MONTH_COUNT; ++month) {
             const int count = calendar.counts[month - 1][day - 1];
             if (count < 0) {
@@ -564,21 +560,18 @@ Picture drawCalendar(const CalendarPicture& calendar, int side) {
                                                     MONTH_LABELS[month - 1] + ": " +
                                                     coversText(static_cast<std::uint64_t>(count))});
             if (numbers) {
-                text(month - 0.5, day - 1, TextAnchor::MIDDLE, inkOn(color), std::to_string(count));
+                addCalendarText(picture, grid, month - 0.5, day - 1, TextAnchor::MIDDLE,
+                                inkOn(color), std::to_string(count));
             }
         }
     }
+}
 
-    const int frameWidth = std::max(1, static_cast<int>(std::lround(line / 5.0)));
-    if (marked) {
-        picture.areas.push_back(PictureArea{
-            PICTURE_BLACK,
-            frameRects(grid.cell(calendar.todayMonth - 1, calendar.todayDay - 1), frameWidth),
-            "markierter Tag"});
-    }
-
-    // Each entry a cell of its colour and its words beside it, three to a line; the
-    // frame on a line of its own with the marked day's words.
+// The legend from legendTop on: each entry a cell of its colour and its words beside
+// it, three to a line; the frame, when a day is marked, on a line of its own with the
+// marked day's words.
+void addCalendarLegend(Picture& picture, const CalendarGrid& grid, const std::vector<int>& entries,
+                       double legendTop, const char* markText, int frameWidth) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const double month = static_cast<double>(LEGEND_ENTRY_COLUMNS *
                                                  (static_cast<int>(i) % LEGEND_ENTRIES_PER_LINE));
@@ -586,14 +579,51 @@ Picture drawCalendar(const CalendarPicture& calendar, int side) {
             legendTop + CALENDAR_LEGEND_LINE * (static_cast<int>(i) / LEGEND_ENTRIES_PER_LINE);
         picture.areas.push_back(
             PictureArea{bandColor(entries[i]), {grid.cell(month, row)}, rankBandName(entries[i])});
-        text(month + 1.2, row, TextAnchor::START, PICTURE_BLACK, rankBandName(entries[i]));
+        addCalendarText(picture, grid, month + 1.2, row, TextAnchor::START, PICTURE_BLACK,
+                        rankBandName(entries[i]));
     }
-    if (marked) {
-        const double row = legendTop + CALENDAR_LEGEND_LINE * bandLines;
+    if (markText != nullptr) {
+        const double row = legendTop + CALENDAR_LEGEND_LINE * legendLinesOf(entries);
         picture.areas.push_back(PictureArea{
             PICTURE_BLACK, frameRects(grid.cell(0, row), frameWidth), "markierter Tag"});
-        text(1.2, row, TextAnchor::START, PICTURE_BLACK,
-             calendar.markText.empty() ? std::string("markierter Tag") : calendar.markText);
+        addCalendarText(picture, grid, 1.2, row, TextAnchor::START, PICTURE_BLACK, markText);
     }
+}
+
+}  // namespace
+
+Picture drawCalendar(const CalendarPicture& calendar, int side) {
+    const CalendarBands bands = bandsOf(calendar);
+    const bool marked = calendar.todayMonth >= 1 && calendar.todayMonth <= MONTH_COUNT &&
+                        calendar.todayDay >= 1 && calendar.todayDay <= DAY_COUNT &&
+                        calendar.counts[calendar.todayMonth - 1][calendar.todayDay - 1] >= 0;
+    int width = 0;
+    const CalendarGrid grid = calendarGrid(calendar, side, width);
+
+    // The legend: the parts, no cover if some day has none, the frame if a day is marked.
+    std::vector<int> entries;
+    for (int band = 0; band < RANK_BAND_COUNT; ++band) {
+        entries.push_back(band);
+    }
+    if (bands.anyWithout) {
+        entries.push_back(NO_COVER_BAND);
+    }
+    const double legendTop = DAY_COUNT + CALENDAR_LEGEND_GAP;
+    const double legendLines = (legendLinesOf(entries) + (marked ? 1 : 0)) * CALENDAR_LEGEND_LINE;
+    Picture picture{
+        width, grid.y(legendTop + legendLines + 2 * CALENDAR_MARGIN), PICTURE_WHITE, {}, {}};
+
+    addCalendarDays(picture, grid, calendar, bands);
+    const int frameWidth = std::max(1, static_cast<int>(std::lround(grid.line / 5.0)));
+    if (marked) {
+        picture.areas.push_back(PictureArea{
+            PICTURE_BLACK,
+            frameRects(grid.cell(calendar.todayMonth - 1, calendar.todayDay - 1), frameWidth),
+            "markierter Tag"});
+    }
+    const std::string markText =
+        calendar.markText.empty() ? std::string("markierter Tag") : calendar.markText;
+    addCalendarLegend(picture, grid, entries, legendTop, marked ? markText.c_str() : nullptr,
+                      frameWidth);
     return picture;
 }
