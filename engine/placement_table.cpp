@@ -113,27 +113,11 @@ void addUp(std::uint16_t* start, int groups) {
     }
 }
 
+// Every entry of the piece order into its groups: by (lowest cell, piece) and by (cell,
+// side, piece). Stable: first the size of each group, then each entry into its groups
+// in the order of the plain search, which so stays the order within every group.
 template <typename Store>
-const PlacementTable& filledTable(Store& s, std::uint16_t options) {
-    if (s.filled) {
-        return s.table;
-    }
-    PlacementTable& t = s.table;
-    t.options = options;
-    buildOrientationTable(t.orientations, options);
-    forEachBoardPlacement(
-        t.orientations, [&s, &t](int piece, int o, int row, int column, Bitboard cells) {
-            s.byPiece[t.count] = BoardPlacement{
-                Placement{static_cast<std::int8_t>(column), static_cast<std::int8_t>(row),
-                          static_cast<std::int8_t>(o)},
-                static_cast<std::uint8_t>(piece)};
-            s.byPieceCells[t.count++] = cells;
-            ++t.pieceStart[piece + 1];
-        });
-    addUp(t.pieceStart, PIECE_COUNT);
-    // Stable distributions by (lowest cell, piece) and by (cell, side, piece): first
-    // the size of each group, then each entry into its groups in the order of the
-    // plain search, which so stays the order within every group.
+void distributeEntries(Store& s, PlacementTable& t) {
     for (int i = 0; i < t.count; ++i) {
         ++t.cellStart[lowestCell(s.byPieceCells[i]) * PIECE_COUNT + s.byPiece[i].piece + 1];
         forEachSideGroup(s.byPieceCells[i], s.byPiece[i].piece,
@@ -159,6 +143,11 @@ const PlacementTable& filledTable(Store& s, std::uint16_t options) {
             s.sideEntry[onSideAt] = static_cast<std::uint16_t>(i);
         });
     }
+    t.sideCount = t.onSideStart[SIDE_GROUP_COUNT];
+}
+
+// Each usable orientation's shape, for naming a region by its shape in one look-up.
+void addShapes(PlacementTable& t) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         for (const Orientation& entry : t.orientations[piece]) {
             if (!isUsable(entry)) {
@@ -172,7 +161,28 @@ const PlacementTable& filledTable(Store& s, std::uint16_t options) {
             t.shapes[slot] = PieceShape{key, piece};
         }
     }
-    t.sideCount = t.onSideStart[SIDE_GROUP_COUNT];
+}
+
+template <typename Store>
+const PlacementTable& filledTable(Store& s, std::uint16_t options) {
+    if (s.filled) {
+        return s.table;
+    }
+    PlacementTable& t = s.table;
+    t.options = options;
+    buildOrientationTable(t.orientations, options);
+    forEachBoardPlacement(
+        t.orientations, [&s, &t](int piece, int o, int row, int column, Bitboard cells) {
+            s.byPiece[t.count] = BoardPlacement{
+                Placement{static_cast<std::int8_t>(column), static_cast<std::int8_t>(row),
+                          static_cast<std::int8_t>(o)},
+                static_cast<std::uint8_t>(piece)};
+            s.byPieceCells[t.count++] = cells;
+            ++t.pieceStart[piece + 1];
+        });
+    addUp(t.pieceStart, PIECE_COUNT);
+    distributeEntries(s, t);
+    addShapes(t);
     t.byPiece = s.byPiece;
     t.byPieceCells = s.byPieceCells;
     t.byCell = s.byCell;
