@@ -12,6 +12,7 @@ passed=0
 failed=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../support/closed_pipe.sh"
 tab=$'\t'
 unset DATUMSTAFEL_FLIP  # a default of the one who runs the tests must not change them
 
@@ -51,8 +52,11 @@ intoFullDisk() {
 # intoClosedPipe ARGS...: the reader is gone before the first write: status 3, and
 # not a word on standard error.
 intoClosedPipe() {
-    { sleep 0.5; "$cli" "$@" 2>"$work/err"; echo $? >"$work/status"; } | true
-    [[ $(cat "$work/status") -eq 3 && ! -s $work/err ]]
+    openClosedPipe "$work/fifo" || return 1
+    "$cli" "$@" >&9 2>"$work/err"
+    status=$?
+    closeClosedPipe
+    [[ $status -eq 3 && ! -s $work/err ]]
 }
 
 # intoHead ARGS...: head takes three lines and goes, the rest (far more than a pipe

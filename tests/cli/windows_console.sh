@@ -22,6 +22,7 @@ fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 pass() { passed=$((passed + 1)); }
 
 source "$(dirname "$0")/../../tools/wine-session.sh"
+source "$(dirname "$0")/../support/closed_pipe.sh"
 build=$(dirname "$(dirname "$exe")")  # the windows build: cli/ is right below it
 freshWinePrefix "$work/prefix" "$build/wine-template"
 
@@ -163,9 +164,12 @@ status=$?
 [[ $status -eq 3 && $(cat "$work/bilder/alt.png") == alt && $(ls -A "$work/bilder") == "$(cat "$work/before")" ]] \
     && pass || fail "--png stopped midway: exit $status, $(ls -A "$work/bilder" | tr '\n' ' ')"
 # A reader that closed the pipe is told nothing, as natively.
-{ sleep 1; (cd "$work/bilder" && wineCommand "$exe" 1 1 --png=-) </dev/null 2>"$work/err.raw"; echo $? >"$work/status"; } | true
-[[ $(cat "$work/status") -eq 3 && ! -s $work/err.raw ]] \
-    && pass || fail "--png=- into a closed pipe: exit $(cat "$work/status"), $(cat "$work/err.raw")"
+openClosedPipe "$work/fifo"
+(cd "$work/bilder" && wineCommand "$exe" 1 1 --png=-) </dev/null >&9 2>"$work/err.raw"
+status=$?
+closeClosedPipe
+[[ $status -eq 3 && ! -s $work/err.raw ]] \
+    && pass || fail "--png=- into a closed pipe: exit $status, $(cat "$work/err.raw")"
 # --- end of the picture files' cases ---
 # Output that cannot be written: into a full disk status 3, what failed and why; into
 # a pipe whose reader is gone status 3 and no message.
@@ -175,9 +179,11 @@ status=$?
 tr -d '\r' <"$work/pipe" >"$work/err"
 [[ $status -eq 3 && $(cat "$work/err") == $'datumstafel-cli: Die Ausgabe ließ sich nicht schreiben.\nKein Platz mehr auf dem Datenträger.' ]] \
     && pass || fail "1 1 >/dev/full: exit $status, $(cat "$work/err")"
-{ sleep 0.5; wineCommand "$exe" --all --format=tsv </dev/null 2>"$work/pipe"; echo $? >"$work/status"; } | true
+openClosedPipe "$work/fifo"
+wineCommand "$exe" --all --format=tsv </dev/null >&9 2>"$work/pipe"
+status=$?
+closeClosedPipe
 tr -d '\r' <"$work/pipe" >"$work/err"
-status=$(cat "$work/status")
 [[ $status -eq 3 && ! -s $work/err ]] \
     && pass || fail "--all into a closed pipe: exit $status, $(cat "$work/err")"
 # head takes three lines and goes; the rest, far more than a pipe holds, finds no
