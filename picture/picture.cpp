@@ -2,6 +2,7 @@
 
 #include "engine/options.h"
 #include "engine/orientations.h"
+#include "engine/placement_table.h"
 #include "look/board_geometry.h"
 #include "look/board_labels.h"
 #include "look/count_text.h"
@@ -390,10 +391,10 @@ BoardPicture boardOfState(const PuzzleState& state, std::uint8_t laidPieces) {
 }
 
 BoardPicture boardOfCover(const Cover& cover, std::uint8_t laidPieces) {
-    // The option word only disables entries; the cells of every entry are the same.
-    OrientationTable orientations{};
-    buildOrientationTable(orientations, OPTION_ALLOW_FLIP);
-    return boardOfPlacements(orientations, cover.placements, laidPieces);
+    // The option word only disables entries; the cells of every entry are the same, so
+    // the table with every entry usable (built once) serves covers of either option.
+    return boardOfPlacements(placementTableFor(OPTION_ALLOW_FLIP).orientations, cover.placements,
+                             laidPieces);
 }
 
 std::string captionHeading(const PictureCaption& caption, std::uint8_t laidPieces) {
