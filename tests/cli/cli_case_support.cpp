@@ -105,3 +105,12 @@ std::vector<std::vector<std::string>> tsvRows(const std::string& output) {
     }
     return rows;
 }
+
+std::string replaced(std::string text, const std::string& folder) {
+    const std::string mark = "{dir}";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+        text.replace(at, mark.size(), folder);
+        at += folder.size();
+    }
+    return text;
+}

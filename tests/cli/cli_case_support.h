@@ -41,6 +41,9 @@ std::vector<std::string> linesOf(const std::string& text);
 // cli/shown_text.h.)
 std::string steeringIn(const std::string& text);
 
+// The text with every "{dir}" in it replaced by folder: a row's words name its folder so.
+std::string replaced(std::string text, const std::string& folder);
+
 // A path given as UTF-8, as the solver takes it from its words.
 std::filesystem::path pathOfUtf8(const std::string& text);
 

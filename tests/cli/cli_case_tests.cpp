@@ -872,15 +872,6 @@ std::string failures(const char* stream, const std::string& text, const Expect& 
     return found;
 }
 
-std::string replaced(std::string text, const std::string& folder) {
-    const std::string mark = "{dir}";
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
-        text.replace(at, mark.size(), folder);
-        at += folder.size();
-    }
-    return text;
-}
-
 std::string commandOf(const std::vector<std::string>& words) {
     std::string command = "datumstafel-cli";
     for (const std::string& word : words) {

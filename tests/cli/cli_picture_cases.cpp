@@ -84,6 +84,16 @@ struct ShownPicture {
         return nullptr;
     }
 
+    // The texts that match the pattern, in order.
+    std::vector<std::string> textsMatching(const char* pattern) const {
+        std::vector<std::string> found;
+        std::copy_if(texts.begin(), texts.end(), std::back_inserter(found),
+                     [expression = std::regex(pattern)](const std::string& text) {
+                         return std::regex_match(text, expression);
+                     });
+        return found;
+    }
+
     std::vector<std::string> lastTexts(std::size_t count) const {
         return std::vector<std::string>(
             texts.end() - static_cast<std::ptrdiff_t>(std::min(count, texts.size())), texts.end());
@@ -117,12 +127,7 @@ bool readPicture(const std::string& bytes, ShownPicture& shown) {
             continue;
         }
         std::vector<XmlRect> rects;
-        if (element->name == "rect") {
-            const int left = element->number("x");
-            const int top = element->number("y");
-            rects.push_back(XmlRect{left, top, left + element->number("width"),
-                                    top + element->number("height")});
-        } else if (element->name == "path" && !readRectPath(element->attribute("d"), rects)) {
+        if (!readRects(*element, rects)) {
             ADD_FAILURE() << "a path of other than rectangles: " << element->attribute("d");
             return false;
         }
@@ -194,13 +199,7 @@ const std::vector<PictureCase> CASES = {
     // of how many.
     {"1 1 --flip --list --limit=4 --svg={dir}/liste.svg", 0, "{dir}/liste.svg", 0, 0,
      [](const ShownPicture& shown) {
-         std::vector<std::string> numbers;
-         for (const std::string& text : shown.texts) {
-             if (std::regex_match(text, std::regex("^Lösung [0-9]+$"))) {
-                 numbers.push_back(text);
-             }
-         }
-         EXPECT_EQ(numbers,
+         EXPECT_EQ(shown.textsMatching("^Lösung [0-9]+$"),
                    (std::vector<std::string>{"Lösung 1", "Lösung 2", "Lösung 3", "Lösung 4"}));
          EXPECT_EQ(shown.lastTexts(3), (std::vector<std::string>{
                                            "1. Januar, mit Rückseiten", "64 Lösungen, die ersten 4",
@@ -267,25 +266,10 @@ const std::vector<PictureCase> CASES = {
     // names it.
     {"12 25 --flip --hint=2 --seed=7 --svg={dir}/umgedreht.svg", 0, "{dir}/umgedreht.svg", 512, 618,
      [](const ShownPicture& shown) {
-         std::vector<std::string> marks;
-         for (const std::string& text : shown.texts) {
-             if (std::regex_match(text, std::regex("^[A-H]'$"))) {
-                 marks.push_back(text);
-             }
-         }
-         EXPECT_EQ(marks, std::vector<std::string>{"E'"});
+         EXPECT_EQ(shown.textsMatching("^[A-H]'$"), std::vector<std::string>{"E'"});
          EXPECT_EQ(shown.lastTexts(1), std::vector<std::string>{"umgedreht: E'"});
      }},
 };
-
-std::string replaced(std::string text, const std::string& folder) {
-    const std::string mark = "{dir}";
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
-        text.replace(at, mark.size(), folder);
-        at += folder.size();
-    }
-    return text;
-}
 
 std::string contentsOf(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

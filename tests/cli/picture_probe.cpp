@@ -74,12 +74,7 @@ int probeSvg(const std::string& document, bool texts) {
             continue;
         }
         std::vector<XmlRect> rects;
-        if (element->name == "rect") {
-            const int left = element->number("x");
-            const int top = element->number("y");
-            rects.push_back(XmlRect{left, top, left + element->number("width"),
-                                    top + element->number("height")});
-        } else if (element->name == "path" && !readRectPath(element->attribute("d"), rects)) {
+        if (!readRects(*element, rects)) {
             return fault("a path of other than rectangles: " + element->attribute("d"));
         }
         std::string title;

@@ -301,13 +301,7 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
     };
     const auto rectsOf = [](const XmlElement& e) {
         std::vector<XmlRect> rects;
-        if (e.name == "rect") {
-            const int x = e.number("x");
-            const int y = e.number("y");
-            rects.push_back(XmlRect{x, y, x + e.number("width"), y + e.number("height")});
-        } else {
-            EXPECT_TRUE(readRectPath(e.attribute("d"), rects)) << e.attribute("d");
-        }
+        EXPECT_TRUE(readRects(e, rects)) << e.attribute("d");
         return rects;
     };
     const auto covers = [](const std::vector<XmlRect>& rects, double x, double y) {

@@ -197,3 +197,14 @@ bool readRectPath(const std::string& d, std::vector<XmlRect>& rects) {
     }
     return !rects.empty();
 }
+
+bool readRects(const XmlElement& element, std::vector<XmlRect>& rects) {
+    if (element.name == "rect") {
+        const int left = element.number("x");
+        const int top = element.number("y");
+        rects.push_back(
+            XmlRect{left, top, left + element.number("width"), top + element.number("height")});
+        return true;
+    }
+    return element.name != "path" || readRectPath(element.attribute("d"), rects);
+}

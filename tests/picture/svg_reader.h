@@ -34,3 +34,7 @@ struct XmlRect {
     int bottom;
 };
 bool readRectPath(const std::string& d, std::vector<XmlRect>& rects);
+
+// The rectangles an element draws: a rect's one, each of a path's; none for any other
+// element. False for a path of other than such rectangles.
+bool readRects(const XmlElement& element, std::vector<XmlRect>& rects);
