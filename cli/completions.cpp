@@ -32,11 +32,16 @@ Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int w
     const Bitboard open = openCells(date, laid);
     const std::uint32_t left = piecesLeft(laid);
     SplitMix64 random = seededRandom(seed);
-    hint.found = randomCoverOf(open, left, options, random, hint.cover);
+    // A cover drawn at random, as the engine's randomCoverOf draws it, from a count that
+    // the year's table gives when no piece is laid, and that is counted only once.
+    hint.completions = completionCount(date, options, laid);
+    hint.found = hint.completions != 0 &&
+                 coverAtIndexOf(open, left, options,
+                                static_cast<std::uint32_t>(randomBelow(random, hint.completions)),
+                                hint.cover);
     if (!hint.found) {
         return hint;
     }
-    hint.completions = completionCount(date, options, laid);
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((left & (1u << piece)) != 0) {
             hint.order[hint.orderCount++] = piece;
