@@ -4,6 +4,7 @@
 #include "cli/completions.h"
 
 #include "engine/options.h"
+#include "engine/random.h"
 #include "look/piece_letters.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/plain_covers.h"
@@ -107,6 +108,14 @@ TEST(CliCompletionsTests, HintIsACompletionAndCountsTheCoversWithItsPieces) {
                 std::any_of(expected.begin(), expected.end(),
                             [&](const Cover& c) { return coverText(c) == coverText(whole.cover); }))
                 << name << ": " << coverText(whole.cover) << " is no completion";
+            // The cover the engine draws with the same seed, whether the count behind the
+            // draw came from the year's table or was counted.
+            SplitMix64 random = seededRandom(seed);
+            Cover drawn = laid.cover;
+            ASSERT_TRUE(
+                randomCoverOf(openCells(date, laid), piecesLeft(laid), b.options, random, drawn))
+                << name;
+            EXPECT_EQ(coverText(whole.cover), coverText(drawn)) << name;
             ASSERT_EQ(whole.orderCount, left) << name;
             std::vector<int> order(whole.order, whole.order + whole.orderCount);
             std::sort(order.begin(), order.end());
