@@ -236,18 +236,46 @@ TEST_F(PictureFileSafetyTests, KeepsTheOldFileWhenAWriteFailsMidway) {
     EXPECT_EQ(namesIn(directory), std::vector<std::string>{"alte Tafel.svg"});
 }
 
+#ifndef _WIN32
+// The superuser may write any file, so a test run as root (as CI runs them) asks as a
+// user of no rights: the real and effective user become nobody's for as long as this
+// lives, and the saved one stays root, so that root comes back after it.
+class AsNobody {
+public:
+    AsNobody() : root(geteuid() == 0) { dropped = root && setresuid(NOBODY, NOBODY, 0) == 0; }
+    ~AsNobody() {
+        if (dropped) {
+            EXPECT_EQ(setresuid(0, 0, 0), 0) << "root did not come back";
+        }
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+
+    bool asked() const { return !root || dropped; }  // by a user the permissions hold for
+
+private:
+    static constexpr uid_t NOBODY = 65534;
+    bool root;
+    bool dropped = false;
+};
+#endif
+
 // A file that may not be written is not replaced either.
 TEST_F(PictureFileSafetyTests, KeepsAFileThatMayNotBeWritten) {
-#ifndef _WIN32
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser may write any file";
-    }
-#endif
     const fs::path path = directory / "tafel.svg";
     writeBytes(path, "alt");
     fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    EXPECT_EQ(writeFileBytes("neu", utf8(path).c_str()), PictureResult::NO_PERMISSION);
+    // The folder may be written by anyone, so it is the file's own permission alone that
+    // keeps it: a new file beside it could be made and renamed over it.
+    fs::permissions(directory, fs::perms::all, fs::perm_options::add);
+    {
+#ifndef _WIN32
+        const AsNobody user;
+        ASSERT_TRUE(user.asked()) << "root could not take a user's rights";
+#endif
+        EXPECT_EQ(writeFileBytes("neu", utf8(path).c_str()), PictureResult::NO_PERMISSION);
+    }
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(readBytes(path), "alt");
     EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
