@@ -416,6 +416,26 @@ Task taskOf(const Parsing& p) {
                         : Task::SOLVE;
 }
 
+// The colours of text for a person, by the choice, the terminal and the environment:
+// auto means a terminal, with NO_COLOR unset or empty and TERM other than dumb;
+// always means colours even in a pipe.
+ColorDepth colorsOf(ColorChoice choice, const CliEnvironment& environment) {
+    if (choice == ColorChoice::NEVER) {
+        return ColorDepth::NONE;
+    }
+    if (choice == ColorChoice::ALWAYS) {
+        return outputIsTerminal() ? terminalColors() : ColorDepth::FULL;
+    }
+    const bool refused = !environment.noColor.empty() || environment.term == "dumb";
+    return refused ? ColorDepth::NONE : terminalColors();
+}
+
+// The width COLUMNS gives the text, 0 when it is not set or no number.
+int columnsOf(const CliEnvironment& environment) {
+    std::uint64_t columns = 0;
+    return readDecimal(environment.columns, 5, columns) ? static_cast<int>(columns) : 0;
+}
+
 // The program's name and the message as one line that a terminal can show, fitted to
 // its width; then the advice, each of its lines the same way.
 std::string messageText(const std::string& message, const std::string& advice = "") {
@@ -437,22 +457,8 @@ void usageError(const Refusal& refusal) {
                                     "Mehr mit: datumstafel-cli --help\n");
 }
 
-ColorDepth colorWanted(ColorChoice choice) {
-    if (choice == ColorChoice::NEVER) {
-        return ColorDepth::NONE;
-    }
-    if (choice == ColorChoice::ALWAYS) {
-        return outputIsTerminal() ? terminalColors() : ColorDepth::FULL;
-    }
-    const char* noColor = environmentValue("NO_COLOR");
-    const char* term = environmentValue("TERM");
-    const bool refused = (noColor != nullptr && noColor[0] != '\0') ||
-                         (term != nullptr && std::string_view(term) == "dumb");
-    return refused ? ColorDepth::NONE : terminalColors();
-}
-
 Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today,
-                      Request& request, Refusal& refusal) {
+                      const CliEnvironment& environment, Request& request, Refusal& refusal) {
     Parsing parsing{};
     parsing.request.hintPieces = 1;
     parsing.request.pictureFormat = PictureFormat::PNG;
@@ -463,8 +469,7 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
     if (parsing.help || parsing.version) {
         return parsing.help ? Parsed::HELP : Parsed::VERSION;
     }
-    const char* flipDefault = environmentValue("DATUMSTAFEL_FLIP");
-    const std::string_view flipValue = flipDefault != nullptr ? flipDefault : "";
+    const std::string_view flipValue = environment.flip;
     if (parsing.flipGiven == 0 && flipValue != "" && flipValue != "0" && flipValue != "1") {
         refusal = Refusal{"Die Umgebung " + quoted("DATUMSTAFEL_FLIP=" + std::string(flipValue)) +
                               " ist nicht zu verstehen.",
@@ -484,6 +489,9 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
     }
     request = parsing.request;
     request.task = taskOf(parsing);
+    request.colors =
+        request.format == Format::TEXT ? colorsOf(request.color, environment) : ColorDepth::NONE;
+    request.columns = columnsOf(environment);
     if (request.all) {
         return Parsed::RUN;
     }

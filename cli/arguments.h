@@ -7,6 +7,7 @@
 
 #include "cli/console.h"
 #include "cli/dates.h"
+#include "cli/environment.h"
 #include "cli/pieces.h"
 #include "cli/refusal.h"
 #include "picture/picture.h"
@@ -39,22 +40,19 @@ struct Request {
     std::string picturePath;  // --png, --svg: the file, "-" standard output; empty: none
     PictureFormat pictureFormat;
     int pictureSide;  // --size: pixels, PICTURE_MIN_SIDE to PICTURE_MAX_SIDE
+    ColorDepth colors;  // of text for a person, by --color, the terminal and the environment
+    int columns;        // the terminal's width by COLUMNS; 0 when it does not say
 };
 
 enum class Parsed { RUN, HELP, VERSION, USAGE_ERROR };
 
-// Reads the arguments (without the program's name); on a usage error, the refusal
-// says why. Prints nothing.
+// Reads the arguments (without the program's name) in the environment; on a usage
+// error, the refusal says why. Prints nothing.
 Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today,
-                      Request& request, Refusal& refusal);
+                      const CliEnvironment& environment, Request& request, Refusal& refusal);
 
 extern const char USAGE[];
 extern const char HELP[];
-
-// The colours of text output, by the choice, the terminal and the environment: auto
-// means a terminal, with NO_COLOR unset or empty and TERM other than dumb; always
-// means colours even in a pipe.
-ColorDepth colorWanted(ColorChoice choice);
 
 // Writes "datumstafel-cli: " and the message to standard error as one line that a
 // terminal can show: what would steer it written out, its quoted details cut short

@@ -53,9 +53,6 @@ bool outputIsTerminal();
 // Windows console that does not process escape sequences.
 ColorDepth terminalColors();
 
-// A variable of the environment (NO_COLOR, TERM), or nullptr when it is not set.
-const char* environmentValue(const char* name);
-
 // The program's arguments without its name, as UTF-8: on Windows taken from the
 // UTF-16 command line, since the narrow arguments are in the system's code page.
 std::vector<std::string> argumentWords(int argc, char** argv);

@@ -70,8 +70,6 @@ bool streamIsTerminal() { return isatty(STDOUT_FILENO) != 0; }
 
 ColorDepth streamColors() { return streams.colors; }
 
-const char* environmentValue(const char* name) { return std::getenv(name); }
-
 std::vector<std::string> argumentWords(int argc, char** argv) {
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {

@@ -218,8 +218,6 @@ bool streamIsTerminal() { return streams.handles[0].console; }
 
 ColorDepth streamColors() { return streams.colors; }
 
-const char* environmentValue(const char* name) { return std::getenv(name); }
-
 // The narrow arguments are in the system's code page: the words come from the UTF-16
 // command line instead.
 std::vector<std::string> argumentWords(int, char**) {

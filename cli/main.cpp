@@ -17,10 +17,14 @@
 // tasks (solving, counting, listing, hints), year (the year at a glance), pictures
 // (writing a command's picture), board_text (the board as text), console (the
 // streams, UTF-8 or a Windows console, in console_posix and console_win32), platform
-// (the debug lines), engine_services (the engine's clock and messages) and run (the
-// whole program, which main only hands its words and today's date).
+// (the debug lines), environment (the variables it reads), engine_services (the
+// engine's clock and messages) and run (the whole program, which main only hands its
+// words, today's date and the environment).
 #include "cli/console.h"
 #include "cli/dates.h"
+#include "cli/environment.h"
 #include "cli/run.h"
 
-int main(int argc, char** argv) { return runCli(argumentWords(argc, argv), localToday()); }
+int main(int argc, char** argv) {
+    return runCli(argumentWords(argc, argv), localToday(), readEnvironment());
+}

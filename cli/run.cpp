@@ -8,10 +8,11 @@
 
 namespace {
 
-int runWords(const std::vector<std::string>& words, const CalendarDate& today) {
+int runWords(const std::vector<std::string>& words, const CalendarDate& today,
+             const CliEnvironment& environment) {
     Request request;
     Refusal refusal;
-    switch (parseArguments(words, today, request, refusal)) {
+    switch (parseArguments(words, today, environment, request, refusal)) {
     case Parsed::USAGE_ERROR:
         usageError(refusal);
         return EXIT_USAGE;
@@ -30,10 +31,11 @@ int runWords(const std::vector<std::string>& words, const CalendarDate& today) {
 
 }  // namespace
 
-int runCli(const std::vector<std::string>& words, const CalendarDate& today) {
+int runCli(const std::vector<std::string>& words, const CalendarDate& today,
+           const CliEnvironment& environment) {
     openConsole();
     cliShowDebugOutput = false;
-    const int status = runWords(words, today);
+    const int status = runWords(words, today, environment);
     if (!closeConsole()) {
         // A reader that went away early (... | head -3) took what it wanted: no message.
         // Otherwise what failed, and below it why, as for a picture.

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "cli/dates.h"
+#include "cli/environment.h"
 
 #include <string>
 #include <vector>
 
 // Runs the command of the words (without the program's name) on the day given as
-// today, and returns the exit status: 0 done, 1 no cover, 2 bad usage, 3 output not
+// today, in the environment given, and returns the exit status: 0 done, 1 no cover, 2 bad usage, 3 output not
 // written.
-int runCli(const std::vector<std::string>& words, const CalendarDate& today);
+int runCli(const std::vector<std::string>& words, const CalendarDate& today,
+           const CliEnvironment& environment);

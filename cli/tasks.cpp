@@ -184,9 +184,7 @@ std::string countLine(MonthDay date, std::uint16_t options, std::uint32_t count)
     return tsvStart(date, options) + "\t" + number(count) + tsvCalendarDay(date) + "\n";
 }
 
-ColorDepth textColor(const Request& request) {
-    return request.format == Format::TEXT ? colorWanted(request.color) : ColorDepth::NONE;
-}
+ColorDepth textColor(const Request& request) { return request.colors; }
 
 // The one way a question is timed: how long it took, and with --debug a line that
 // says so ("Gezählt nach 3 ms").
@@ -737,13 +735,6 @@ Shown listOne(const Request& request) {
     return shown;
 }
 
-// The width COLUMNS gives the text, 0 when it is not set or no number.
-int terminalColumns() {
-    const char* value = environmentValue("COLUMNS");
-    std::uint64_t columns = 0;
-    return value != nullptr && readDecimal(value, 5, columns) ? static_cast<int>(columns) : 0;
-}
-
 // The whole year: every day's covers and rank, marked at the date.
 Shown showCalendar(const Request& request) {
     YearCounts year;
@@ -751,7 +742,7 @@ Shown showCalendar(const Request& request) {
     Shown shown{statusOf(uncoveredDays(year) == 0),
                 request.format == Format::TSV ? calendarTsv(year, request.options)
                                               : calendarText(year, request.options, request.date,
-                                                             textColor(request), terminalColumns()),
+                                                             textColor(request), request.columns),
                 "", Picture{}};
     if (wantsPicture(request)) {
         shown.picture =

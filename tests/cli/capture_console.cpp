@@ -34,12 +34,3 @@ bool streamIsTerminal() { return captureConsole.terminal; }
 ColorDepth streamColors() {
     return captureConsole.terminal ? captureConsole.colors : ColorDepth::NONE;
 }
-
-const char* environmentValue(const char* name) {
-    for (const auto& [key, value] : captureConsole.environment) {
-        if (key == name) {
-            return value.c_str();
-        }
-    }
-    return nullptr;
-}

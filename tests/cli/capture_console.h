@@ -1,6 +1,6 @@
 // The solver's streams for tests: what goes to standard output and to standard error
 // is recorded; standard output can be made a terminal of some colours, or fail at
-// every write as a full disk does; the environment is the test's own.
+// every write as a full disk does.
 #pragma once
 
 #include "cli/console.h"
@@ -14,7 +14,6 @@ struct CaptureConsole {
     ColorDepth colors;  // the colours it shows then
     bool outputFails;   // every write to standard output fails
     bool readerGone;    // and fails as into a pipe whose reader went away
-    std::vector<std::pair<std::string, std::string>> environment;  // name, value
     std::string output;
     std::string messages;
     int opened;  // how often the streams were prepared
@@ -23,5 +22,5 @@ struct CaptureConsole {
 
 extern CaptureConsole captureConsole;
 
-// A pipe for standard output that takes all, no environment, nothing recorded.
+// A pipe for standard output that takes all, nothing recorded.
 void resetCaptureConsole();

@@ -6,16 +6,28 @@
 CliRun runWords(const std::vector<std::string>& words, const CalendarDate& today, Screen screen,
                 bool outputFails, const Environment& environment, bool readerGone) {
     resetCaptureConsole();
-    captureConsole.environment = environment;
+    Environment variables = environment;
     captureConsole.terminal = screen != Screen::PIPE;
     captureConsole.colors = ColorDepth::FULL;
     captureConsole.outputFails = outputFails;
     captureConsole.readerGone = readerGone;
     if (screen != Screen::PIPE) {
-        captureConsole.environment.emplace_back(
-            "TERM", screen == Screen::DUMB_TERMINAL ? "dumb" : "xterm-256color");
+        variables.emplace_back("TERM", screen == Screen::DUMB_TERMINAL ? "dumb" : "xterm-256color");
     }
-    const int status = runCli(words, today);
+    // The first of two values of one name counts, as in a process's environment.
+    CliEnvironment seen{};
+    for (auto it = variables.rbegin(); it != variables.rend(); ++it) {
+        const auto& [name, value] = *it;
+        std::string* slot = name == "DATUMSTAFEL_FLIP" ? &seen.flip
+                            : name == "NO_COLOR"       ? &seen.noColor
+                            : name == "TERM"           ? &seen.term
+                            : name == "COLUMNS"        ? &seen.columns
+                                                       : nullptr;
+        if (slot != nullptr) {
+            *slot = value;
+        }
+    }
+    const int status = runCli(words, today, seen);
     return CliRun{status, captureConsole.output, captureConsole.messages};
 }
 
