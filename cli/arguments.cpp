@@ -4,6 +4,7 @@
 #include "cli/decimal.h"
 #include "cli/shown_text.h"
 #include "engine/options.h"
+#include "look/picture_sides.h"
 
 #include <algorithm>
 #include <string_view>
@@ -91,9 +92,6 @@ const char HELP[] =
 
 namespace {
 
-constexpr int MAX_LIMIT = 1'000'000;
-constexpr std::uint64_t MAX_SEED = 0xFFFF'FFFF;
-
 bool readLimit(std::string_view text, std::uint32_t& limit) {
     std::uint64_t value = 0;
     if (!readDecimal(text, 7, value)) {
@@ -131,6 +129,7 @@ struct Parsing {
     std::string sizeWord;
     std::vector<std::string_view> pieceLists;
     std::vector<std::string_view> dateWords;
+    ColorChoice color;
 };
 
 // A value reader: false, with the refusal, when the value (after "=", or the next
@@ -168,8 +167,9 @@ bool readPicture(std::string_view value, std::string_view word, Parsing& parsing
         return refuse(refusal, notWith(parsing.pictureWord, word), "Ein Bild je Aufruf.\n");
     }
     parsing.pictureWord = word;
-    parsing.request.picturePath = value;
-    parsing.request.pictureFormat = name == "--png" ? PictureFormat::PNG : PictureFormat::SVG;
+    parsing.request.presentation.picturePath = value;
+    parsing.request.presentation.pictureKind =
+        name == "--png" ? PictureKind::PNG : PictureKind::SVG;
     return true;
 }
 
@@ -181,7 +181,7 @@ bool readSize(std::string_view value, std::string_view word, Parsing& parsing, R
                                    std::to_string(PICTURE_MAX_SIDE) + ", nicht " + quoted(value) +
                                    ".");
     }
-    parsing.request.pictureSide = static_cast<int>(side);
+    parsing.request.presentation.pictureSide = static_cast<int>(side);
     parsing.sizeWord = word;
     return true;
 }
@@ -190,7 +190,7 @@ bool readFormat(std::string_view value, std::string_view word, Parsing& parsing,
     if (value != "tsv" && value != "text") {
         return refuse(refusal, "Das Format " + quoted(value) + " gibt es nicht, nur text und tsv.");
     }
-    parsing.request.format = value == "tsv" ? Format::TSV : Format::TEXT;
+    parsing.request.presentation.format = value == "tsv" ? Format::TSV : Format::TEXT;
     parsing.formatWord = word;
     return true;
 }
@@ -200,15 +200,15 @@ bool readColor(std::string_view value, std::string_view, Parsing& parsing, Refus
         return refuse(refusal, "Die Farbwahl " + quoted(value) +
                                    " gibt es nicht, nur auto, always und never.");
     }
-    parsing.request.color = value == "auto"     ? ColorChoice::AUTO
-                            : value == "always" ? ColorChoice::ALWAYS
-                                                : ColorChoice::NEVER;
+    parsing.color = value == "auto"     ? ColorChoice::AUTO
+                    : value == "always" ? ColorChoice::ALWAYS
+                                        : ColorChoice::NEVER;
     return true;
 }
 
 bool readLimitWord(std::string_view value, std::string_view word, Parsing& parsing,
                    Refusal& refusal) {
-    if (!readLimit(value, parsing.request.limit)) {
+    if (!readLimit(value, parsing.request.question.limit)) {
         return refuse(
             refusal, "'--limit' braucht eine Zahl von 1 bis 1000000, nicht " + quoted(value) + ".");
     }
@@ -223,7 +223,7 @@ bool readHint(std::string_view value, std::string_view, Parsing& parsing, Refusa
                       "'--hint' braucht eine Zahl von 1 bis 8, nicht " + quoted(value) + ".");
     }
     parsing.hinting = true;
-    parsing.request.hintPieces = static_cast<int>(pieces);
+    parsing.request.question.hintPieces = static_cast<int>(pieces);
     return true;
 }
 
@@ -232,8 +232,8 @@ bool readSeed(std::string_view value, std::string_view word, Parsing& parsing, R
     if (!readNumber(value, MAX_SEED, seed)) {
         return refuse(refusal, "'--seed' braucht 0 bis 4294967295, nicht " + quoted(value) + ".");
     }
-    parsing.request.seeded = true;
-    parsing.request.seed = static_cast<std::uint32_t>(seed);
+    parsing.request.question.seeded = true;
+    parsing.request.question.seed = static_cast<std::uint32_t>(seed);
     parsing.seedWord = word;
     return true;
 }
@@ -248,15 +248,15 @@ constexpr OptionRow OPTIONS[] = {
     {"--help",      [](Parsing& p) { p.help = true; },                      nullptr, nullptr},
     {"-h",          [](Parsing& p) { p.help = true; },                      nullptr, nullptr},
     {"--version",   [](Parsing& p) { p.version = true; },                   nullptr, nullptr},
-    {"--all",       [](Parsing& p) { p.request.all = true; },               nullptr, nullptr},
+    {"--all",       [](Parsing& p) { p.request.question.all = true; },               nullptr, nullptr},
     {"--flip",      [](Parsing& p) { p.flipGiven = 1; },                    nullptr, nullptr},
     {"--no-flip",   [](Parsing& p) { p.flipGiven = -1; },                   nullptr, nullptr},
-    {"--debug",     [](Parsing& p) { p.request.debug = true; },             nullptr, nullptr},
-    {"--reference", [](Parsing& p) { p.request.reference = true; },         nullptr, nullptr},
+    {"--debug",     [](Parsing& p) { p.request.presentation.debug = true; },             nullptr, nullptr},
+    {"--reference", [](Parsing& p) { p.request.question.reference = true; },         nullptr, nullptr},
     {"--count",     [](Parsing& p) { p.counting = true; },                  nullptr, nullptr},
     {"--list",      [](Parsing& p) { p.listing = true; },                   nullptr, nullptr},
     {"--calendar",  [](Parsing& p) { p.calendar = true; },                  nullptr, nullptr},
-    {"--hint",      [](Parsing& p) { p.hinting = true; p.request.hintPieces = 1; }, readHint, nullptr},
+    {"--hint",      [](Parsing& p) { p.hinting = true; p.request.question.hintPieces = 1; }, readHint, nullptr},
     {"--png",       nullptr, readPicture,   nullptr},
     {"--svg",       nullptr, readPicture,   nullptr},
     {"--size",      nullptr, readSize,      "256"},
@@ -309,8 +309,9 @@ std::string firstPiece(const Parsing& p) { return "--piece=" + std::string(p.pie
 
 // Whether a picture of the format goes to standard output, and that is a terminal:
 // its bytes would be noise there, and might steer it.
-bool onTerminal(const Parsing& p, PictureFormat format) {
-    return p.request.picturePath == "-" && p.request.pictureFormat == format && outputIsTerminal();
+bool onTerminal(const Parsing& p, PictureKind kind) {
+    return p.request.presentation.picturePath == "-" &&
+           p.request.presentation.pictureKind == kind && outputIsTerminal();
 }
 
 std::string pictureOnTerminal(const Parsing& p) {
@@ -339,36 +340,36 @@ const ConflictRow CONFLICTS[] = {
      [](const Parsing& p) { return notWith("--hint", p.counting  ? "--count"
                                                      : p.listing ? "--list"
                                                                  : "--calendar"); }, ONE_TASK},
-    {[](const Parsing& p) { return p.request.reference &&
+    {[](const Parsing& p) { return p.request.question.reference &&
                                    (p.counting || p.listing || p.hinting || p.calendar); },
      [](const Parsing& p) { return notWith("--reference", taskWord(p)); }, PLAIN_SEARCH},
-    {[](const Parsing& p) { return p.calendar && p.request.all; },
+    {[](const Parsing& p) { return p.calendar && p.request.question.all; },
      [](const Parsing&) { return notWith("--calendar", "--all"); },
      "--calendar zeigt schon das ganze Jahr.\n"},
     {[](const Parsing& p) { return p.calendar && !p.pieceLists.empty(); },
      [](const Parsing& p) { return notWith("--calendar", firstPiece(p)); },
      "Gelegte Teile gehören zu einem Datum, nicht zum ganzen Jahr.\n"},
-    {[](const Parsing& p) { return !p.pictureWord.empty() && (p.counting || p.request.all); },
+    {[](const Parsing& p) { return !p.pictureWord.empty() && (p.counting || p.request.question.all); },
      [](const Parsing& p) { return notWith(p.pictureWord.substr(0, 5),
                                            p.counting ? "--count" : "--all"); },
      "Ein Bild zeigt eine Lösung, mit --list die Lösungen, mit --calendar das Jahr.\n"},
     {[](const Parsing& p) { return !p.sizeWord.empty() && p.pictureWord.empty(); },
      [](const Parsing& p) { return quoted(p.sizeWord) + " gilt nur zusammen mit '--png' oder '--svg'."; }, ""},
-    {[](const Parsing& p) { return p.request.picturePath == "-" && p.request.format == Format::TSV; },
+    {[](const Parsing& p) { return p.request.presentation.picturePath == "-" && p.request.presentation.format == Format::TSV; },
      [](const Parsing& p) { return notWith(p.formatWord, p.pictureWord); },
      "Beide schreiben auf die Standardausgabe.\n"},
-    {[](const Parsing& p) { return p.request.reference && !p.pieceLists.empty(); },
+    {[](const Parsing& p) { return p.request.question.reference && !p.pieceLists.empty(); },
      [](const Parsing& p) { return notWith("--reference", firstPiece(p)); }, PLAIN_SEARCH},
-    {[](const Parsing& p) { return (p.listing || p.hinting) && p.request.all; },
+    {[](const Parsing& p) { return (p.listing || p.hinting) && p.request.question.all; },
      [](const Parsing& p) { return notWith(p.listing ? "--list" : "--hint", "--all"); }, ONE_DATE},
-    {[](const Parsing& p) { return !p.pieceLists.empty() && p.request.all; },
+    {[](const Parsing& p) { return !p.pieceLists.empty() && p.request.question.all; },
      [](const Parsing& p) { return notWith("--all", firstPiece(p)); },
      "Gelegte Teile gehören zu einem Datum.\n"},
     {[](const Parsing& p) { return !p.limitWord.empty() && !p.listing; },
      [](const Parsing& p) { return quoted(p.limitWord) + " gilt nur zusammen mit '--list'."; }, ""},
     {[](const Parsing& p) { return !p.seedWord.empty() && !p.hinting; },
      [](const Parsing& p) { return quoted(p.seedWord) + " gilt nur zusammen mit '--hint'."; }, ""},
-    {[](const Parsing& p) { return p.request.all && !p.dateWords.empty(); },
+    {[](const Parsing& p) { return p.request.question.all && !p.dateWords.empty(); },
      [](const Parsing& p) {
          std::string date;
          for (const std::string_view word : p.dateWords) {
@@ -376,9 +377,9 @@ const ConflictRow CONFLICTS[] = {
          }
          return notWith("--all", date);
      }, "--all löst jeden Tag und nimmt kein Datum.\n"},
-    {[](const Parsing& p) { return onTerminal(p, PictureFormat::PNG); }, pictureOnTerminal,
+    {[](const Parsing& p) { return onTerminal(p, PictureKind::PNG); }, pictureOnTerminal,
      "Das Bild in eine Datei: --png=tafel.png, oder umgeleitet: --png=- > tafel.png\n"},
-    {[](const Parsing& p) { return onTerminal(p, PictureFormat::SVG); }, pictureOnTerminal,
+    {[](const Parsing& p) { return onTerminal(p, PictureKind::SVG); }, pictureOnTerminal,
      "Das Bild in eine Datei: --svg=tafel.svg, oder umgeleitet: --svg=- > tafel.svg\n"},
 };
 // clang-format on
@@ -460,9 +461,9 @@ void usageError(const Refusal& refusal) {
 Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today,
                       const CliEnvironment& environment, Request& request, Refusal& refusal) {
     Parsing parsing{};
-    parsing.request.hintPieces = 1;
-    parsing.request.pictureFormat = PictureFormat::PNG;
-    parsing.request.pictureSide = PICTURE_DEFAULT_SIDE;
+    parsing.request.question.hintPieces = 1;
+    parsing.request.presentation.pictureKind = PictureKind::PNG;
+    parsing.request.presentation.pictureSide = PICTURE_DEFAULT_SIDE;
     if (!readWords(words, parsing, refusal)) {
         return Parsed::USAGE_ERROR;
     }
@@ -477,9 +478,9 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
                           "--no-flip gehen der Umgebung vor.\n"};
         return Parsed::USAGE_ERROR;
     }
-    parsing.request.flipDefault = flipValue == "1";
-    if (parsing.flipGiven > 0 || (parsing.flipGiven == 0 && parsing.request.flipDefault)) {
-        parsing.request.options |= OPTION_ALLOW_FLIP;
+    parsing.request.question.flipDefault = flipValue == "1";
+    if (parsing.flipGiven > 0 || (parsing.flipGiven == 0 && parsing.request.question.flipDefault)) {
+        parsing.request.question.options |= OPTION_ALLOW_FLIP;
     }
     for (const ConflictRow& row : CONFLICTS) {
         if (row.holds(parsing)) {
@@ -488,11 +489,12 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         }
     }
     request = parsing.request;
-    request.task = taskOf(parsing);
-    request.colors =
-        request.format == Format::TEXT ? colorsOf(request.color, environment) : ColorDepth::NONE;
-    request.columns = columnsOf(environment);
-    if (request.all) {
+    request.question.task = taskOf(parsing);
+    request.presentation.colors = request.presentation.format == Format::TEXT
+                                      ? colorsOf(parsing.color, environment)
+                                      : ColorDepth::NONE;
+    request.presentation.columns = columnsOf(environment);
+    if (request.question.all) {
         return Parsed::RUN;
     }
     const DateReading reading = readDate(parsing.dateWords, today);
@@ -500,12 +502,13 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         refusal = reading.refusal;
         return Parsed::USAGE_ERROR;
     }
-    request.date = reading.date;
-    const PieceReading pieces = readLaidPieces(parsing.pieceLists, request.date, request.options);
+    request.question.date = reading.date;
+    const PieceReading pieces =
+        readLaidPieces(parsing.pieceLists, request.question.date, request.question.options);
     if (!pieces.understood) {
         refusal = pieces.refusal;
         return Parsed::USAGE_ERROR;
     }
-    request.laid = pieces.laid;
+    request.question.laid = pieces.laid;
     return Parsed::RUN;
 }

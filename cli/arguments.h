@@ -8,41 +8,13 @@
 #include "cli/console.h"
 #include "cli/dates.h"
 #include "cli/environment.h"
-#include "cli/pieces.h"
 #include "cli/refusal.h"
-#include "picture/picture.h"
+#include "cli/request.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-enum class Format { TEXT, TSV };
-
-enum class Task { SOLVE, COUNT, LIST, HINT, CALENDAR };
-
 enum class ColorChoice { AUTO, ALWAYS, NEVER };
-
-struct Request {
-    Task task;
-    Format format;
-    ColorChoice color;
-    std::uint16_t options;    // OPTION_ALLOW_FLIP by --flip, or by default without --no-flip
-    bool flipDefault;         // DATUMSTAFEL_FLIP=1: flipping unless --no-flip
-    bool all;                 // every month with every day, instead of one date
-    MonthDay date;            // otherwise this one
-    bool reference;           // solve with the plain search
-    bool debug;               // the search's messages and times on standard error
-    std::uint32_t limit;      // --list: at most this many covers; 0 for all
-    LaidPieces laid;          // --piece: the pieces already laid, none without it
-    int hintPieces;           // --hint: how many pieces of a cover to show, 1-8
-    bool seeded;              // --hint: whether --seed was given
-    std::uint32_t seed;       // and its number
-    std::string picturePath;  // --png, --svg: the file, "-" standard output; empty: none
-    PictureFormat pictureFormat;
-    int pictureSide;  // --size: pixels, PICTURE_MIN_SIDE to PICTURE_MAX_SIDE
-    ColorDepth colors;  // of text for a person, by --color, the terminal and the environment
-    int columns;        // the terminal's width by COLUMNS; 0 when it does not say
-};
 
 enum class Parsed { RUN, HELP, VERSION, USAGE_ERROR };
 

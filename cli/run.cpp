@@ -25,7 +25,7 @@ int runWords(const std::vector<std::string>& words, const CalendarDate& today,
     case Parsed::RUN:
         break;
     }
-    cliShowDebugOutput = request.debug;
+    cliShowDebugOutput = request.presentation.debug;
     return runRequest(request);
 }
 

@@ -32,7 +32,7 @@ constexpr char SOLVE_HEADER[] =
     "month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\tturned\n";
 constexpr char COUNT_HEADER[] = "month\tday\tflip\tcount\tcalendar_day\n";
 
-bool wantsPicture(const Request& request) { return !request.picturePath.empty(); }
+bool wantsPicture(const Request& request) { return !request.presentation.picturePath.empty(); }
 
 bool flips(std::uint16_t options) { return (options & OPTION_ALLOW_FLIP) != 0; }
 
@@ -57,18 +57,18 @@ std::uint32_t countWithFlip(MonthDay date, std::uint16_t options) {
     return countOf(date, static_cast<std::uint16_t>(options | OPTION_ALLOW_FLIP));
 }
 
-bool anyLaid(const Request& request) { return request.laid.pieces != 0; }
+bool anyLaid(const Request& request) { return request.question.laid.pieces != 0; }
 
-int laidCount(const Request& request) { return std::popcount(request.laid.pieces); }
+int laidCount(const Request& request) { return std::popcount(request.question.laid.pieces); }
 
 // "24. Dezember, ohne Rückseiten" and, with pieces laid, ", 2 Teile gelegt".
 std::string heading(const Request& request) {
-    return headingText(request.date.month, request.date.day, flips(request.options),
-                       laidCount(request));
+    return headingText(request.question.date.month, request.question.date.day,
+                       flips(request.question.options), laidCount(request));
 }
 
 std::uint32_t completionsOf(const Request& request, std::uint16_t options) {
-    return completionCount(request.date, options, request.laid);
+    return completionCount(request.question.date, options, request.question.laid);
 }
 
 // What is known of a date (with its laid pieces) without a cover: how many covers it
@@ -81,13 +81,13 @@ struct NoCover {
 
 NoCover noCoverOf(const Request& request) {
     NoCover facts{};
-    if (!flips(request.options)) {
-        facts.withFlip =
-            completionsOf(request, static_cast<std::uint16_t>(request.options | OPTION_ALLOW_FLIP));
+    if (!flips(request.question.options)) {
+        facts.withFlip = completionsOf(
+            request, static_cast<std::uint16_t>(request.question.options | OPTION_ALLOW_FLIP));
     }
     if (anyLaid(request)) {
-        facts.leaving =
-            liftingLeavesCovers(request.date, request.options, request.laid, facts.counts);
+        facts.leaving = liftingLeavesCovers(request.question.date, request.question.options,
+                                            request.question.laid, facts.counts);
     }
     return facts;
 }
@@ -95,7 +95,7 @@ NoCover noCoverOf(const Request& request) {
 // After a date (with its laid pieces) without a cover: how many it has when pieces
 // may be turned over.
 std::string flipPointer(const Request& request, const NoCover& facts) {
-    if (flips(request.options)) {
+    if (flips(request.question.options)) {
         return "";
     }
     const std::uint32_t count = facts.withFlip;
@@ -122,9 +122,9 @@ std::string liftAdvice(const Request& request, const NoCover& facts) {
                            : "Ohne eines dieser gelegten Teile gibt es Lösungen:\n";
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((leaving & (1u << piece)) != 0) {
-            const Placement& p = request.laid.cover.placements[piece];
+            const Placement& p = request.question.laid.cover.placements[piece];
             text += std::string("  ohne ") + pieceLetter(piece) +
-                    " (--piece=" + pieceArgument(cellsOfPiece(piece, p, request.options)) +
+                    " (--piece=" + pieceArgument(cellsOfPiece(piece, p, request.question.options)) +
                     "): " + coversText(facts.counts[piece]) + "\n";
         }
     }
@@ -184,7 +184,7 @@ std::string countLine(MonthDay date, std::uint16_t options, std::uint32_t count)
     return tsvStart(date, options) + "\t" + number(count) + tsvCalendarDay(date) + "\n";
 }
 
-ColorDepth textColor(const Request& request) { return request.colors; }
+ColorDepth textColor(const Request& request) { return request.presentation.colors; }
 
 // The one way a question is timed: how long it took, and with --debug a line that
 // says so ("Gezählt nach 3 ms").
@@ -227,10 +227,11 @@ std::string boardAndLegend(const Request& request, const Cover& cover, std::uint
     BoardCells cells{};
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((shown & (1u << piece)) != 0) {
-            cells.pieces[piece] = cellsOfPiece(piece, cover.placements[piece], request.options);
+            cells.pieces[piece] =
+                cellsOfPiece(piece, cover.placements[piece], request.question.options);
         }
     }
-    cells.laid = request.laid.pieces;
+    cells.laid = request.question.laid.pieces;
     cells.turned = turned & shown;
     cells.date = date;
     const ColorDepth color = textColor(request);
@@ -241,9 +242,9 @@ std::string boardAndLegend(const Request& request, const Cover& cover, std::uint
 // The picture's caption: the date, turning over, and what the picture shows.
 PictureCaption captionOf(const Request& request, PictureShows shows) {
     PictureCaption caption{};
-    caption.month = request.date.month;
-    caption.day = request.date.day;
-    caption.flip = flips(request.options);
+    caption.month = request.question.date.month;
+    caption.day = request.question.date.day;
+    caption.flip = flips(request.question.options);
     caption.shows = shows;
     return caption;
 }
@@ -258,7 +259,8 @@ Picture boardPicture(const Request& request, const Cover& cover, std::uint32_t p
     if (!wantsPicture(request)) {
         return Picture{};
     }
-    BoardPicture board = boardOfCover(cover, static_cast<std::uint8_t>(request.laid.pieces));
+    BoardPicture board =
+        boardOfCover(cover, static_cast<std::uint8_t>(request.question.laid.pieces));
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((pieces & (1u << piece)) == 0) {
             board.pieceCells[piece] = 0;
@@ -267,7 +269,7 @@ Picture boardPicture(const Request& request, const Cover& cover, std::uint32_t p
     board.number = position;
     board.turnedPieces = static_cast<std::uint8_t>(turned & pieces);
     caption.turnedPieces = board.turnedPieces;
-    return drawBoard(board, caption, request.pictureSide);
+    return drawBoard(board, caption, request.presentation.pictureSide);
 }
 
 // The covers of every pair of the board, for the rank of a date and the calendar.
@@ -293,45 +295,48 @@ struct SolveAnswer {
 SolveAnswer checkAnswer(const Request& request) {
     SolveAnswer answer{};
     const std::uint32_t start = platformTickCount();
-    answer.place = placeInList(request.date, request.options, request.laid.cover);
+    answer.place =
+        placeInList(request.question.date, request.question.options, request.question.laid.cover);
     answer.elapsedMs = tookSince(start, "Geprüft");
     answer.found = answer.place.position != 0;
     answer.checked = true;
-    answer.cover = request.laid.cover;
+    answer.cover = request.question.laid.cover;
     answer.turned = piecesTurnedOver(answer.cover.placements, ALL_PIECES);
     return answer;
 }
 
 SolveAnswer solveAnswer(const Request& request) {
-    if (request.laid.pieces == ALL_PIECES) {
+    if (request.question.laid.pieces == ALL_PIECES) {
         return checkAnswer(request);
     }
     SolveAnswer answer{};
     const std::uint32_t start = platformTickCount();
     if (anyLaid(request)) {
-        answer.found = firstCompletion(request.date, request.options, request.laid, answer.cover);
+        answer.found = firstCompletion(request.question.date, request.question.options,
+                                       request.question.laid, answer.cover);
         answer.elapsedMs = tookSince(start, answer.found ? "Fertig" : "Keine Lösung");
     } else {
         PuzzleState puzzle;
-        const MonthDay date = request.date;
-        answer.found = request.reference ? solveDateUsing(puzzle, date.month, date.day,
-                                                          request.options, searchPlacements)
-                                         : solveDate(puzzle, date.month, date.day, request.options);
+        const MonthDay date = request.question.date;
+        answer.found = request.question.reference
+                           ? solveDateUsing(puzzle, date.month, date.day, request.question.options,
+                                            searchPlacements)
+                           : solveDate(puzzle, date.month, date.day, request.question.options);
         answer.elapsedMs = tookSince(start, "");  // the engine says it itself
         std::copy(std::begin(puzzle.placements), std::end(puzzle.placements),
                   answer.cover.placements);
     }
     if (!answer.found) {
         // The placements the search left are no board to show; the laid pieces are.
-        answer.cover = request.laid.cover;
+        answer.cover = request.question.laid.cover;
     }
-    answer.turned =
-        piecesTurnedOver(answer.cover.placements, answer.found ? ALL_PIECES : request.laid.pieces);
-    if (request.format == Format::TEXT) {
+    answer.turned = piecesTurnedOver(answer.cover.placements,
+                                     answer.found ? ALL_PIECES : request.question.laid.pieces);
+    if (request.presentation.format == Format::TEXT) {
         if (!anyLaid(request)) {
             YearCounts year;
-            timedYear(request.options, year);
-            answer.yearPlace = headingPlaceText(year, request.date);
+            timedYear(request.question.options, year);
+            answer.yearPlace = headingPlaceText(year, request.question.date);
         }
         if (!answer.found) {
             answer.noCover = noCoverOf(request);
@@ -341,9 +346,10 @@ SolveAnswer solveAnswer(const Request& request) {
 }
 
 std::string solveText(const Request& request, const SolveAnswer& answer) {
-    if (request.format == Format::TSV) {
-        return SOLVE_HEADER + solveLine(request.date, request.options, answer.found,
-                                        answer.elapsedMs, answer.cover.placements, answer.turned);
+    if (request.presentation.format == Format::TSV) {
+        return SOLVE_HEADER + solveLine(request.question.date, request.question.options,
+                                        answer.found, answer.elapsedMs, answer.cover.placements,
+                                        answer.turned);
     }
     if (answer.checked) {
         return answer.found ? heading(request) + ": richtig gelöst\nDas ist Lösung " +
@@ -369,11 +375,12 @@ Picture solvePicture(const Request& request, const SolveAnswer& answer) {
             captionOf(request, answer.found ? PictureShows::CHECKED : PictureShows::NO_COVER);
         caption.covers = answer.place.count;
         caption.position = answer.place.position;
-        return boardPicture(request, answer.cover, request.laid.pieces, answer.turned, caption,
-                            answer.place.position);
+        return boardPicture(request, answer.cover, request.question.laid.pieces, answer.turned,
+                            caption, answer.place.position);
     }
     return boardPicture(
-        request, answer.cover, answer.found ? ALL_PIECES : request.laid.pieces, answer.turned,
+        request, answer.cover, answer.found ? ALL_PIECES : request.question.laid.pieces,
+        answer.turned,
         captionOf(request, answer.found ? PictureShows::COVER : PictureShows::NO_COVER));
 }
 
@@ -395,16 +402,16 @@ std::string lettersText(const int* pieces, int count) {
 // The command that shows one piece more of the same cover.
 std::string nextHintCommand(const Request& request, int pieces, std::uint32_t seed) {
     std::string command = "datumstafel-cli " +
-                          number(static_cast<std::uint64_t>(request.date.month)) + " " +
-                          number(static_cast<std::uint64_t>(request.date.day)) +
-                          (flips(request.options) ? " --flip"
-                           : request.flipDefault  ? " --no-flip"
-                                                  : "");
+                          number(static_cast<std::uint64_t>(request.question.date.month)) + " " +
+                          number(static_cast<std::uint64_t>(request.question.date.day)) +
+                          (flips(request.question.options) ? " --flip"
+                           : request.question.flipDefault  ? " --no-flip"
+                                                           : "");
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if ((request.laid.pieces & (1u << piece)) != 0) {
-            command +=
-                " --piece=" + pieceArgument(cellsOfPiece(
-                                  piece, request.laid.cover.placements[piece], request.options));
+        if ((request.question.laid.pieces & (1u << piece)) != 0) {
+            command += " --piece=" + pieceArgument(cellsOfPiece(
+                                         piece, request.question.laid.cover.placements[piece],
+                                         request.question.options));
         }
     }
     return command + " --hint=" + number(static_cast<std::uint64_t>(pieces)) +
@@ -431,16 +438,17 @@ struct HintAnswer {
 
 HintAnswer hintAnswer(const Request& request) {
     HintAnswer answer{};
-    answer.seed = request.seeded ? request.seed : freshSeed();
+    answer.seed = request.question.seeded ? request.question.seed : freshSeed();
     const std::uint32_t start = platformTickCount();
-    answer.hint =
-        hintFor(request.date, request.options, request.laid, request.hintPieces, answer.seed);
+    answer.hint = hintFor(request.question.date, request.question.options, request.question.laid,
+                          request.question.hintPieces, answer.seed);
     answer.elapsedMs = tookSince(start, "Hinweis");
     answer.turned = answer.hint.found
                         ? piecesTurnedOver(answer.hint.cover.placements,
-                                           request.laid.pieces | answer.hint.shown)
-                        : piecesTurnedOver(request.laid.cover.placements, request.laid.pieces);
-    if (request.format == Format::TEXT && !answer.hint.found) {
+                                           request.question.laid.pieces | answer.hint.shown)
+                        : piecesTurnedOver(request.question.laid.cover.placements,
+                                           request.question.laid.pieces);
+    if (request.presentation.format == Format::TEXT && !answer.hint.found) {
         answer.noCover = noCoverOf(request);
     }
     return answer;
@@ -456,9 +464,10 @@ std::string hintText(const Request& request, const HintAnswer& answer) {
     for (int i = 0; i < hint.shownCount; ++i) {
         const int piece = hint.order[i];
         const bool turned = (answer.turned & (1u << piece)) != 0;
-        text += std::string("Lege ") + pieceLetter(piece) + (turned ? " umgedreht auf " : " auf ") +
-                cellsText(cellsOfPiece(piece, hint.cover.placements[piece], request.options)) +
-                ".\n";
+        text +=
+            std::string("Lege ") + pieceLetter(piece) + (turned ? " umgedreht auf " : " auf ") +
+            cellsText(cellsOfPiece(piece, hint.cover.placements[piece], request.question.options)) +
+            ".\n";
     }
     const std::string letters = lettersText(hint.order, hint.shownCount);
     if (hint.completions == 1) {
@@ -471,8 +480,9 @@ std::string hintText(const Request& request, const HintAnswer& answer) {
     }
     // Other cells are free as well: the date's two are framed.
     text +=
-        "\n" + boardAndLegend(request, hint.cover, request.laid.pieces | hint.shown, answer.turned,
-                              monthCell(request.date.month) | dayCell(request.date.day));
+        "\n" + boardAndLegend(
+                   request, hint.cover, request.question.laid.pieces | hint.shown, answer.turned,
+                   monthCell(request.question.date.month) | dayCell(request.question.date.day));
     return text + (hint.shownCount < hint.orderCount
                        ? "\nEin Teil mehr: " +
                              nextHintCommand(request, hint.shownCount + 1, answer.seed) + "\n"
@@ -480,7 +490,7 @@ std::string hintText(const Request& request, const HintAnswer& answer) {
 }
 
 Shown hintOne(const Request& request) {
-    if (request.laid.pieces == ALL_PIECES) {
+    if (request.question.laid.pieces == ALL_PIECES) {
         return solveOne(request);  // all eight laid: they are checked
     }
     const HintAnswer answer = hintAnswer(request);
@@ -488,15 +498,16 @@ Shown hintOne(const Request& request) {
     PictureCaption caption =
         captionOf(request, hint.found ? PictureShows::HINT : PictureShows::NO_COVER);
     caption.hintPieces = hint.shownCount;
-    Shown shown{
-        statusOf(hint.found), "", "",
-        boardPicture(request, hint.found ? hint.cover : request.laid.cover,
-                     request.laid.pieces | (hint.found ? hint.shown : 0u), answer.turned, caption)};
-    if (request.format == Format::TSV) {
-        shown.text = SOLVE_HEADER + solveLine(request.date, request.options, hint.found,
-                                              answer.elapsedMs, hint.cover.placements,
-                                              answer.turned, request.laid.pieces | hint.shown);
-        if (!request.seeded) {
+    Shown shown{statusOf(hint.found), "", "",
+                boardPicture(request, hint.found ? hint.cover : request.question.laid.cover,
+                             request.question.laid.pieces | (hint.found ? hint.shown : 0u),
+                             answer.turned, caption)};
+    if (request.presentation.format == Format::TSV) {
+        shown.text =
+            SOLVE_HEADER + solveLine(request.question.date, request.question.options, hint.found,
+                                     answer.elapsedMs, hint.cover.placements, answer.turned,
+                                     request.question.laid.pieces | hint.shown);
+        if (!request.question.seeded) {
             shown.note = "datumstafel-cli: Zufallszahl " + number(answer.seed) +
                          ", derselbe Hinweis mit --seed=" + number(answer.seed) + "\n";
         }
@@ -550,34 +561,37 @@ DateAnswer dateAnswer(MonthDay date, const Request& request) {
     DateAnswer answer{};
     answer.date = date;
     const std::uint32_t start = platformTickCount();
-    if (request.task == Task::COUNT) {
-        answer.count = countOf(date, request.options);
+    if (request.question.task == Task::COUNT) {
+        answer.count = countOf(date, request.question.options);
         answer.found = answer.count != 0;
         answer.elapsedMs = tookSince(start, "Gezählt");
     } else {
         PuzzleState puzzle;
-        answer.found = request.reference ? solveDateUsing(puzzle, date.month, date.day,
-                                                          request.options, searchPlacements)
-                                         : solveDate(puzzle, date.month, date.day, request.options);
+        answer.found = request.question.reference
+                           ? solveDateUsing(puzzle, date.month, date.day, request.question.options,
+                                            searchPlacements)
+                           : solveDate(puzzle, date.month, date.day, request.question.options);
         answer.elapsedMs = tookSince(start, "");
         std::copy(std::begin(puzzle.placements), std::end(puzzle.placements), answer.placements);
         answer.turned = answer.found ? piecesTurnedOver(answer.placements, ALL_PIECES) : 0;
     }
-    if (request.format == Format::TEXT && !answer.found && !flips(request.options)) {
-        answer.withFlip = countWithFlip(date, request.options);
+    if (request.presentation.format == Format::TEXT && !answer.found &&
+        !flips(request.question.options)) {
+        answer.withFlip = countWithFlip(date, request.question.options);
     }
     return answer;
 }
 
 std::string dateLine(const Request& request, const DateAnswer& answer) {
     const MonthDay date = answer.date;
-    const bool counting = request.task == Task::COUNT;
-    if (request.format == Format::TSV) {
-        return counting ? countLine(date, request.options, answer.count)
-                        : solveLine(date, request.options, answer.found, answer.elapsedMs,
+    const bool counting = request.question.task == Task::COUNT;
+    if (request.presentation.format == Format::TSV) {
+        return counting ? countLine(date, request.question.options, answer.count)
+                        : solveLine(date, request.question.options, answer.found, answer.elapsedMs,
                                     answer.placements, answer.turned);
     }
-    const std::string note = answer.found ? "" : flipNote(request.options, answer.withFlip);
+    const std::string note =
+        answer.found ? "" : flipNote(request.question.options, answer.withFlip);
     return dateColumn(date) +
            (counting ? coversText(answer.count) + note
                      : (answer.found ? "gelöst" : "keine Lösung" + note)) +
@@ -589,8 +603,8 @@ std::string totalsText(const Request& request, const Totals& totals) {
     for (int part = 0; part < 2; ++part) {
         const bool every = totals.uncovered[part] == 0;
         const std::string uncovered = "keine Lösung für " + daysText(totals.uncovered[part]);
-        text += totalStart(part, request.options) +
-                (request.task == Task::COUNT
+        text += totalStart(part, request.question.options) +
+                (request.question.task == Task::COUNT
                      ? coversText(totals.covers[part]) + ", " +
                            (every ? std::string("für jeden Tag mindestens eine") : uncovered)
                      : (every ? std::string("jeder gelöst")
@@ -604,8 +618,8 @@ std::string totalsText(const Request& request, const Totals& totals) {
 // Every month with every day: each date answered and written in turn, then the sums.
 Shown allDates(const Request& request, void (*write)(std::string_view text)) {
     Totals totals{};
-    write(request.format == Format::TSV
-              ? (request.task == Task::COUNT ? COUNT_HEADER : SOLVE_HEADER)
+    write(request.presentation.format == Format::TSV
+              ? (request.question.task == Task::COUNT ? COUNT_HEADER : SOLVE_HEADER)
               : "");
     // Once standard output takes nothing more (a reader gone, a full disk), the rest
     // would be answered for no one.
@@ -616,7 +630,8 @@ Shown allDates(const Request& request, void (*write)(std::string_view text)) {
             write(dateLine(request, answer));
         }
     }
-    const std::string sums = request.format == Format::TEXT ? totalsText(request, totals) : "";
+    const std::string sums =
+        request.presentation.format == Format::TEXT ? totalsText(request, totals) : "";
     return Shown{statusOf(totals.uncovered[0] == 0), sums, "", Picture{}};
 }
 
@@ -630,26 +645,27 @@ struct CountAnswer {
 Shown countOne(const Request& request) {
     CountAnswer answer{};
     const std::uint32_t start = platformTickCount();
-    answer.count = completionsOf(request, request.options);
+    answer.count = completionsOf(request, request.question.options);
     tookSince(start, "Gezählt");
-    if (request.format == Format::TEXT && answer.count == 0) {
+    if (request.presentation.format == Format::TEXT && answer.count == 0) {
         answer.noCover = noCoverOf(request);
     }
     answer.yearPlace = coversText(answer.count);
-    if (request.format == Format::TEXT && !anyLaid(request)) {
+    if (request.presentation.format == Format::TEXT && !anyLaid(request)) {
         YearCounts year;
-        timedYear(request.options, year);
-        answer.yearPlace = headingPlaceText(year, request.date);
+        timedYear(request.question.options, year);
+        answer.yearPlace = headingPlaceText(year, request.question.date);
     }
     const std::string text =
-        request.format == Format::TSV
-            ? COUNT_HEADER + countLine(request.date, request.options, answer.count)
+        request.presentation.format == Format::TSV
+            ? COUNT_HEADER +
+                  countLine(request.question.date, request.question.options, answer.count)
             : heading(request) + ": " + answer.yearPlace + "\n" +
                   (answer.count == 0 ? noCoverText(request, answer.noCover) : "");
     return Shown{statusOf(answer.count != 0), text, "", Picture{}};
 }
 
-// Every cover of the date, or the first request.limit of them, in the order of the
+// Every cover of the date, or the first request.question.limit of them, in the order of the
 // search.
 struct ListAnswer {
     std::uint32_t count;
@@ -662,19 +678,22 @@ struct ListAnswer {
 ListAnswer listAnswer(const Request& request) {
     ListAnswer answer{};
     const std::uint32_t start = platformTickCount();
-    answer.count = completionsOf(request, request.options);
+    answer.count = completionsOf(request, request.question.options);
     const std::uint32_t wanted =
-        request.limit != 0 && request.limit < answer.count ? request.limit : answer.count;
+        request.question.limit != 0 && request.question.limit < answer.count
+            ? request.question.limit
+            : answer.count;
     answer.covers.resize(wanted);
     std::uint32_t listed = 0;
-    listCoversOf(openCells(request.date, request.laid), piecesLeft(request.laid), request.options,
-                 request.laid.cover, answer.covers.data(), wanted, listed);
+    listCoversOf(openCells(request.question.date, request.question.laid),
+                 piecesLeft(request.question.laid), request.question.options,
+                 request.question.laid.cover, answer.covers.data(), wanted, listed);
     answer.covers.resize(listed);
     for (const Cover& cover : answer.covers) {
         answer.turned.push_back(piecesTurnedOver(cover.placements, ALL_PIECES));
     }
     answer.elapsedMs = tookSince(start, "Aufgezählt");
-    if (request.format == Format::TEXT && answer.count == 0) {
+    if (request.presentation.format == Format::TEXT && answer.count == 0) {
         answer.noCover = noCoverOf(request);
     }
     return answer;
@@ -683,11 +702,11 @@ ListAnswer listAnswer(const Request& request) {
 // One board after another, or one tsv line each in the layout of a solve.
 std::string listText(const Request& request, const ListAnswer& answer) {
     const std::uint32_t listed = static_cast<std::uint32_t>(answer.covers.size());
-    if (request.format == Format::TSV) {
+    if (request.presentation.format == Format::TSV) {
         std::string text = SOLVE_HEADER;
         for (std::uint32_t i = 0; i < listed; ++i) {
-            text += solveLine(request.date, request.options, true, answer.elapsedMs,
-                              answer.covers[i].placements, answer.turned[i]);
+            text += solveLine(request.question.date, request.question.options, true,
+                              answer.elapsedMs, answer.covers[i].placements, answer.turned[i]);
         }
         return text;
     }
@@ -699,12 +718,12 @@ std::string listText(const Request& request, const ListAnswer& answer) {
     }
     text += "\n" + (answer.count == 0 ? noCoverText(request, answer.noCover) : "");
     OrientationTable table;
-    buildOrientationTable(table, request.options);
+    buildOrientationTable(table, request.question.options);
     const ColorDepth color = textColor(request);
     std::uint32_t anyTurned = 0;
     for (std::uint32_t i = 0; i < listed; ++i) {
         BoardCells cells = coveredCells(table, answer.covers[i].placements);
-        cells.laid = request.laid.pieces;
+        cells.laid = request.question.laid.pieces;
         cells.turned = answer.turned[i];
         anyTurned |= answer.turned[i];
         text += "\nLösung " + numberText(i + 1) + ":\n" + boardText(cells, color);
@@ -723,14 +742,14 @@ Shown listOne(const Request& request) {
         std::vector<BoardPicture> boards;
         PictureCaption caption = captionOf(request, PictureShows::COVERS);
         for (std::size_t i = 0; i < answer.covers.size(); ++i) {
-            boards.push_back(
-                boardOfCover(answer.covers[i], static_cast<std::uint8_t>(request.laid.pieces)));
+            boards.push_back(boardOfCover(answer.covers[i],
+                                          static_cast<std::uint8_t>(request.question.laid.pieces)));
             boards.back().number = static_cast<std::uint32_t>(i + 1);
             boards.back().turnedPieces = static_cast<std::uint8_t>(answer.turned[i]);
             caption.turnedPieces |= boards.back().turnedPieces;
         }
         caption.covers = answer.count;
-        shown.picture = drawSheet(boards, caption, request.pictureSide);
+        shown.picture = drawSheet(boards, caption, request.presentation.pictureSide);
     }
     return shown;
 }
@@ -738,15 +757,17 @@ Shown listOne(const Request& request) {
 // The whole year: every day's covers and rank, marked at the date.
 Shown showCalendar(const Request& request) {
     YearCounts year;
-    timedYear(request.options, year);
+    timedYear(request.question.options, year);
     Shown shown{statusOf(uncoveredDays(year) == 0),
-                request.format == Format::TSV ? calendarTsv(year, request.options)
-                                              : calendarText(year, request.options, request.date,
-                                                             textColor(request), request.columns),
+                request.presentation.format == Format::TSV
+                    ? calendarTsv(year, request.question.options)
+                    : calendarText(year, request.question.options, request.question.date,
+                                   textColor(request), request.presentation.columns),
                 "", Picture{}};
     if (wantsPicture(request)) {
         shown.picture =
-            drawCalendar(calendarPicture(year, request.options, request.date), request.pictureSide);
+            drawCalendar(calendarPicture(year, request.question.options, request.question.date),
+                         request.presentation.pictureSide);
     }
     return shown;
 }
@@ -756,10 +777,10 @@ void writeOutput(std::string_view text) { writeText(Stream::OUTPUT, text); }
 void writeNothing(std::string_view) {}
 
 Shown runTask(const Request& request, void (*write)(std::string_view text)) {
-    if (request.all) {
+    if (request.question.all) {
         return allDates(request, write);
     }
-    switch (request.task) {
+    switch (request.question.task) {
     case Task::COUNT:
         return countOne(request);
     case Task::LIST:
@@ -778,14 +799,18 @@ Shown runTask(const Request& request, void (*write)(std::string_view text)) {
 
 int runRequest(const Request& request) {
     // Text for a person goes to standard output unless the picture goes there.
-    const auto write = request.picturePath != "-" ? writeOutput : writeNothing;
+    const auto write = request.presentation.picturePath != "-" ? writeOutput : writeNothing;
     const Shown shown = runTask(request, write);
     write(shown.text);
     if (!shown.note.empty()) {
         writeText(Stream::MESSAGES, shown.note);
     }
     if (wantsPicture(request) &&
-        !writeShownPicture(shown.picture, request.pictureFormat, request.picturePath)) {
+        !writeShownPicture(shown.picture,
+                           request.presentation.pictureKind == PictureKind::PNG
+                               ? PictureFormat::PNG
+                               : PictureFormat::SVG,
+                           request.presentation.picturePath)) {
         return EXIT_NOT_WRITTEN;
     }
     return shown.status;

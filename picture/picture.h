@@ -34,15 +34,12 @@
 
 #include "engine/cover.h"
 #include "engine/puzzle_state.h"
+#include "look/picture_sides.h"
 #include "look/rank_bands.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-constexpr int PICTURE_DEFAULT_SIDE = 512;
-constexpr int PICTURE_MIN_SIDE = 32;  // a board cell of 4 pixels
-constexpr int PICTURE_MAX_SIDE = 4096;
 
 struct PictureColor {
     std::uint8_t red;
