@@ -46,9 +46,3 @@ void cliEngineMessage(const char* text) {
         writeText(Stream::MESSAGES, utf8FromWindows1252(text));
     }
 }
-
-void cliDebugLine(std::string_view text) {
-    if (cliShowDebugOutput) {
-        writeText(Stream::MESSAGES, std::string(text) + "\n");
-    }
-}

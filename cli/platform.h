@@ -8,9 +8,6 @@
 // error (--debug).
 extern bool cliShowDebugOutput;
 
-// A line of UTF-8 text to standard error when --debug is given.
-void cliDebugLine(std::string_view text);
-
 // One of the engine's debugger messages, in Windows-1252, to standard error as UTF-8
 // when --debug is given.
 void cliEngineMessage(const char* text);

@@ -93,7 +93,7 @@ std::vector<MonthDay> daysWith(const YearCounts& year, std::uint32_t count) {
 
 }  // namespace
 
-void countYear(std::uint16_t options, YearCounts& year) {
+void readYearTable(std::uint16_t options, YearCounts& year) {
     const int flip = (options & OPTION_ALLOW_FLIP) != 0 ? 1 : 0;
     for (int month = 0; month < MONTH_COUNT; ++month) {
         for (int day = 0; day < DAY_COUNT; ++day) {
@@ -266,23 +266,6 @@ std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay
     if (marked.month != 0) {
         text += (isCalendarDay(marked) ? std::string(1, MARK) + " " : std::string()) +
                 dayName(marked) + ": " + yearPlaceText(year, marked) + "\n";
-    }
-    return text;
-}
-
-std::string calendarTsv(const YearCounts& year, std::uint16_t options) {
-    std::string text = "month\tday\tflip\tcount\trank\n";
-    const char* flip = (options & OPTION_ALLOW_FLIP) != 0 ? "\t1\t" : "\t0\t";
-    for (int month = 1; month <= MONTH_COUNT; ++month) {
-        for (int day = 1; day <= DAY_COUNT; ++day) {
-            const MonthDay date{month, day};
-            if (isCalendarDay(date)) {
-                text += number(static_cast<std::uint64_t>(month)) + "\t" +
-                        number(static_cast<std::uint64_t>(day)) + flip +
-                        number(countOn(year, date)) + "\t" +
-                        number(static_cast<std::uint64_t>(rankOn(year, date))) + "\n";
-            }
-        }
     }
     return text;
 }

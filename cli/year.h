@@ -23,7 +23,7 @@ struct YearCounts {
 };
 
 // The covers of all 372 pairs with the option word, from the year's table.
-void countYear(std::uint16_t options, YearCounts& year);
+void readYearTable(std::uint16_t options, YearCounts& year);
 
 std::uint32_t countOn(const YearCounts& year, MonthDay date);
 
@@ -56,10 +56,6 @@ std::string headingPlaceText(const YearCounts& year, MonthDay date);
 // more); below 64 the months come in two blocks of six.
 std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay marked,
                          ColorDepth depth, int columns);
-
-// The year for scripts: a header, then "month day flip count rank" for each of the
-// 366 days in their order.
-std::string calendarTsv(const YearCounts& year, std::uint16_t options);
 
 // The year as the picture's heat map draws it: the pairs that are no day of the
 // calendar left out, the marked day framed when it is one.

@@ -3,6 +3,7 @@
 #include "cli/year.h"
 
 #include "cli/dates.h"
+#include "cli/writer.h"
 #include "engine/covers.h"
 #include "engine/options.h"
 #include "look/board_labels.h"
@@ -28,7 +29,7 @@ const YearCounts& engineYear(std::uint16_t options) {
     static bool counted[2] = {false, false};
     const int which = options != 0 ? 1 : 0;
     if (!counted[which]) {
-        countYear(options, years[which]);
+        readYearTable(options, years[which]);
         counted[which] = true;
     }
     return years[which];
@@ -239,7 +240,12 @@ TEST(CliCalendarTests, RankOfACountNoDayHas) {
 // other pairs left out, each "month day flip count rank".
 TEST(CliCalendarTests, TsvHasAHeaderAndALinePerDayOfTheYear) {
     for (const std::uint16_t options : BOTH_OPTIONS) {
-        const std::vector<std::string> lines = linesOf(calendarTsv(tiesYear(), options));
+        Answer answer{};
+        answer.task = Task::CALENDAR;
+        answer.question.options = options;
+        answer.year = tiesYear();
+        const std::vector<std::string> lines =
+            linesOf(TSV_WRITER.answer(answer, Presentation{}).output);
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(1 + CALENDAR_DAY_COUNT));
         EXPECT_EQ(lines[0], "month\tday\tflip\tcount\trank");
         const std::string flip = options != 0 ? "1" : "0";

@@ -755,7 +755,7 @@ const std::vector<CliCase> CASES = {
      DAY,
      0,
      {line(R"(^\* )")},
-     {line(R"(^Das Jahr gezählt nach [0-9]+ ms$)")},
+     {line(R"(^Jahrestabelle gelesen nach [0-9]+ ms$)")},
      Screen::PIPE,
      "{dir}/debug.png"},
 

@@ -1,0 +1,105 @@
+// The answers of datumstafel-cli. Each is computed from a question alone: no format,
+// no colour, no words for a person and no printing. The writers (text, tsv, picture)
+// read an answer and nothing else; they never go back to the engine.
+#pragma once
+
+#include "cli/board_text.h"
+#include "cli/completions.h"
+#include "cli/dates.h"
+#include "cli/request.h"
+#include "cli/year.h"
+#include "engine/cover.h"
+#include "engine/pieces.h"
+
+#include <cstdint>
+#include <vector>
+
+// The steps an answer took, for --debug; the engine's own search tells its time itself.
+enum class Step { CHECKED, COMPLETED, NOT_COMPLETED, COUNTED, LISTED, HINTED, YEAR_READ };
+
+struct Timing {
+    Step step;
+    std::uint32_t ms;
+};
+
+// What is known of a date (with its laid pieces) without a cover: how many covers it
+// has when pieces may be turned over, and which laid piece, lifted alone, leaves some.
+struct NoCover {
+    std::uint32_t withFlip;  // asked only without --flip
+    std::uint32_t leaving;   // bits of the laid pieces whose lifting leaves covers
+    std::uint32_t counts[PIECE_COUNT];
+};
+
+// One date solved, or its laid pieces completed, or all eight laid checked.
+struct SolveAnswer {
+    bool checked;     // all eight were laid: found says whether they are a cover
+    ListPlace place;  // and where it stands in the list
+    Cover cover;      // the cover found, or the laid pieces where they lie
+    // The pieces shown (all with a cover, else those laid) at their cells, those laid
+    // by the user and those turned over.
+    BoardCells board;
+};
+
+// Every cover of the date, or the first limit of them, in the order of the search.
+struct ListAnswer {
+    std::vector<Cover> covers;       // those listed
+    std::vector<BoardCells> boards;  // boards[i]: the board of covers[i]
+};
+
+// Some pieces of a cover chosen at random, where they go, and how many covers hold
+// them there.
+struct HintAnswer {
+    std::uint32_t seed;
+    Hint hint;
+    // The pieces laid and, with a cover, those of the hint at their cells, those turned
+    // over among them, and the date's two cells.
+    BoardCells board;
+};
+
+// The answer to a question about one date, or about the year (--calendar).
+struct Answer {
+    Question question;
+    Task task;                // the question's, but SOLVE for a hint with all eight laid: a check
+    bool found;               // the date has a cover (with the laid pieces); the year: every day
+    std::uint32_t count;      // COUNT, LIST: the covers of the date
+    std::uint32_t elapsedMs;  // the search's time
+    std::vector<Timing> timings;
+    // The covers of every pair of the year: its rank for a date without laid pieces
+    // (ranked), and the year of --calendar.
+    bool ranked;
+    YearCounts year;
+    NoCover noCover;                  // without a cover
+    Bitboard laidCells[PIECE_COUNT];  // the cells of each laid piece, 0 for the others
+    SolveAnswer solve;
+    ListAnswer list;
+    HintAnswer hint;
+};
+
+Answer answerOf(const Question& question);
+
+// One date of --all: solved or counted.
+struct DateAnswer {
+    Task task;  // SOLVE or COUNT
+    std::uint16_t options;
+    MonthDay date;
+    bool found;
+    std::uint32_t count;   // COUNT
+    Cover cover;           // SOLVE: the cover found
+    std::uint32_t turned;  // with a cover: the pieces turned over
+    std::uint32_t elapsedMs;
+    std::uint32_t withFlip;  // without a cover and without --flip: the covers with it
+    std::vector<Timing> timings;
+};
+
+DateAnswer dateAnswerOf(MonthDay date, const Question& question);
+
+// Sums over the board's 372 pairs and over the 366 days of the calendar.
+struct Totals {
+    Task task;
+    std::uint16_t options;
+    std::uint64_t covers[2];  // [0] every pair, [1] the calendar days
+    int covered[2];
+    int uncovered[2];
+};
+
+void addTo(Totals& totals, const DateAnswer& answer);

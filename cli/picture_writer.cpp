@@ -1,0 +1,94 @@
+#include "cli/picture_writer.h"
+
+#include "cli/pictures.h"
+#include "picture/picture.h"
+
+#include <vector>
+
+namespace {
+
+// The picture's caption: the date, turning over, and what the picture shows.
+PictureCaption captionOf(const Question& question, PictureShows shows) {
+    PictureCaption caption{};
+    caption.month = question.date.month;
+    caption.day = question.date.day;
+    caption.flip = (question.options & OPTION_ALLOW_FLIP) != 0;
+    caption.shows = shows;
+    return caption;
+}
+
+BoardPicture boardPicture(const BoardCells& board, std::uint32_t number) {
+    BoardPicture picture{};
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        picture.pieceCells[piece] = board.pieces[piece];
+    }
+    picture.laidPieces = static_cast<std::uint8_t>(board.laid);
+    picture.number = number;
+    picture.turnedPieces = static_cast<std::uint8_t>(board.turned);
+    return picture;
+}
+
+// One board with its caption, which names the pieces turned over; a cover checked
+// against the list carries its number there. Without any piece it shows the labels
+// alone, as after a search that found no cover.
+Picture drawOne(const BoardCells& board, PictureCaption caption, int side,
+                std::uint32_t number = 0) {
+    caption.turnedPieces = static_cast<std::uint8_t>(board.turned);
+    return drawBoard(boardPicture(board, number), caption, side);
+}
+
+Picture solvePicture(const Answer& answer, int side) {
+    const SolveAnswer& solve = answer.solve;
+    const PictureShows shows = !answer.found   ? PictureShows::NO_COVER
+                               : solve.checked ? PictureShows::CHECKED
+                                               : PictureShows::COVER;
+    PictureCaption caption = captionOf(answer.question, shows);
+    if (solve.checked) {
+        caption.covers = solve.place.count;
+        caption.position = solve.place.position;
+    }
+    return drawOne(solve.board, caption, side, solve.checked ? solve.place.position : 0);
+}
+
+Picture hintPicture(const Answer& answer, int side) {
+    PictureCaption caption =
+        captionOf(answer.question, answer.found ? PictureShows::HINT : PictureShows::NO_COVER);
+    caption.hintPieces = answer.hint.hint.shownCount;
+    return drawOne(answer.hint.board, caption, side);
+}
+
+Picture listPicture(const Answer& answer, int side) {
+    std::vector<BoardPicture> boards;
+    PictureCaption caption = captionOf(answer.question, PictureShows::COVERS);
+    for (const BoardCells& board : answer.list.boards) {
+        boards.push_back(boardPicture(board, static_cast<std::uint32_t>(boards.size() + 1)));
+        caption.turnedPieces |= boards.back().turnedPieces;
+    }
+    caption.covers = answer.count;
+    return drawSheet(boards, caption, side);
+}
+
+Picture pictureOf(const Answer& answer, int side) {
+    switch (answer.task) {
+    case Task::LIST:
+        return listPicture(answer, side);
+    case Task::HINT:
+        return hintPicture(answer, side);
+    case Task::CALENDAR:
+        return drawCalendar(
+            calendarPicture(answer.year, answer.question.options, answer.question.date), side);
+    case Task::COUNT:  // refused with a picture
+    case Task::SOLVE:
+        break;
+    }
+    return solvePicture(answer, side);
+}
+
+}  // namespace
+
+bool writeAnswerPicture(const Answer& answer, const Presentation& presentation) {
+    return writeShownPicture(
+        pictureOf(answer, presentation.pictureSide),
+        presentation.pictureKind == PictureKind::PNG ? PictureFormat::PNG : PictureFormat::SVG,
+        presentation.picturePath);
+}
