@@ -2,93 +2,13 @@
 
 #include "cli/console.h"
 #include "cli/decimal.h"
+#include "cli/help.h"
 #include "cli/shown_text.h"
 #include "engine/options.h"
 #include "look/picture_sides.h"
 
 #include <algorithm>
 #include <string_view>
-
-const char USAGE[] =
-    "Aufruf: datumstafel-cli [--flip | --no-flip] [--reference | --count\n"
-    "          | --list [--limit=N] | --hint[=N] [--seed=ZAHL] | --calendar]\n"
-    "          [--piece=ZELLEN]... [--format=text|tsv] [--color=auto|always|never]\n"
-    "          [--debug] [--png=DATEI | --svg=DATEI] [--size=PX] [--] [DATUM | --all]\n";
-
-const char HELP[] =
-    "Löst das Datumsrätsel: acht Teile bedecken die Tafel bis auf einen Monat und\n"
-    "einen Tag.\n"
-    "\n"
-    "Das Datum (ohne Datum: heute, nach der lokalen Uhr), in Wörtern oder in einem\n"
-    "Argument (\"24 Dez\" wie 24 Dez):\n"
-    "  MONAT TAG           Monat 1-12 und Tag 1-31, wie auf der Tafel: jeder Monat\n"
-    "                      hat hier 31 Tage (2 30 ist die Zelle Feb mit der Zelle 30)\n"
-    "  Dez 24, 24 Dez      ein Monat mit Namen (Dezember) oder wie auf der Tafel\n"
-    "                      abgekürzt (Dez), dazu Mrz, Mar, Marz, Sept, Jän und\n"
-    "                      Jänner, ä auch als ae (Maerz); groß oder klein, mit oder\n"
-    "                      ohne Punkt; mit Tag 1-31, auch mit Punkt (24. Dezember)\n"
-    "  TT.MM., TT.MM.JJJJ  ein Tag des Kalenders, ohne Jahr im laufenden (24.12.,\n"
-    "                      auch ohne letzten Punkt: 24.12)\n"
-    "  JJJJ-MM-TT          ein Tag des Kalenders (2024-12-24)\n"
-    "  heute, morgen, gestern\n"
-    "  --all               jeder Monat mit jedem Tag, eine Zeile je Datum\n"
-    "\n"
-    "Optionen:\n"
-    "  --flip              Teile dürfen umgedreht werden (Rückseiten erlauben);\n"
-    "                      Voreinstellung, wenn DATUMSTAFEL_FLIP=1 gesetzt ist (0\n"
-    "                      oder leer: nicht, jeder andere Wert ist ein Fehler)\n"
-    "  --no-flip           Teile nie umgedreht, auch mit DATUMSTAFEL_FLIP=1; von\n"
-    "                      --flip und --no-flip gilt das letzte\n"
-    "  --count             zählt die Lösungen; mit --all je Datum eine Zeile, dann\n"
-    "                      die Summen über die Tafel und über die 366 Kalendertage\n"
-    "  --list              zeigt jede Lösung, in der Reihenfolge der Suche\n"
-    "  --limit=N           mit --list nur die ersten N Lösungen (1 bis 1000000)\n"
-    "  --hint[=N]          ein Hinweis: N Teile (1 bis 8, ohne N eines) einer\n"
-    "                      zufälligen Lösung, mit den Zellen, auf die sie gehören\n"
-    "  --seed=ZAHL         mit --hint der Zufall (0 bis 4294967295): gleiche Zahl,\n"
-    "                      gleicher Hinweis; ohne --seed gewählt und gezeigt\n"
-    "  --calendar          das ganze Jahr, 1. Januar bis 31. Dezember: die Lösungen\n"
-    "                      jedes Tages, nach dem Rang in fünf gleich große Teile\n"
-    "                      gefärbt (sehr schwer bis sehr leicht), das Datum markiert,\n"
-    "                      mit seinem Rang (Rang 1: die wenigsten Lösungen), den\n"
-    "                      Tagen ohne Lösung, den schwersten und den leichtesten;\n"
-    "                      unter 64 Spalten (COLUMNS) in zwei Hälften\n"
-    "  --piece=ZELLEN      ein Teil, das schon liegt, mit den Zellen, die es\n"
-    "                      bedeckt, wie auf der Tafel: Jan,Feb,Mär,Jul,Aug,Sep oder\n"
-    "                      24,25,29,30,31; einmal je Teil. Lösen, --count, --list\n"
-    "                      und --hint gelten dann den Lösungen mit diesen Teilen,\n"
-    "                      die Tafel zeigt sie klein (a bis h)\n"
-    "  --reference         löst mit der einfachen Suche statt der schnellen: gleiche\n"
-    "                      Lösung, viel langsamer\n"
-    "  --format=text       die Tafel als Text (Voreinstellung)\n"
-    "  --format=tsv        für Skripte: Kopfzeile, dann eine Zeile je Datum oder\n"
-    "                      Lösung, durch Tabs getrennt (siehe unten)\n"
-    "  --color=WANN        Farben auto (am Terminal, außer bei NO_COLOR oder\n"
-    "                      TERM=dumb), always oder never\n"
-    "  --png=DATEI         dazu ein Bild als PNG: die Tafel, mit --list alle\n"
-    "                      Lösungen, mit --calendar das Jahr; - ist die Ausgabe\n"
-    "                      (der Text entfällt dann; nicht auf ein Terminal)\n"
-    "  --svg=DATEI         das Bild als SVG\n"
-    "  --size=PX           die Breite des Bildes, 32 bis 4096 Pixel (512)\n"
-    "  --debug             Meldungen und Zeiten der Suche auf der Fehlerausgabe\n"
-    "  -h, --help          diese Hilfe (unter Windows auch /?)\n"
-    "  --version           die Version\n"
-    "  --                  Ende der Optionen\n"
-    "\n"
-    "Ein Wert folgt nach = oder als nächstes Wort (--size=256 oder --size 256), nur\n"
-    "bei --hint=N, wo N fehlen darf, allein nach =.\n"
-    "\n"
-    "Spalten von tsv: month day flip found A B C D E F G H ms calendar_day turned,\n"
-    "mit --count month day flip count calendar_day, mit --calendar month day flip\n"
-    "count rank. flip und found sind 0 oder 1, ms die Millisekunden; jedes Teil A-H\n"
-    "steht als Spalte,Zeile,Lage, leer ohne Lösung (mit --hint auch leer, wo ein\n"
-    "Teil weder liegt noch gezeigt wird); calendar_day ist 1 für einen Tag des\n"
-    "Kalenders (29. Februar eingeschlossen); turned nennt die Teile, die umgedreht\n"
-    "liegen (etwa EG, leer ohne); Tage gleich vieler Lösungen teilen den Rang\n"
-    "(1, 2, 2, 4).\n"
-    "\n"
-    "Exit-Status: 0 jedes Datum gelöst, 1 keine Lösung für ein Datum, 2 falscher\n"
-    "Aufruf, 3 die Ausgabe ließ sich nicht schreiben.\n";
 
 namespace {
 
@@ -209,8 +129,8 @@ bool readColor(std::string_view value, std::string_view, Parsing& parsing, Refus
 bool readLimitWord(std::string_view value, std::string_view word, Parsing& parsing,
                    Refusal& refusal) {
     if (!readLimit(value, parsing.request.question.limit)) {
-        return refuse(
-            refusal, "'--limit' braucht eine Zahl von 1 bis 1000000, nicht " + quoted(value) + ".");
+        return refuse(refusal, "'--limit' braucht eine Zahl von 1 bis " +
+                                   std::to_string(MAX_LIMIT) + ", nicht " + quoted(value) + ".");
     }
     parsing.limitWord = word;
     return true;
@@ -219,8 +139,8 @@ bool readLimitWord(std::string_view value, std::string_view word, Parsing& parsi
 bool readHint(std::string_view value, std::string_view, Parsing& parsing, Refusal& refusal) {
     std::uint64_t pieces = 0;
     if (!readNumber(value, PIECE_COUNT, pieces) || pieces == 0) {
-        return refuse(refusal,
-                      "'--hint' braucht eine Zahl von 1 bis 8, nicht " + quoted(value) + ".");
+        return refuse(refusal, "'--hint' braucht eine Zahl von 1 bis " +
+                                   std::to_string(PIECE_COUNT) + ", nicht " + quoted(value) + ".");
     }
     parsing.hinting = true;
     parsing.request.question.hintPieces = static_cast<int>(pieces);
@@ -230,7 +150,8 @@ bool readHint(std::string_view value, std::string_view, Parsing& parsing, Refusa
 bool readSeed(std::string_view value, std::string_view word, Parsing& parsing, Refusal& refusal) {
     std::uint64_t seed = 0;
     if (!readNumber(value, MAX_SEED, seed)) {
-        return refuse(refusal, "'--seed' braucht 0 bis 4294967295, nicht " + quoted(value) + ".");
+        return refuse(refusal, "'--seed' braucht 0 bis " + std::to_string(MAX_SEED) + ", nicht " +
+                                   quoted(value) + ".");
     }
     parsing.request.question.seeded = true;
     parsing.request.question.seed = static_cast<std::uint32_t>(seed);

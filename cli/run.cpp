@@ -6,6 +6,7 @@
 #include "cli/answers.h"
 #include "cli/arguments.h"
 #include "cli/console.h"
+#include "cli/help.h"
 #include "cli/picture_writer.h"
 #include "cli/platform.h"
 #include "cli/shown_text.h"
@@ -93,7 +94,7 @@ int runWords(const std::vector<std::string>& words, const CalendarDate& today,
         usageError(refusal);
         return EXIT_USAGE;
     case Parsed::HELP:
-        writeText(Stream::OUTPUT, std::string(USAGE) + "\n" + HELP);
+        writeText(Stream::OUTPUT, helpText());
         return EXIT_ALL_COVERED;
     case Parsed::VERSION:
         writeText(Stream::OUTPUT, "datumstafel-cli " DATUMSTAFEL_VERSION "\n");
