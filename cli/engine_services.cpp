@@ -1,6 +1,6 @@
 // The engine's platform services in the command-line solver: a monotonic millisecond
 // clock, and the engine's debugger messages on standard error when asked for.
-#include "cli/platform.h"
+#include "cli/debug_output.h"
 #include "engine/platform.h"
 
 #include <chrono>

@@ -5,21 +5,22 @@
 //   datumstafel-cli --all            every month 1-12 with every day 1-31
 //   datumstafel-cli --calendar       the year: every day's covers and rank, today marked
 //   --png=DATEI, --svg=DATEI         a picture of what the command shows as well
-//   --flip, --count, --list, --hint, --piece, --format=tsv, ...: see HELP in
-//                                    cli/arguments.cpp
+//   --flip, --count, --list, --hint, --piece, --format=tsv, ...: see cli/help.cpp
 //
 // Exit status: 0 when every date asked for has a cover, 1 when one has none, 2 on
 // bad usage (then nothing is solved), 3 when the output or the picture could not be
 // written.
 //
-// The parts: arguments (the command line), dates (date words), pieces (laid pieces
-// named by their cells), completions (the questions about laid pieces and hints),
-// tasks (solving, counting, listing, hints), year (the year at a glance), pictures
-// (writing a command's picture), board_text (the board as text), console (the
-// streams, UTF-8 or a Windows console, in console_posix and console_win32), platform
-// (the debug lines), environment (the variables it reads), engine_services (the
-// engine's clock and messages) and run (the whole program, which main only hands its
-// words, today's date and the environment).
+// The parts: run (the whole program, which main only hands its words, today's date
+// and the environment) reads the words with arguments (the command line, with dates
+// and pieces, the date words and the laid pieces) into a request (cli/request.h),
+// computes its answer (answers, with completions: the questions about laid pieces and
+// hints; year: the year at a glance) and hands it to a writer (text_writer and
+// tsv_writer, with board_text, the board as text; picture_writer, with pictures, which
+// writes its file). Around them: help (what --help says), console (the streams, UTF-8
+// or a Windows console, in console_posix and console_win32), debug_output (the
+// engine's messages with --debug), environment (the variables it reads) and
+// engine_services (the engine's clock and messages).
 #include "cli/console.h"
 #include "cli/dates.h"
 #include "cli/environment.h"

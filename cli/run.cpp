@@ -6,9 +6,9 @@
 #include "cli/answers.h"
 #include "cli/arguments.h"
 #include "cli/console.h"
+#include "cli/debug_output.h"
 #include "cli/help.h"
 #include "cli/picture_writer.h"
-#include "cli/platform.h"
 #include "cli/shown_text.h"
 #include "cli/writer.h"
 

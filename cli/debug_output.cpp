@@ -1,4 +1,4 @@
-#include "cli/platform.h"
+#include "cli/debug_output.h"
 
 #include "cli/console.h"
 
