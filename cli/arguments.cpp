@@ -50,6 +50,10 @@ struct Parsing {
     std::vector<std::string_view> pieceLists;
     std::vector<std::string_view> dateWords;
     ColorChoice color;
+    // A bare --hint followed by a number of pieces (--hint 2): where that number
+    // stands among the date words, or -1. It is the hint's when the date is whole
+    // without it.
+    int hintNumberAt;
 };
 
 // A value reader: false, with the refusal, when the value (after "=", or the next
@@ -74,6 +78,11 @@ std::string notWith(std::string_view first, std::string_view second) {
     return quoted(first) + " geht nicht mit " + quoted(second) + ".";
 }
 
+bool allDigitsWord(std::string_view word) {
+    return !word.empty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool readPicture(std::string_view value, std::string_view word, Parsing& parsing,
                  Refusal& refusal) {
     const std::string name(word.substr(0, 5));
@@ -85,6 +94,16 @@ bool readPicture(std::string_view value, std::string_view word, Parsing& parsing
     }
     if (!parsing.pictureWord.empty()) {
         return refuse(refusal, notWith(parsing.pictureWord, word), "Ein Bild je Aufruf.\n");
+    }
+    // "--png 12 24": the next word is the date's, and the picture has no name.
+    if (word.find(' ') != std::string_view::npos &&
+        (allDigitsWord(value) || monthNamed(value) != 0)) {
+        return refuse(refusal,
+                      "Zu " + quoted(name) + " fehlt der Name des Bildes; " + quoted(value) +
+                          " gehört zum Datum.",
+                      "Der Name folgt " + name + " mit =: " + name +
+                          (name == "--png" ? "=tafel.png" : "=tafel.svg") +
+                          ", das Datum danach.\n");
     }
     parsing.pictureWord = word;
     parsing.request.presentation.picturePath = value;
@@ -305,12 +324,73 @@ const ConflictRow CONFLICTS[] = {
 };
 // clang-format on
 
+// The dashes a word processor puts where -- was typed: the hyphen, the non-breaking
+// hyphen, the figure dash, the en and em dash, the horizontal bar and the minus sign,
+// and the small and full-width hyphen-minus, in UTF-8.
+constexpr std::string_view TYPOGRAPHIC_DASHES[] = {
+    "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2015", "\u2212", "\uFE63", "\uFF0D",
+};
+
+// The length of the dash the text starts with, ASCII or typographic; 0 for none.
+std::size_t leadingDash(std::string_view text, bool& typographic) {
+    if (text.starts_with('-')) {
+        return 1;
+    }
+    for (const std::string_view dash : TYPOGRAPHIC_DASHES) {
+        if (text.starts_with(dash)) {
+            typographic = true;
+            return dash.size();
+        }
+    }
+    return 0;
+}
+
+// The word without its leading dashes, of either kind; whether one was typographic.
+std::string_view undashed(std::string_view word, bool& typographic) {
+    typographic = false;
+    for (std::size_t length = leadingDash(word, typographic); length != 0;
+         length = leadingDash(word, typographic)) {
+        word.remove_prefix(length);
+    }
+    return word;
+}
+
+// An option typed with a word processor's dash: –-flip, −−flip, —flip.
+bool typographicDashed(std::string_view word) {
+    bool typographic = false;
+    const std::string_view rest = undashed(word, typographic);
+    return typographic && !rest.empty() &&
+           ((rest[0] >= 'a' && rest[0] <= 'z') || (rest[0] >= 'A' && rest[0] <= 'Z'));
+}
+
+// The option such a word means: "--flip".
+std::string meantOption(std::string_view word) {
+    bool typographic = false;
+    return "--" + std::string(undashed(word, typographic));
+}
+
+// A number of pieces a hint may show, 1-8, as a word of its own.
+bool isPieceCount(std::string_view word) {
+    std::uint64_t pieces = 0;
+    return readNumber(word, PIECE_COUNT, pieces) && pieces != 0;
+}
+
 // The words one by one: options through the table, the rest are the date's.
 bool readWords(const std::vector<std::string>& words, Parsing& parsing, Refusal& refusal) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         bool tookNext = false;
+        if (!optionsEnded && typographicDashed(word)) {
+            return refuse(refusal,
+                          quoted(word) + " beginnt mit einem typografischen Strich statt '--'.",
+                          "Gemeint ist wohl " + meantOption(word) +
+                              " (Textprogramme machen aus -- gern einen langen Strich).\n");
+        }
+        if (!optionsEnded && word == "--hint" && i + 1 < words.size() &&
+            isPieceCount(words[i + 1])) {
+            parsing.hintNumberAt = static_cast<int>(parsing.dateWords.size());
+        }
         if (optionsEnded || !isOption(word)) {
 #ifdef _WIN32
             if (!optionsEnded && word == "/?") {  // the help, as Windows programs give it
@@ -336,6 +416,37 @@ Task taskOf(const Parsing& p) {
            : p.hinting  ? Task::HINT
            : p.calendar ? Task::CALENDAR
                         : Task::SOLVE;
+}
+
+// --hint 2: the number is the hint's when the date is whole without it. When the date
+// needs it (Dez --hint 2), the words say two things, and are refused.
+bool takeHintNumber(Parsing& parsing, const CalendarDate& today, Refusal& refusal) {
+    if (parsing.hintNumberAt < 0) {
+        return true;
+    }
+    const auto at = static_cast<std::size_t>(parsing.hintNumberAt);
+    const std::string_view number = parsing.dateWords[at];
+    std::vector<std::string_view> without = parsing.dateWords;
+    without.erase(without.begin() + parsing.hintNumberAt);
+    if (readDate(without, today).understood) {
+        std::uint64_t pieces = 0;
+        readNumber(number, PIECE_COUNT, pieces);
+        parsing.request.question.hintPieces = static_cast<int>(pieces);
+        parsing.dateWords = without;
+        return true;
+    }
+    if (!readDate(parsing.dateWords, today).understood) {
+        return true;  // the date is wrong either way: its reader says why
+    }
+    std::string date;
+    for (const std::string_view word : parsing.dateWords) {
+        date += (date.empty() ? "" : " ") + std::string(word);
+    }
+    return refuse(
+        refusal,
+        quoted("--hint " + std::string(number)) + ": ist " + std::string(number) +
+            " die Zahl der Teile oder der Tag?",
+        "So viele Teile: --hint=" + std::string(number) + ", der Tag: " + date + " --hint\n");
 }
 
 // The colours of text for a person, by the choice, the terminal and the environment:
@@ -382,6 +493,7 @@ void usageError(const Refusal& refusal) {
 Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today,
                       const CliEnvironment& environment, Request& request, Refusal& refusal) {
     Parsing parsing{};
+    parsing.hintNumberAt = -1;
     parsing.request.question.hintPieces = 1;
     parsing.request.presentation.pictureKind = PictureKind::PNG;
     parsing.request.presentation.pictureSide = PICTURE_DEFAULT_SIDE;
@@ -408,6 +520,9 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
             refusal = Refusal{row.message(parsing), row.advice};
             return Parsed::USAGE_ERROR;
         }
+    }
+    if (!takeHintNumber(parsing, today, refusal)) {
+        return Parsed::USAGE_ERROR;
     }
     request = parsing.request;
     request.question.task = taskOf(parsing);

@@ -20,10 +20,13 @@ struct Spelling {
 };
 
 // Spellings beside the names and the board's abbreviations: without umlauts, the
-// older abbreviations, and the Austrian January.
+// older abbreviations, the Austrian January, and the English names and abbreviations
+// where they differ from the German ones (dec 24, March 14).
 constexpr Spelling OTHER_SPELLINGS[] = {
-    {"maerz", 3}, {"marz", 3}, {"maer", 3}, {"mar", 3},    {"mrz", 3},
-    {"sept", 9},  {"jän", 1},  {"jaen", 1}, {"jänner", 1}, {"jaenner", 1},
+    {"maerz", 3},   {"marz", 3},     {"maer", 3},     {"mar", 3},    {"mrz", 3},
+    {"sept", 9},    {"jän", 1},      {"jaen", 1},     {"jänner", 1}, {"jaenner", 1},
+    {"january", 1}, {"february", 2}, {"march", 3},    {"may", 5},    {"june", 6},
+    {"july", 7},    {"oct", 10},     {"october", 10}, {"dec", 12},   {"december", 12},
 };
 
 // Lower case for ASCII letters and for the capitals of Latin-1 in UTF-8 (Ä, Ö, Ü).
@@ -140,8 +143,32 @@ DateReading readCalendarForm(std::string_view word, const CalendarDate& today) {
     return understood(month, day);
 }
 
+// A day and a month name joined by a full stop, as in 24.Dez or 3.November: false for
+// any other word.
+bool splitNamedForm(std::string_view word, int& day, int& month) {
+    const std::size_t dot = word.find('.');
+    if (dot == std::string_view::npos || !readDigits(word.substr(0, dot), 2, day)) {
+        return false;
+    }
+    month = monthNamed(word.substr(dot + 1));
+    return month != 0;
+}
+
+DateReading checkedDay(std::string_view dayWord, int day, int month) {
+    if (day < 1 || day > DAY_COUNT) {
+        return refused("Der Tag muss eine Zahl von 1 bis 31 sein, nicht " + quoted(dayWord) + ".",
+                       "");
+    }
+    return understood(month, day);
+}
+
 DateReading readOneWord(std::string_view word, const CalendarDate& today) {
     const std::string name = folded(word);
+    int day = 0;
+    int month = 0;
+    if (splitNamedForm(word, day, month)) {
+        return checkedDay(word, day, month);
+    }
     const int step = name == "heute" ? 0 : name == "morgen" ? 1 : name == "gestern" ? -1 : 2;
     if (step != 2) {
         const MonthDay date = stepCalendar(MonthDay{today.month, today.day}, step, today.year);
@@ -151,14 +178,6 @@ DateReading readOneWord(std::string_view word, const CalendarDate& today) {
         return refused("Zum Monat " + quoted(word) + " fehlt der Tag.", DATE_FORMS);
     }
     return readCalendarForm(word, today);
-}
-
-DateReading checkedDay(std::string_view dayWord, int day, int month) {
-    if (day < 1 || day > DAY_COUNT) {
-        return refused("Der Tag muss eine Zahl von 1 bis 31 sein, nicht " + quoted(dayWord) + ".",
-                       "");
-    }
-    return understood(month, day);
 }
 
 DateReading readTwoWords(std::string_view first, std::string_view second) {

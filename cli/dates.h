@@ -1,10 +1,11 @@
 // Dates as people write them on the command line.
 //
 //   MONAT TAG                 two numbers: a cell pair of the board, every month 1-31
-//   Dez 24, 24 Dez, dezember 24, März 3, mär 3, Mrz. 3, 24. Dezember
-//                             a month by its German name, the board's abbreviation or
-//                             a common other spelling (any case, a full stop or not),
-//                             with a day 1-31, in either order
+//   Dez 24, 24 Dez, dezember 24, März 3, mär 3, Mrz. 3, 24. Dezember, dec 24
+//                             a month by its German name, the board's abbreviation,
+//                             its English name or a common other spelling (any case,
+//                             a full stop or not), with a day 1-31, in either order;
+//                             24.Dez and 3.November without the blank as well
 //   TT.MM.  TT.MM  TT.MM.JJJJ  JJJJ-MM-TT
 //                             a date of the calendar (of the current year when none
 //                             is given): 31.02. is refused
@@ -29,9 +30,10 @@ struct CalendarDate {
     std::int32_t day;    // 1 to the month's last day
 };
 
-// The month (1-12) a word names, or 0: a German name, the board's abbreviation or
-// one of Maerz, Marz, Maer, Mar, Mrz, Sept, Jän, Jaen, Jänner, Jaenner, in any case,
-// with or without a full stop after it.
+// The month (1-12) a word names, or 0: a German name, the board's abbreviation, one
+// of Maerz, Marz, Maer, Mar, Mrz, Sept, Jän, Jaen, Jänner, Jaenner, or an English name
+// or abbreviation (May, Oct, December, ...), in any case, with or without a full stop
+// after it.
 int monthNamed(std::string_view word);
 
 // Today by the local clock.

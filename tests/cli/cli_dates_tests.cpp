@@ -56,6 +56,24 @@ TEST(CliDatesTests, FormsThatAreUnderstood) {
         {{"Mai", "5"}, MARCH_1_2025, 5, 5},
         // Other spellings of the months, as people type them without umlauts or
         // abbreviate them otherwise.
+        // English names and abbreviations, as people write them in English.
+        {{"dec", "24"}, MARCH_1_2025, 12, 24},
+        {{"oct", "3"}, MARCH_1_2025, 10, 3},
+        {{"March", "14"}, MARCH_1_2025, 3, 14},
+        {{"14", "march"}, MARCH_1_2025, 3, 14},
+        {{"May", "5"}, MARCH_1_2025, 5, 5},
+        {{"June", "1"}, MARCH_1_2025, 6, 1},
+        {{"July", "4"}, MARCH_1_2025, 7, 4},
+        {{"January", "2"}, MARCH_1_2025, 1, 2},
+        {{"February", "29"}, MARCH_1_2025, 2, 29},
+        {{"October", "31"}, MARCH_1_2025, 10, 31},
+        {{"December", "25"}, MARCH_1_2025, 12, 25},
+        // A day and a month name joined by a full stop, without the blank.
+        {{"24.Dez"}, MARCH_1_2025, 12, 24},
+        {{"24.dez."}, MARCH_1_2025, 12, 24},
+        {{"3.November"}, MARCH_1_2025, 11, 3},
+        {{"3.März"}, MARCH_1_2025, 3, 3},
+        {{"1.dec"}, MARCH_1_2025, 12, 1},
         {{"Maerz", "3"}, MARCH_1_2025, 3, 3},
         {{"MAERZ", "3"}, MARCH_1_2025, 3, 3},
         {{"Marz", "3"}, MARCH_1_2025, 3, 3},
@@ -114,6 +132,8 @@ TEST(CliDatesTests, FormsThatAreRefused) {
         {{"24.13."}, "'24.13.' ist kein Datum: Monate gehen von 1 bis 12.", ""},
         {{"32.12."}, "'32.12.' ist kein Datum: Tage gehen von 1 bis 31.", ""},
         {{"0.12."}, "'0.12.' ist kein Datum: Tage gehen von 1 bis 31.", ""},
+        {{"32.Dez"}, "Der Tag muss eine Zahl von 1 bis 31 sein, nicht '32.Dez'.", ""},
+        {{"0.dec"}, "Der Tag muss eine Zahl von 1 bis 31 sein, nicht '0.dec'.", ""},
         {{"1.1.0000"}, "'1.1.0000' ist kein Datum: ein Jahr 0 gibt es nicht.", ""},
         {{"13", "1"}, "Der Monat muss eine Zahl von 1 bis 12 sein, nicht '13'.", ""},
         {{"-1", "5"}, "Der Monat muss eine Zahl von 1 bis 12 sein, nicht '-1'.", ""},
