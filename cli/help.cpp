@@ -29,6 +29,8 @@ constexpr char HELP_OPTIONS[] =
     "                      abgekürzt (Dez), dazu Mrz, Mar, Marz, Sept, Jän und\n"
     "                      Jänner, ä auch als ae (Maerz); groß oder klein, mit oder\n"
     "                      ohne Punkt; mit Tag 1-31, auch mit Punkt (24. Dezember)\n"
+    "                      oder ohne Leerzeichen (24.Dez); auch englisch (dec 24,\n"
+    "                      March 14)\n"
     "  TT.MM., TT.MM.JJJJ  ein Tag des Kalenders, ohne Jahr im laufenden (24.12.,\n"
     "                      auch ohne letzten Punkt: 24.12)\n"
     "  JJJJ-MM-TT          ein Tag des Kalenders (2024-12-24)\n"
@@ -71,14 +73,16 @@ constexpr char HELP_OPTIONS[] =
     "                      Lösungen, mit --calendar das Jahr; - ist die Ausgabe\n"
     "                      (der Text entfällt dann; nicht auf ein Terminal)\n"
     "  --svg=DATEI         das Bild als SVG\n"
-    "  --size=PX           die Breite des Bildes, {smallest} bis {largest} Pixel ({usual})\n"
+    "  --size=PX           die Breite des Bildes, {smallest} bis {largest} Pixel ({usual});\n"
+    "                      das Jahr ist mindestens {year} Pixel breit\n"
     "  --debug             Meldungen und Zeiten der Suche auf der Fehlerausgabe\n"
     "  -h, --help          diese Hilfe (unter Windows auch /?)\n"
     "  --version           die Version\n"
     "  --                  Ende der Optionen\n"
     "\n"
-    "Ein Wert folgt nach = oder als nächstes Wort (--size=256 oder --size 256), nur\n"
-    "bei --hint=N, wo N fehlen darf, allein nach =.\n"
+    "Ein Wert folgt nach = oder als nächstes Wort (--size=256 oder --size 256). Bei\n"
+    "--hint, wo N fehlen darf, ist das nächste Wort N, wenn das Datum ohne es ganz\n"
+    "ist (--hint 2 oder 1 25 --hint 2); sonst steht N nach = (Dez 2 --hint=2).\n"
     "\n";
 
 // What the columns of tsv mean, below their names.
@@ -140,6 +144,7 @@ std::string helpText() {
     options = filled(options, "smallest", PICTURE_MIN_SIDE);
     options = filled(options, "largest", PICTURE_MAX_SIDE);
     options = filled(options, "usual", PICTURE_DEFAULT_SIDE);
+    options = filled(options, "year", YEAR_PICTURE_MIN_SIDE);
     const std::string columns = "Spalten von tsv: " + columnNames(SOLVE_TSV_HEADER) +
                                 ", mit --count " + columnNames(COUNT_TSV_HEADER) +
                                 ", mit --calendar " + columnNames(YEAR_TSV_HEADER) + ". " +

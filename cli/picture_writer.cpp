@@ -1,8 +1,12 @@
 #include "cli/picture_writer.h"
 
+#include "cli/arguments.h"
 #include "cli/pictures.h"
 #include "picture/picture.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -84,9 +88,37 @@ Picture pictureOf(const Answer& answer, int side) {
     return solvePicture(answer, side);
 }
 
+// The endings of picture files, lower case.
+constexpr std::string_view PICTURE_ENDINGS[] = {".png", ".svg",  ".jpg", ".jpeg", ".gif",
+                                                ".bmp", ".webp", ".tif", ".tiff", ".pdf"};
+
+// A picture named as a picture of another kind (--png=tafel.svg) is written as asked,
+// with a word on standard error: a viewer would take it by its ending.
+void warnOfExtension(const Presentation& presentation) {
+    const std::string& path = presentation.picturePath;
+    const std::size_t dot = path.rfind('.');
+    if (path == "-" || dot == std::string::npos ||
+        path.find_first_of("/\\", dot) != std::string::npos) {
+        return;
+    }
+    std::string ending = path.substr(dot);
+    for (char& c : ending) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    }
+    const bool png = presentation.pictureKind == PictureKind::PNG;
+    if (ending == (png ? ".png" : ".svg") ||
+        std::find(std::begin(PICTURE_ENDINGS), std::end(PICTURE_ENDINGS), ending) ==
+            std::end(PICTURE_ENDINGS)) {
+        return;
+    }
+    messageLine(quoted(path) + " wird ein " + (png ? "PNG" : "SVG") + ", trotz der Endung " +
+                path.substr(dot) + ".");
+}
+
 }  // namespace
 
 bool writeAnswerPicture(const Answer& answer, const Presentation& presentation) {
+    warnOfExtension(presentation);
     return writeShownPicture(
         pictureOf(answer, presentation.pictureSide),
         presentation.pictureKind == PictureKind::PNG ? PictureFormat::PNG : PictureFormat::SVG,

@@ -298,6 +298,7 @@ constexpr double CALENDAR_HEADER_LINES = 1.5;
 constexpr double CALENDAR_LEGEND_GAP = 1;
 constexpr double CALENDAR_LEGEND_LINE = 1.5;
 constexpr int CALENDAR_MIN_COLUMN = 4;       // pixels: a line of 2, a gap of 1 within it
+static_assert(CALENDAR_WIDTH * CALENDAR_MIN_COLUMN == YEAR_PICTURE_MIN_SIDE);
 constexpr double CALENDAR_TEXT_SIZE = 0.7;   // of a line
 constexpr double CALENDAR_BASELINE = 0.75;   // below the top of a line
 constexpr int CALENDAR_NUMBERS_FROM = 1024;  // pixels wide: the days show their counts

@@ -181,6 +181,18 @@ const std::vector<CliCase> CASES = {
      {line(R"(^datumstafel-cli: '.*' geschrieben, [0-9]+ × [0-9]+ Pixel\.$)")},
      Screen::PIPE,
      "{dir}/tafel.png"},
+    // A picture named with another kind's ending is written as asked, with a word.
+    {wordsOf("1 1 --png {dir}/tafel.svg --size 64"), DAY, 0, {line(R"(^1\. Januar)")},
+     {line(R"(^datumstafel-cli: '.*' wird ein PNG, trotz der Endung \.svg\.$)"),
+      line(R"(^datumstafel-cli: '.*' geschrieben, [0-9]+ × [0-9]+ Pixel\.$)"), lineCount(2)},
+     Screen::PIPE, "{dir}/tafel.svg"},
+    {wordsOf("1 1 --svg {dir}/tafel.PNG"), DAY, 0, {line(R"(^1\. Januar)")},
+     {line(R"(^datumstafel-cli: '.*' wird ein SVG, trotz der Endung \.PNG\.$)")},
+     Screen::PIPE, "{dir}/tafel.PNG"},
+    {wordsOf("1 1 --svg {dir}/tafel.SVG"), DAY, 0, {line(R"(^1\. Januar)")},
+     {line(R"(geschrieben)"), lineCount(1)}, Screen::PIPE, "{dir}/tafel.SVG"},
+    {wordsOf("1 1 --png {dir}/tafel.v2 --size 64"), DAY, 0, {line(R"(^1\. Januar)")},
+     {line(R"(geschrieben)"), lineCount(1)}, Screen::PIPE, "{dir}/tafel.v2"},
     usage("--limit 3 1 1", R"('--limit 3' gilt nur zusammen mit '--list'\.$)"),
     // A number after a bare --hint is its count when the date is whole without it,
     // and refused when the date needs it as well.
