@@ -115,16 +115,22 @@ svgOntoLink() {
 }
 
 # The system stops the write midway (a limit on file sizes, its signal ignored): the old
-# file stays, no fragment is left, status 3.
+# file stays, no fragment is left, status 3. The limit, 1 MB, stops the year's picture
+# of 1.9 MB; fontconfig, should it find its cache stale (another run may have left it
+# so, or a clock set forward), writes a new one of at most some 170 KB into a fresh
+# folder of the run's own, ahead of the system's, where the limit lets it through.
 pngStoppedMidway() {
     local cliPath
     cliPath=$(realpath "$cli")
-    mkdir "$work/grenze" && echo alt >"$work/grenze/tafel.png"
-    (cd "$work/grenze" && trap '' XFSZ && ulimit -f 4 && exec "$cliPath" 1 1 --png=tafel.png) \
+    mkdir "$work/grenze" "$work/grenze-cache" && echo alt >"$work/grenze/jahr.png"
+    printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir><include>%s</include></fontconfig>\n' \
+        "$work/grenze-cache/fontconfig" /etc/fonts/fonts.conf >"$work/grenze.conf"
+    (cd "$work/grenze" && export XDG_CACHE_HOME=$work/grenze-cache FONTCONFIG_FILE=$work/grenze.conf \
+        && trap '' XFSZ && ulimit -f 1024 && exec "$cliPath" --calendar --flip --size=4096 --png=jahr.png) \
         >"$work/out" 2>"$work/err"
     status=$?
-    [[ $status -eq 3 && $(cat "$work/grenze/tafel.png") == alt && $(ls -A "$work/grenze") == tafel.png \
-        && $(cat "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: 'tafel.png'." ]]
+    [[ $status -eq 3 && $(cat "$work/grenze/jahr.png") == alt && $(ls -A "$work/grenze") == jahr.png \
+        && $(cat "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: 'jahr.png'." ]]
 }
 
 # A file written is named on standard error, with the size the file has. The name is
