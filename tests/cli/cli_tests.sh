@@ -1,79 +1,37 @@
 #!/usr/bin/env bash
-# What only a real process of datumstafel-cli shows, one line per case: colours on a
-# pseudo-terminal and a picture refused there, output into a full disk and into a
-# closed pipe, pictures on standard output, and writes that the system stops. Everything
-# else, the pictures read back among it, is in the in-process case table
-# (cli_case_tests), which runs in both builds.
+# What only a real process of datumstafel-cli shows, natively: the cases both builds
+# share (process_cases.sh), then colours on a pseudo-terminal, pictures on standard
+# output and into a full disk, links and writes that the system stops, and the font of
+# the PNG. Everything else, the pictures read back among it, is in the in-process case
+# table (cli_case_tests), which runs in both builds.
 #   cli_tests.sh PATH-TO-datumstafel-cli PATH-TO-picture_probe
 set -uo pipefail
-cli=$1
+exe=$1
 probe=$2
-passed=0
-failed=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/../support/closed_pipe.sh"
+# shellcheck disable=SC2034  # both read by process_cases.sh
+runner=()
+terminalRunner=
+# shellcheck source=process_cases.sh
+source "$(dirname "$0")/process_cases.sh"
 tab=$'\t'
 unset DATUMSTAFEL_FLIP  # a default of the one who runs the tests must not change them
 
-# check NAME COMMAND...: one case, passed when the command succeeds.
-check() {
-    local name=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); else echo "FAIL: $name"; failed=$((failed + 1)); fi
-}
-
-# run ARGS...: sets status, and the files $work/out and $work/err
-run() {
-    NO_COLOR= "$cli" "$@" >"$work/out" 2>"$work/err"
-    status=$?
-}
-
-# onTerminal yes|no TERM ARGS...: colour sequences on a pseudo-terminal, or none.
-# script(1) hands its command to $SHELL, so both runs name this bash: the words are
-# in its quoting, whatever shell the caller has.
-onTerminal() {
+# colours yes|no TERM ARGS...: colour sequences on a pseudo-terminal, or none.
+colours() {
     local want=$1 term=$2
     shift 2
-    NO_COLOR= TERM=$term SHELL=$BASH script -qfec "$cli $*" /dev/null >"$work/tty" 2>&1
-    if [[ $want == yes ]]; then grep -q $'\x1b\\[' "$work/tty"; else ! grep -q $'\x1b' "$work/tty"; fi
+    TERM=$term onTerminal "$@"
+    if [[ $want == yes ]]; then grep -q $'\x1b\\[' "$work/out"; else ! grep -q $'\x1b' "$work/out"; fi
 }
 
-# intoFullDisk LINES PATTERN ARGS...: status 3 and a line of stderr that matches
-# (LINES, when not empty, the number of its lines).
+# intoFullDisk PATTERN ARGS...: status 3 and a line of stderr that matches.
 intoFullDisk() {
-    local lines=$1 pattern=$2
-    shift 2
-    "$cli" "$@" >/dev/full 2>"$work/err"
-    [[ $? -eq 3 ]] && grep -qE -- "$pattern" "$work/err" \
-        && [[ -z $lines || $(grep -c . "$work/err") -eq $lines ]]
-}
-
-# intoClosedPipe ARGS...: the reader is gone before the first write: status 3, and
-# not a word on standard error.
-intoClosedPipe() {
-    openClosedPipe "$work/fifo" || return 1
-    "$cli" "$@" >&9 2>"$work/err"
-    status=$?
-    closeClosedPipe
-    [[ $status -eq 3 && ! -s $work/err ]]
-}
-
-# intoHead ARGS...: head takes three lines and goes, the rest (far more than a pipe
-# holds) finds no reader: status 3, the three lines, and no message.
-intoHead() {
-    "$cli" "$@" 2>"$work/err" | head -n 3 >"$work/out"
-    local statuses=("${PIPESTATUS[@]}")
-    [[ ${statuses[0]} -eq 3 && $(grep -c '' "$work/out") -eq 3 && ! -s $work/err ]]
-}
-
-# pictureOnTerminal ARGS...: a picture onto a terminal is refused, status 2, before a
-# byte of it is written.
-pictureOnTerminal() {
-    NO_COLOR= TERM=xterm SHELL=$BASH script -qfec "$cli $*" /dev/null >"$work/tty" 2>&1
-    local status=$?
-    [[ $status -eq 2 ]] && grep -q "schreibt das Bild nicht auf ein Terminal\.\s*$" "$work/tty" \
-        && ! grep -qaE 'PNG|<svg' "$work/tty"
+    local pattern=$1
+    shift
+    runInto /dev/full "$@"
+    [[ $status -eq 3 ]] && grep -qE -- "$pattern" "$work/err"
 }
 
 # A board cell (row, column) of a picture of side S lies from (16 + 32 * column) * S /
@@ -115,16 +73,22 @@ svgOntoLink() {
 }
 
 # The system stops the write midway (a limit on file sizes, its signal ignored): the old
-# file stays, no fragment is left, status 3.
+# file stays, no fragment is left, status 3. The limit, 1 MB, stops the year's picture
+# of 1.9 MB; fontconfig, should it find its cache stale (another run may have left it
+# so, or a clock set forward), writes a new one of at most some 170 KB into a fresh
+# folder of the run's own, ahead of the system's, where the limit lets it through.
 pngStoppedMidway() {
     local cliPath
-    cliPath=$(realpath "$cli")
-    mkdir "$work/grenze" && echo alt >"$work/grenze/tafel.png"
-    (cd "$work/grenze" && trap '' XFSZ && ulimit -f 4 && exec "$cliPath" 1 1 --png=tafel.png) \
+    cliPath=$(realpath "$exe")
+    mkdir "$work/grenze" "$work/grenze-cache" && echo alt >"$work/grenze/jahr.png"
+    printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir><include>%s</include></fontconfig>\n' \
+        "$work/grenze-cache/fontconfig" /etc/fonts/fonts.conf >"$work/grenze.conf"
+    (cd "$work/grenze" && export XDG_CACHE_HOME=$work/grenze-cache FONTCONFIG_FILE=$work/grenze.conf \
+        && trap '' XFSZ && ulimit -f 1024 && exec "$cliPath" --calendar --flip --size=4096 --png=jahr.png) \
         >"$work/out" 2>"$work/err"
     status=$?
-    [[ $status -eq 3 && $(cat "$work/grenze/tafel.png") == alt && $(ls -A "$work/grenze") == tafel.png \
-        && $(cat "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: 'tafel.png'." ]]
+    [[ $status -eq 3 && $(cat "$work/grenze/jahr.png") == alt && $(ls -A "$work/grenze") == jahr.png \
+        && $(cat "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: 'jahr.png'." ]]
 }
 
 # A file written is named on standard error, with the size the file has. The name is
@@ -132,8 +96,8 @@ pngStoppedMidway() {
 # long enough to be cut.
 fileNamed() {
     local cliPath size
-    cliPath=$(realpath "$cli")
-    (cd "$work" && NO_COLOR= "$cliPath" 1 1 --flip --list --limit=4 --svg=liste.svg >out 2>err)
+    cliPath=$(realpath "$exe")
+    (cd "$work" && NO_COLOR='' "$cliPath" 1 1 --flip --list --limit=4 --svg=liste.svg >out 2>err)
     status=$?
     size=$("$probe" svg "$work/liste.svg" | head -n 1 | sed 's/ / × /')
     [[ $status -eq 0 && $(cat "$work/err") == "datumstafel-cli: 'liste.svg' geschrieben, $size Pixel." ]]
@@ -161,31 +125,15 @@ pngWithFontOfItsOwn() {
     [[ $status -eq 1 ]] && run 1 6 --png="$work/ohne.png" && cmp -s "$work/eigene-schrift.png" "$work/ohne.png"
 }
 
-# The default of flipping from the process's own environment, and --no-flip against it.
-flipColumn() { env DATUMSTAFEL_FLIP="$1" "$cli" 1 1 --format=tsv "${@:3}" | sed -n 2p | cut -f 3 | grep -qx "$2"; }
-
-# The width comes from the process's own environment: COLUMNS=50 puts the months in
-# two blocks.
-yearInHalves() {
-    COLUMNS=50 NO_COLOR= "$cli" --calendar --flip >"$work/out" 2>"$work/err"
-    [[ $? -eq 0 && $(grep -c '^    Jan  Feb  Mär  Apr  Mai  Jun$' "$work/out") -eq 1 \
-        && $(grep -c '^    Jul  Aug  Sep  Okt  Nov  Dez$' "$work/out") -eq 1 ]]
-}
-
-check "colours on a terminal" onTerminal yes xterm 11 3 --flip
-check "TERM=dumb: no colours" onTerminal no dumb 11 3 --flip
-check "TERM=dumb --color=always: colours" onTerminal yes dumb 11 3 --flip --color=always
-check "--calendar with TERM=dumb: no colours" onTerminal no dumb --calendar --flip
-check "1 1 >/dev/full" intoFullDisk 2 "^Kein Platz mehr auf dem Datenträger\.$" 1 1
-check "--svg=- >/dev/full" intoFullDisk "" "^datumstafel-cli: Das Bild ließ sich nicht schreiben: '-'\.$" 1 1 --svg=-
-check "--all into a closed pipe" intoClosedPipe --all --format=tsv
+sharedProcessCases
+check "colours on a terminal" colours yes xterm 11 3 --flip
+check "TERM=dumb: no colours" colours no dumb 11 3 --flip
+check "TERM=dumb --color=always: colours" colours yes dumb 11 3 --flip --color=always
+check "--calendar with TERM=dumb: no colours" colours no dumb --calendar --flip
+check "--svg=- >/dev/full" intoFullDisk "^datumstafel-cli: Das Bild ließ sich nicht schreiben: '-'\.$" 1 1 --svg=-
 check "--png=- into a closed pipe" intoClosedPipe 1 1 --png=-
-check "--list | head -n 3" intoHead 1 25 --flip --list
-check "--png=- on a terminal" pictureOnTerminal 1 1 --png=-
-check "--svg=- on a terminal" pictureOnTerminal --calendar --svg=-
 check "--list --limit=4 --svg=-" svgSheet
 check "1 1 --flip --png=-" pngOnOutput
-check "COLUMNS=50 --calendar: two blocks" yearInHalves
 check "--list --svg: the line naming the file" fileNamed
 check "--png without a font" pngWithoutFont
 if command -v fc-match >/dev/null; then
@@ -194,8 +142,6 @@ fi
 check "--svg=/dev/full" svgIntoFullDevice
 check "--svg onto a link" svgOntoLink
 check "--png stopped midway" pngStoppedMidway
-check "DATUMSTAFEL_FLIP=1" flipColumn 1 1
-check "DATUMSTAFEL_FLIP=1 --no-flip" flipColumn 1 0 --no-flip
 
 echo "cli: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# The Windows build on a terminal under Wine: a pseudo-terminal from script(1) makes
-# Wine give the program a console, so the text goes through WriteConsoleW. Umlauts,
-# box lines and colours must reach the terminal intact, and a pipe gets UTF-8 bytes.
+# The Windows build as a process under Wine: the cases both builds share
+# (process_cases.sh), then what only Windows shows. On a pseudo-terminal from script(1)
+# Wine gives the program a console, so the text goes through WriteConsoleW: umlauts, box
+# lines and colours must reach the terminal intact; a pipe gets UTF-8 bytes with Windows
+# line ends; the command line comes in as UTF-16.
 #   windows_console.sh PATH-TO-datumstafel-cli.exe
 # Its Wine prefix is a copy of the build's prepared one, and goes when it is done.
 set -uo pipefail
 exe=$(realpath "$1")
-passed=0
-failed=0
 work=$(mktemp -d)
 
 export TERM=xterm-256color
@@ -18,113 +18,119 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
-pass() { passed=$((passed + 1)); }
-
 source "$(dirname "$0")/../../tools/wine-session.sh"
-source "$(dirname "$0")/../support/closed_pipe.sh"
+# shellcheck disable=SC2034  # both read by process_cases.sh
+runner=(wineCommand)
+terminalRunner="timeout --foreground $WINE_COMMAND_SECONDS wine"
+# shellcheck source=process_cases.sh
+source "$(dirname "$0")/process_cases.sh"
+# The cases of the picture files below count as the others do, and show what the
+# program wrote when they fail.
+pass() { passed=$((passed + 1)); }
+fail() {
+    echo "FAIL: $*"
+    failed=$((failed + 1))
+    showWritten stderr "$work/err"
+}
+
 build=$(dirname "$(dirname "$exe")")  # the windows build: cli/ is right below it
 freshWinePrefix "$work/prefix" "$build/wine-template"
 
-# onTerminal ARGS...: runs the program on a pseudo-terminal; sets status and
-# $work/tty (what the terminal got) and $work/text (the same without escape
-# sequences and carriage returns: what a person sees, as far as lines go).
-# ARGS are one command line in bash's quoting: script(1) hands it to $SHELL, which
-# may be a shell without $'...' (dash, as /bin/sh), so it is told to use this bash.
-onTerminal() {
-    SHELL=$BASH script -qfec "timeout --foreground $WINE_COMMAND_SECONDS wine '$exe' $*" /dev/null </dev/null >"$work/tty" 2>&1
-    status=$?
-    sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$work/tty" >"$work/text"
-}
-
 sgrColour=$'\x1b\\[[0-9;]*(4[0-7]|10[0-7])m'
 
-onTerminal 1 25 --flip
-if [[ $status -ne 0 ]]; then
-    fail "1 25 --flip on a terminal: exit $status"
-elif ! grep -qx "25. Januar, mit Rückseiten: gelöst, 216 Lösungen" "$work/text"; then
-    fail "1 25 --flip on a terminal: heading garbled: $(head -n 1 "$work/text")"
-elif ! grep -qx "Rang 366 von 366 (1 = am schwersten): sehr leicht" "$work/text"; then
-    fail "1 25 --flip on a terminal: no rank line: $(sed -n 2p "$work/text")"
-elif grep -q 'Ã' "$work/text"; then
-    fail "1 25 --flip on a terminal: UTF-8 read as another code page"
-elif grep -qE '\[[0-9]+(;[0-9]+)*m' "$work/text"; then
-    fail "1 25 --flip on a terminal: colour codes printed as text"
-elif ! grep -qE "$sgrColour" "$work/tty"; then
-    fail "1 25 --flip on a terminal: no colours"
-elif ! grep -q '^┌───┬' "$work/text" || ! grep -q '^Die Teile mit der Vorderseite oben' "$work/text"; then
-    fail "1 25 --flip on a terminal: no board or legend"
-else
-    pass
-fi
+# The board on the console: the heading and rank whole, no UTF-8 read as another code
+# page, colours as console attributes and not as text, the board and its legend.
+boardOnConsole() {
+    onTerminal 1 25 --flip
+    [[ $status -eq 0 ]] && grep -qx "25. Januar, mit Rückseiten: gelöst, 216 Lösungen" "$work/text" \
+        && grep -qx "Rang 366 von 366 (1 = am schwersten): sehr leicht" "$work/text" \
+        && ! grep -q 'Ã' "$work/text" && ! grep -qE '\[[0-9]+(;[0-9]+)*m' "$work/text" \
+        && grep -qE "$sgrColour" "$work/out" \
+        && grep -q '^┌───┬' "$work/text" && grep -q '^Die Teile mit der Vorderseite oben' "$work/text"
+}
 
 # Standard error is the console too: the engine's message is converted from its
 # code page, the solver's own lines are UTF-8; a name with an umlaut comes in whole.
-onTerminal mär 3 --debug
-[[ $status -eq 1 ]] && grep -qx "3. März, ohne Rückseiten: keine Lösung" "$work/text" \
-    && grep -qx "Mit --flip (Teile umgedreht) gibt es 39 Lösungen." "$work/text" \
-    && grep -qE "^Keine Lösung nach [0-9]+ ms$" "$work/text" \
-    && pass || fail "mär 3 --debug on a terminal: exit $status, $(head -n 3 "$work/text")"
+messagesOnConsole() {
+    onTerminal mär 3 --debug
+    [[ $status -eq 1 ]] && grep -qx "3. März, ohne Rückseiten: keine Lösung" "$work/text" \
+        && grep -qx "Mit --flip (Teile umgedreht) gibt es 39 Lösungen." "$work/text" \
+        && grep -qE "^Keine Lösung nach [0-9]+ ms$" "$work/text"
+}
 
-onTerminal 31.02.
-[[ $status -eq 2 ]] && grep -q "^datumstafel-cli: Den 31. Februar gibt es [0-9]* nicht: '31.02.'.$" "$work/text" \
-    && pass || fail "31.02. on a terminal: exit $status, $(head -n 1 "$work/text")"
+badDateOnConsole() {
+    onTerminal 31.02.
+    [[ $status -eq 2 ]] && grep -q "^datumstafel-cli: Den 31. Februar gibt es [0-9]* nicht: '31.02.'.$" "$work/text"
+}
 
-onTerminal 1 25 --flip --color=never
-[[ $status -eq 0 ]] && ! grep -qE "$sgrColour" "$work/tty" && grep -qx "25. Januar, mit Rückseiten: gelöst, 216 Lösungen" "$work/text" \
-    && pass || fail "--color=never on a terminal: exit $status"
+noColourOnConsole() {
+    onTerminal 1 25 --flip --color=never
+    [[ $status -eq 0 ]] && ! grep -qE "$sgrColour" "$work/out" \
+        && grep -qx "25. Januar, mit Rückseiten: gelöst, 216 Lösungen" "$work/text"
+}
 
 # A pipe gets the UTF-8 bytes, with Windows line ends, and no colour.
-wineCommand "$exe" 1 25 --flip </dev/null >"$work/pipe" 2>/dev/null
-status=$?
-[[ $status -eq 0 && $(head -n 1 "$work/pipe") == $'25. Januar, mit Rückseiten: gelöst, 216 Lösungen\r' ]] \
-    && ! grep -q $'\x1b' "$work/pipe" \
-    && pass || fail "1 25 --flip into a pipe: exit $status, $(head -n 1 "$work/pipe" | od -c | head -n 2)"
-
-# The width comes from the environment Wine hands on: COLUMNS=50 puts the months in
-# two blocks.
-COLUMNS=50 wineCommand "$exe" --calendar --flip </dev/null >"$work/pipe" 2>/dev/null
-status=$?
-[[ $status -eq 0 && $(grep -c $'^    Jan  Feb  Mär  Apr  Mai  Jun\r$' "$work/pipe") -eq 1 \
-    && $(grep -c $'^    Jul  Aug  Sep  Okt  Nov  Dez\r$' "$work/pipe") -eq 1 ]] \
-    && pass || fail "COLUMNS=50 --calendar --flip into a pipe: exit $status, $(sed -n 3p "$work/pipe")"
+boardIntoPipe() {
+    run 1 25 --flip
+    [[ $status -eq 0 && $(head -n 1 "$work/out") == $'25. Januar, mit Rückseiten: gelöst, 216 Lösungen\r' ]] \
+        && ! grep -q $'\x1b' "$work/out"
+}
 
 # A laid piece named with an umlaut comes in whole, and its board shows it in lower case.
-wineCommand "$exe" 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=7 --seed=1 </dev/null >"$work/pipe" 2>/dev/null
-status=$?
-[[ $status -eq 0 && $(head -n 1 "$work/pipe") == $'24. Dezember, mit Rückseiten, 1 Teil gelegt: 7 Teile als Hinweis, Zufallszahl 1\r' \
-    && $(grep -c '^Lege ' "$work/pipe") -eq 7 && $(grep -oE ' a ' "$work/pipe" | grep -c .) -eq 6 ]] \
-    && pass || fail "--piece with Mär into a pipe: exit $status, $(head -n 1 "$work/pipe")"
+pieceWithUmlaut() {
+    run 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=7 --seed=1
+    [[ $status -eq 0 && $(head -n 1 "$work/out") == $'24. Dezember, mit Rückseiten, 1 Teil gelegt: 7 Teile als Hinweis, Zufallszahl 1\r' \
+        && $(grep -c '^Lege ' "$work/out") -eq 7 && $(grep -oE ' a ' "$work/out" | grep -c .) -eq 6 ]]
+}
+
 # The year on the console: coloured through the console, its five bands in five
 # backgrounds of their own, the date marked and ranked.
-onTerminal --calendar --flip 12 22
-[[ $status -eq 0 ]] && grep -qx "\* 22. Dezember: 49 Lösungen, Rang 135 von 366, schwer" "$work/text" \
-    && [[ $(grep -oE $'\x1b\\[(4[0-7]|10[0-7])m' "$work/tty" | sort -u | grep -c .) -ge 5 ]] \
-    && ! grep -qE '\[[0-9]+(;[0-9]+)*m' "$work/text" \
-    && pass || fail "--calendar --flip 12 22 on a terminal: exit $status, $(tail -n 1 "$work/text")"
+yearOnConsole() {
+    onTerminal --calendar --flip 12 22
+    [[ $status -eq 0 ]] && grep -qx "\* 22. Dezember: 49 Lösungen, Rang 135 von 366, schwer" "$work/text" \
+        && [[ $(grep -oE $'\x1b\\[(4[0-7]|10[0-7])m' "$work/out" | sort -u | grep -c .) -ge 5 ]] \
+        && ! grep -qE '\[[0-9]+(;[0-9]+)*m' "$work/text"
+}
 
 # A picture on standard output goes out byte for byte: the PNG signature keeps its
 # 13 10 and the file ends in the IEND chunk, with no text around it.
-wineCommand "$exe" 1 25 --flip --png=- </dev/null >"$work/picture" 2>/dev/null
-status=$?
-[[ $status -eq 0 && $(head -c 8 "$work/picture" | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a \
-    && $(tail -c 8 "$work/picture" | od -An -tx1 | tr -d ' ') == 49454e44ae426082 ]] \
-    && pass || fail "1 25 --flip --png=- into a pipe: exit $status, $(head -c 16 "$work/picture" | od -An -c)"
+pngIntoPipe() {
+    run 1 25 --flip --png=-
+    [[ $status -eq 0 && $(head -c 8 "$work/out" | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a \
+        && $(tail -c 8 "$work/out" | od -An -tx1 | tr -d ' ') == 49454e44ae426082 ]]
+}
 
 # An argument that would retitle the terminal comes in whole from the UTF-16 command
 # line and reaches the console written out, never as the sequence itself.
-onTerminal "$(printf '%q' $'--\e]0;Titel\a\xe2\x80\xae')"
-[[ $status -eq 2 ]] && grep -qxF "datumstafel-cli: Die Option '--\e]0;Titel\x07\u202E' gibt es nicht." "$work/text" \
-    && ! grep -qa $'\e]0;Titel' "$work/tty" && ! grep -qa $'\xe2\x80\xae' "$work/tty" \
-    && pass || fail "an argument with escapes on a terminal: exit $status, $(head -n 1 "$work/text" | od -c | head -n 3)"
+escapesOnConsole() {
+    onTerminal "$(printf '%q' $'--\e]0;Titel\a\xe2\x80\xae')"
+    [[ $status -eq 2 ]] && grep -qxF "datumstafel-cli: Die Option '--\e]0;Titel\x07\u202E' gibt es nicht." "$work/text" \
+        && ! grep -qa $'\e]0;Titel' "$work/out" && ! grep -qa $'\xe2\x80\xae' "$work/out"
+}
 
-# A picture onto the console is refused before a byte of it is written.
-for picture in --png=- --svg=-; do
-    onTerminal 1 1 "$picture"
-    [[ $status -eq 2 ]] && grep -qx "datumstafel-cli: '$picture' schreibt das Bild nicht auf ein Terminal." "$work/text" \
-        && ! grep -qaE 'PNG|<svg' "$work/tty" \
-        && pass || fail "1 1 $picture on a terminal: exit $status, $(head -n 2 "$work/text")"
-done
+# One argument with a blank comes through the command line whole and is the date's
+# two words; /? is the help.
+dateAsOneArgument() {
+    run "24. Dezember"
+    [[ $(head -n 1 "$work/out") == $'24. Dezember, ohne Rückseiten: gelöst, 3 Lösungen\r' ]]
+}
+helpOfWindows() {
+    run /?
+    [[ $status -eq 0 ]] && grep -q '^Aufruf: datumstafel-cli' "$work/out"
+}
+
+sharedProcessCases
+check "1 25 --flip on a terminal" boardOnConsole
+check "mär 3 --debug on a terminal" messagesOnConsole
+check "31.02. on a terminal" badDateOnConsole
+check "--color=never on a terminal" noColourOnConsole
+check "1 25 --flip into a pipe" boardIntoPipe
+check "--piece with Mär into a pipe" pieceWithUmlaut
+check "--calendar --flip 12 22 on a terminal" yearOnConsole
+check "1 25 --flip --png=- into a pipe" pngIntoPipe
+check "an argument with escapes on a terminal" escapesOnConsole
+check "'24. Dezember' as one argument" dateAsOneArgument
+check "/?" helpOfWindows
 
 # --- Picture files: UTF-16 names, the reasons as natively, writes that keep the old file. ---
 # (Cases of the files branch, marked for the shared case table.) Names are relative to
@@ -171,38 +177,6 @@ closeClosedPipe
 [[ $status -eq 3 && ! -s $work/err.raw ]] \
     && pass || fail "--png=- into a closed pipe: exit $status, $(cat "$work/err.raw")"
 # --- end of the picture files' cases ---
-# Output that cannot be written: into a full disk status 3, what failed and why; into
-# a pipe whose reader is gone status 3 and no message.
-# Standard error is a pipe too: its lines end in CR LF.
-wineCommand "$exe" 1 1 </dev/null >/dev/full 2>"$work/pipe"
-status=$?
-tr -d '\r' <"$work/pipe" >"$work/err"
-[[ $status -eq 3 && $(cat "$work/err") == $'datumstafel-cli: Die Ausgabe ließ sich nicht schreiben.\nKein Platz mehr auf dem Datenträger.' ]] \
-    && pass || fail "1 1 >/dev/full: exit $status, $(cat "$work/err")"
-openClosedPipe "$work/fifo"
-wineCommand "$exe" --all --format=tsv </dev/null >&9 2>"$work/pipe"
-status=$?
-closeClosedPipe
-tr -d '\r' <"$work/pipe" >"$work/err"
-[[ $status -eq 3 && ! -s $work/err ]] \
-    && pass || fail "--all into a closed pipe: exit $status, $(cat "$work/err")"
-# head takes three lines and goes; the rest, far more than a pipe holds, finds no
-# reader.
-wineCommand "$exe" 1 25 --flip --list </dev/null 2>"$work/pipe" | head -n 3 >"$work/out"
-status=${PIPESTATUS[0]}
-[[ $status -eq 3 && $(grep -c '' "$work/out") -eq 3 && ! -s $work/pipe ]] \
-    && pass || fail "--list | head -n 3: exit $status, $(cat "$work/pipe")"
-
-# One argument with a blank comes through the command line whole and is the date's
-# two words; the default of flipping comes from the environment; /? is the help.
-wineCommand "$exe" "24. Dezember" </dev/null >"$work/pipe" 2>/dev/null
-[[ $(head -n 1 "$work/pipe") == $'24. Dezember, ohne Rückseiten: gelöst, 3 Lösungen\r' ]] \
-    && pass || fail "'24. Dezember' as one argument: $(head -n 1 "$work/pipe")"
-DATUMSTAFEL_FLIP=1 wineCommand "$exe" 1 1 --format=tsv </dev/null >"$work/pipe" 2>/dev/null
-[[ $(sed -n 2p "$work/pipe" | cut -f 3) == 1 ]] && pass || fail "DATUMSTAFEL_FLIP=1: $(sed -n 2p "$work/pipe")"
-wineCommand "$exe" /? </dev/null >"$work/pipe" 2>/dev/null
-status=$?
-[[ $status -eq 0 ]] && grep -q '^Aufruf: datumstafel-cli' "$work/pipe" && pass || fail "/?: exit $status"
 
 echo "windows console: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
