@@ -211,8 +211,8 @@ BoardCells coveredCells(const OrientationTable& table, const Placement (&placeme
 }
 
 std::string boardLetter(const BoardCells& cells, int piece) {
-    const bool laid = (cells.laid & (1u << piece)) != 0;
-    const bool turned = (cells.turned & (1u << piece)) != 0;
+    const bool laid = hasPiece(cells.laid, piece);
+    const bool turned = hasPiece(cells.turned, piece);
     return std::string(1, laid ? laidPieceLetter(piece) : pieceLetter(piece)) + (turned ? "'" : "");
 }
 

@@ -26,9 +26,9 @@ std::string backgroundSequence(PictureColor background);
 // The cells each piece covers; a piece that is not shown covers none.
 struct BoardCells {
     Bitboard pieces[PIECE_COUNT];
-    std::uint32_t laid;    // bit i: piece i was laid by the user (--piece)
-    std::uint32_t turned;  // bit i: piece i lies turned over, its letter marked with '
-    Bitboard date;         // the date's two cells, framed by » and «; 0 for no frame
+    PieceSet laid;    // the pieces laid by the user (--piece)
+    PieceSet turned;  // the pieces that lie turned over, its letter marked with '
+    Bitboard date;    // the date's two cells, framed by » and «; 0 for no frame
 };
 
 // The cells of the eight pieces at their placements in an orientation table, and

@@ -138,7 +138,7 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
             break;
         }
         const int piece = found.piece;
-        if ((laid.pieces & (1u << piece)) != 0) {
+        if (hasPiece(laid.pieces, piece)) {
             return refused(std::string("Das Teil ") + pieceLetter(piece) +
                                " liegt schon: " + argumentOf(list) + ".",
                            "Gelegt ist es mit --piece=" + std::string(listOfPiece[piece]) + ".\n");
@@ -146,7 +146,7 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
         if (const Bitboard shared = laid.cells & cells.cells; shared != 0) {
             int other = 0;
             while ((cellsOfPiece(other, laid.cover.placements[other], options) & shared) == 0 ||
-                   (laid.pieces & (1u << other)) == 0) {
+                   !hasPiece(laid.pieces, other)) {
                 ++other;
             }
             return refused(std::string(1, pieceLetter(other)) + " und " + pieceLetter(piece) +

@@ -20,9 +20,9 @@
 #include <vector>
 
 struct LaidPieces {
-    std::uint32_t pieces;  // bit i: piece i is laid
-    Cover cover;           // where each laid piece lies; the others as in Cover{}
-    Bitboard cells;        // the cells of all laid pieces
+    PieceSet pieces;  // the pieces laid
+    Cover cover;      // where each laid piece lies; the others as in Cover{}
+    Bitboard cells;   // the cells of all laid pieces
 };
 
 // The outcome of reading the lists of --piece.

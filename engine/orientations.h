@@ -154,11 +154,10 @@ constexpr bool isTurnedOver(int piece, int orientation) {
 }
 
 // The pieces of a set that lie turned over at their placements.
-constexpr std::uint32_t piecesTurnedOver(const Placement (&placements)[PIECE_COUNT],
-                                         std::uint32_t pieces) {
-    std::uint32_t turned = 0;
+constexpr PieceSet piecesTurnedOver(const Placement (&placements)[PIECE_COUNT], PieceSet pieces) {
+    PieceSet turned = 0;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if ((pieces & (1u << piece)) != 0 && isTurnedOver(piece, placements[piece].orientation)) {
+        if (hasPiece(pieces, piece) && isTurnedOver(piece, placements[piece].orientation)) {
             turned |= 1u << piece;
         }
     }

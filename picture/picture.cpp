@@ -240,7 +240,7 @@ void addBoard(Picture& picture, const BoardPicture& board, const PictureCaption&
         if (cells == 0) {
             continue;
         }
-        const bool turned = ((board.turnedPieces >> piece) & 1) != 0;
+        const bool turned = hasPiece(board.turnedPieces, piece);
         picture.areas.push_back(
             PictureArea{pieceColor(piece), cellRuns(frame, cells),
                         std::string(1, pieceLetter(piece)) + (turned ? " umgedreht" : "")});
@@ -254,7 +254,7 @@ void addBoard(Picture& picture, const BoardPicture& board, const PictureCaption&
                 frame.top + (cellStart(row) + LABEL_BASELINE_UNITS) * scale, LABEL_EM_UNITS * scale,
                 TextAnchor::MIDDLE, turnedMarkColor(piece), turnedLetter(piece)});
         }
-        if ((board.laidPieces >> piece) & 1) {
+        if (hasPiece(board.laidPieces, piece)) {
             picture.areas.push_back(
                 PictureArea{LAID_FRAME_INNER_COLOR, outlineBands(frame, cells, whole), {}});
             picture.areas.push_back(
@@ -434,7 +434,7 @@ std::string captionTurned(const PictureCaption& caption) {
     }
     std::vector<std::string> letters;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if (((caption.turnedPieces >> piece) & 1) != 0) {
+        if (hasPiece(caption.turnedPieces, piece)) {
             letters.push_back(turnedLetter(piece));
         }
     }

@@ -120,7 +120,7 @@ TEST(CliCompletionsTests, HintIsACompletionAndCountsTheCoversWithItsPieces) {
             std::vector<int> order(whole.order, whole.order + whole.orderCount);
             std::sort(order.begin(), order.end());
             for (int i = 0, piece = 0; piece < PIECE_COUNT; ++piece) {
-                if ((laid.pieces & (1u << piece)) == 0) {
+                if (!hasPiece(laid.pieces, piece)) {
                     EXPECT_EQ(order[static_cast<std::size_t>(i++)], piece)
                         << name << ": the order misses a piece";
                 }
@@ -141,7 +141,7 @@ TEST(CliCompletionsTests, HintIsACompletionAndCountsTheCoversWithItsPieces) {
                 const auto holding =
                     std::count_if(expected.begin(), expected.end(), [&](const Cover& c) {
                         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-                            if ((shown & (1u << piece)) != 0 &&
+                            if (hasPiece(shown, piece) &&
                                 !samePlacement(c.placements[piece], hint.cover.placements[piece])) {
                                 return false;
                             }
@@ -182,7 +182,7 @@ TEST(CliCompletionsTests, LiftingAPieceCountsTheCoversOfTheOthers) {
         const std::uint32_t leaving = liftingLeavesCovers(date, b.options, laid, counts);
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
             const std::string name = boardName(b) + ", piece " + std::to_string(piece);
-            if ((laid.pieces & (1u << piece)) == 0) {
+            if (!hasPiece(laid.pieces, piece)) {
                 EXPECT_EQ(counts[piece], 0u) << name;
                 continue;
             }
@@ -191,7 +191,7 @@ TEST(CliCompletionsTests, LiftingAPieceCountsTheCoversOfTheOthers) {
             lifted.cells &= ~cellsOfPiece(piece, laid.cover.placements[piece], b.options);
             const std::size_t expected = plainCompletions(b, lifted).size();
             EXPECT_EQ(counts[piece], expected) << name;
-            EXPECT_EQ((leaving & (1u << piece)) != 0, expected != 0) << name;
+            EXPECT_EQ(hasPiece(leaving, piece), expected != 0) << name;
         }
     }
     // The one laid piece that keeps 24 December from being covered.

@@ -107,7 +107,7 @@ Shown shownAt(const BoardPicture& board, Bitboard date, double pixel, double u, 
         }
         return Shown{(date >> cell) & 1 ? Kind::DATE_LABEL : Kind::LABEL, -1, cell};
     }
-    if ((board.laidPieces >> piece) & 1) {
+    if (hasPiece(board.laidPieces, piece)) {
         const double outer = std::max(2.0, pixel);
         if (reaches(board, u, v, piece, outer - 0.001)) {
             return Shown{Kind::FRAME, piece, -1};
@@ -170,7 +170,7 @@ protected:
         solved = solveDate(state, c.month, c.day, c.options);
         board = boardOfState(state, c.laid);
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-            if (((c.shown >> piece) & 1) == 0) {
+            if (!hasPiece(c.shown, piece)) {
                 board.pieceCells[piece] = 0;
             }
         }
@@ -373,7 +373,7 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
                 }
             }
         }
-        EXPECT_EQ(!frame.empty(), ((GetParam().laid >> piece) & 1) != 0) << "piece " << piece;
+        EXPECT_EQ(!frame.empty(), hasPiece(GetParam().laid, piece)) << "piece " << piece;
     }
 
     // Each open cell: a white square (the date's pink) and its label, centred in it.
@@ -677,7 +677,7 @@ TEST(PictureTurnedMarkTests, MarksEachPieceTurnedOverAndNamesThem) {
         const std::uint32_t turned = piecesTurnedOver(state.placements, ALL_PIECES);
         board.turnedPieces = static_cast<std::uint8_t>(turned);  // shown or not
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-            if (((c.shown >> piece) & 1) == 0) {
+            if (!hasPiece(c.shown, piece)) {
                 board.pieceCells[piece] = 0;
             }
         }
@@ -695,7 +695,7 @@ TEST(PictureTurnedMarkTests, MarksEachPieceTurnedOverAndNamesThem) {
         const DecodedImage image = pngRoundTrip(picture);
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
             SCOPED_TRACE(pieceLetter(piece));
-            const bool marked = board.pieceCells[piece] != 0 && ((turned >> piece) & 1) != 0;
+            const bool marked = board.pieceCells[piece] != 0 && hasPiece(turned, piece);
             const std::string mark = std::string(1, pieceLetter(piece)) + "'";
             std::vector<const XmlElement*> marks;
             for (const XmlElement* e : elements) {
