@@ -200,11 +200,10 @@ const char LAID_NOTE[] = "Klein geschrieben (a bis h): die Teile, die schon lieg
 
 const char TURNED_NOTE[] = "Umgedreht, mit der Rückseite oben: jedes Teil mit ' (etwa E').\n";
 
-BoardCells coveredCells(const OrientationTable& table, const Placement (&placements)[PIECE_COUNT]) {
+BoardCells coveredCells(const Placement (&placements)[PIECE_COUNT]) {
     BoardCells cells{};
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        const Placement& p = placements[piece];
-        cells.pieces[piece] = cellsAt(table[piece][p.orientation], p.row, p.column);
+        cells.pieces[piece] = placementCells(piece, placements[piece]);
     }
     cells.turned = piecesTurnedOver(placements, ALL_PIECES);
     return cells;
@@ -255,8 +254,7 @@ std::string dateNote(const BoardCells& cells) {
 }
 
 std::string legendText(ColorDepth depth) {
-    OrientationTable table;
-    buildOrientationTable(table, 0);
+    const OrientationTable& table = orientationTable(0);
     int height = 0;
     for (const auto& row : table) {
         height = row[0].height > height ? row[0].height : height;

@@ -31,9 +31,8 @@ struct BoardCells {
     Bitboard date;    // the date's two cells, framed by » and «; 0 for no frame
 };
 
-// The cells of the eight pieces at their placements in an orientation table, and
-// which of them lie turned over.
-BoardCells coveredCells(const OrientationTable& table, const Placement (&placements)[PIECE_COUNT]);
+// The cells of the eight pieces at their placements, and which of them lie turned over.
+BoardCells coveredCells(const Placement (&placements)[PIECE_COUNT]);
 
 // A piece's letter as its cells show it: "E", in lower case when laid by the user,
 // followed by ' when it lies turned over ("e'").

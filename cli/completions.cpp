@@ -1,6 +1,7 @@
 #include "cli/completions.h"
 
 #include "cli/year_table.h"
+#include "engine/orientations.h"
 #include "engine/random.h"
 
 #include <vector>
@@ -60,7 +61,7 @@ Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int w
     for (int i = 0; i < hint.shownCount; ++i) {
         const int piece = hint.order[i];
         hint.shown |= 1u << piece;
-        shownCells |= cellsOfPiece(piece, hint.cover.placements[piece], options);
+        shownCells |= placementCells(piece, hint.cover.placements[piece]);
     }
     countCoversOf(open & ~shownCells, left & ~hint.shown, options, hint.withShown);
     return hint;
@@ -75,7 +76,7 @@ PieceSet liftingLeavesCovers(MonthDay date, std::uint16_t options, const LaidPie
         if (!hasPiece(laid.pieces, piece)) {
             continue;
         }
-        const Bitboard cells = cellsOfPiece(piece, laid.cover.placements[piece], options);
+        const Bitboard cells = placementCells(piece, laid.cover.placements[piece]);
         countCoversOf(open | cells, piecesLeft(laid) | (1u << piece), options, counts[piece]);
         leaving |= counts[piece] != 0 ? 1u << piece : 0;
     }

@@ -90,12 +90,6 @@ PieceReading refused(std::string message, std::string advice) {
 
 }  // namespace
 
-Bitboard cellsOfPiece(int piece, const Placement& placement, std::uint16_t options) {
-    const Orientation& shape =
-        placementTableFor(options).orientations[piece][placement.orientation];
-    return cellsAt(shape, placement.row, placement.column);
-}
-
 namespace {
 
 // The labels of the cells, lowest first, with the separator between them.
@@ -145,7 +139,7 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
         }
         if (const Bitboard shared = laid.cells & cells.cells; shared != 0) {
             int other = 0;
-            while ((cellsOfPiece(other, laid.cover.placements[other], options) & shared) == 0 ||
+            while ((placementCells(other, laid.cover.placements[other]) & shared) == 0 ||
                    !hasPiece(laid.pieces, other)) {
                 ++other;
             }

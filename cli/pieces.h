@@ -37,9 +37,6 @@ struct PieceReading {
 PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay date,
                             std::uint16_t options);
 
-// The cells a piece covers at a placement, by the orientation table of the options.
-Bitboard cellsOfPiece(int piece, const Placement& placement, std::uint16_t options);
-
 // The labels of the cells in the order of the board, left to right and top to
 // bottom, joined by ", ": "24, 25, 29, 30, 31".
 std::string cellsText(Bitboard cells);

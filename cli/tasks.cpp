@@ -124,7 +124,7 @@ std::string liftAdvice(const Request& request, const NoCover& facts) {
         if ((leaving & (1u << piece)) != 0) {
             const Placement& p = request.laid.cover.placements[piece];
             text += std::string("  ohne ") + pieceLetter(piece) +
-                    " (--piece=" + pieceArgument(cellsOfPiece(piece, p, request.options)) +
+                    " (--piece=" + pieceArgument(placementCells(piece, p)) +
                     "): " + coversText(facts.counts[piece]) + "\n";
         }
     }
@@ -229,7 +229,7 @@ std::string boardAndLegend(const Request& request, const Cover& cover, std::uint
     BoardCells cells{};
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((shown & (1u << piece)) != 0) {
-            cells.pieces[piece] = cellsOfPiece(piece, cover.placements[piece], request.options);
+            cells.pieces[piece] = placementCells(piece, cover.placements[piece]);
         }
     }
     cells.laid = request.laid.pieces;
@@ -404,9 +404,8 @@ std::string nextHintCommand(const Request& request, int pieces, std::uint32_t se
                                                   : "");
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((request.laid.pieces & (1u << piece)) != 0) {
-            command +=
-                " --piece=" + pieceArgument(cellsOfPiece(
-                                  piece, request.laid.cover.placements[piece], request.options));
+            command += " --piece=" +
+                       pieceArgument(placementCells(piece, request.laid.cover.placements[piece]));
         }
     }
     return command + " --hint=" + number(static_cast<std::uint64_t>(pieces)) +
@@ -459,8 +458,7 @@ std::string hintText(const Request& request, const HintAnswer& answer) {
         const int piece = hint.order[i];
         const bool turned = (answer.turned & (1u << piece)) != 0;
         text += std::string("Lege ") + pieceLetter(piece) + (turned ? " umgedreht auf " : " auf ") +
-                cellsText(cellsOfPiece(piece, hint.cover.placements[piece], request.options)) +
-                ".\n";
+                cellsText(placementCells(piece, hint.cover.placements[piece])) + ".\n";
     }
     const std::string letters = lettersText(hint.order, hint.shownCount);
     if (hint.completions == 1) {
@@ -700,12 +698,10 @@ std::string listText(const Request& request, const ListAnswer& answer) {
         text += ", die ersten " + numberText(listed);
     }
     text += "\n" + (answer.count == 0 ? noCoverText(request, answer.noCover) : "");
-    OrientationTable table;
-    buildOrientationTable(table, request.options);
     const ColorDepth color = textColor(request);
     std::uint32_t anyTurned = 0;
     for (std::uint32_t i = 0; i < listed; ++i) {
-        BoardCells cells = coveredCells(table, answer.covers[i].placements);
+        BoardCells cells = coveredCells(answer.covers[i].placements);
         cells.laid = request.laid.pieces;
         cells.turned = answer.turned[i];
         anyTurned |= answer.turned[i];

@@ -2,7 +2,6 @@
 
 #include "engine/options.h"
 #include "engine/orientations.h"
-#include "engine/placement_table.h"
 #include "look/board_geometry.h"
 #include "look/board_labels.h"
 #include "look/count_text.h"
@@ -368,8 +367,7 @@ CalendarBands bandsOf(const CalendarPicture& calendar) {
 }
 
 // The cells of every piece whose placement names an entry of its orientation table.
-BoardPicture boardOfPlacements(const OrientationTable& orientations,
-                               const Placement (&placements)[PIECE_COUNT],
+BoardPicture boardOfPlacements(const Placement (&placements)[PIECE_COUNT],
                                std::uint8_t laidPieces) {
     BoardPicture board{};
     board.laidPieces = laidPieces;
@@ -378,8 +376,7 @@ BoardPicture boardOfPlacements(const OrientationTable& orientations,
         if (placement.orientation < 0 || placement.orientation >= ORIENTATION_COUNT) {
             continue;
         }
-        board.pieceCells[piece] =
-            cellsAt(orientations[piece][placement.orientation], placement.row, placement.column);
+        board.pieceCells[piece] = placementCells(piece, placement);
     }
     return board;
 }
@@ -387,14 +384,11 @@ BoardPicture boardOfPlacements(const OrientationTable& orientations,
 }  // namespace
 
 BoardPicture boardOfState(const PuzzleState& state, std::uint8_t laidPieces) {
-    return boardOfPlacements(state.orientations, state.placements, laidPieces);
+    return boardOfPlacements(state.placements, laidPieces);
 }
 
 BoardPicture boardOfCover(const Cover& cover, std::uint8_t laidPieces) {
-    // The option word only disables entries; the cells of every entry are the same, so
-    // the table with every entry usable (built once) serves covers of either option.
-    return boardOfPlacements(placementTableFor(OPTION_ALLOW_FLIP).orientations, cover.placements,
-                             laidPieces);
+    return boardOfPlacements(cover.placements, laidPieces);
 }
 
 std::string captionHeading(const PictureCaption& caption, std::uint8_t laidPieces) {

@@ -1,6 +1,7 @@
 #include "view/board_view.h"
 
 #include "engine/bitboard.h"
+#include "engine/orientations.h"
 #include "look/board_geometry.h"
 #include "look/piece_colors.h"
 #include "view/label_text.h"
@@ -153,8 +154,7 @@ void drawPieces(HDC dc, const PuzzleState& puzzle) {
         if (placement.orientation < 0 || placement.orientation >= ORIENTATION_COUNT) {
             continue;
         }
-        const Orientation& entry = puzzle.orientations[piece][placement.orientation];
-        fillCells(dc, cellsAt(entry, placement.row, placement.column), piece);
+        fillCells(dc, placementCells(piece, placement), piece);
     }
 }
 

@@ -46,7 +46,7 @@ constexpr char LEGEND[] =
 BoardCells solvedCells(int month, int day, std::uint16_t options) {
     static PuzzleState state;
     EXPECT_TRUE(solveDate(state, month, day, options));
-    return coveredCells(state.orientations, state.placements);
+    return coveredCells(state.placements);
 }
 
 // The text as lines of characters, so that a column is one character.
@@ -95,11 +95,9 @@ TEST(CliBoardTests, PiecesJoinedLetteredAndLabelled) {
     std::uint32_t listed = 0;
     ASSERT_TRUE(listCovers(1, 1, OPTION_ALLOW_FLIP, covers, 64, listed));
     ASSERT_EQ(listed, 64u);
-    OrientationTable table;
-    buildOrientationTable(table, OPTION_ALLOW_FLIP);
     int marked = 0;
     for (const Cover& cover : covers) {
-        const BoardCells cells = coveredCells(table, cover.placements);
+        const BoardCells cells = coveredCells(cover.placements);
         const std::vector<std::u32string> lines = linesOf(boardText(cells, ColorDepth::NONE));
         ASSERT_EQ(lines.size(), 2u * BOARD_SIZE + 1);
         for (const std::u32string& line : lines) {

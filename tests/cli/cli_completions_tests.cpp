@@ -4,6 +4,7 @@
 #include "cli/completions.h"
 
 #include "engine/options.h"
+#include "engine/orientations.h"
 #include "engine/random.h"
 #include "look/piece_letters.h"
 #include "tests/support/fake_platform.h"
@@ -188,7 +189,7 @@ TEST(CliCompletionsTests, LiftingAPieceCountsTheCoversOfTheOthers) {
             }
             LaidPieces lifted = laid;
             lifted.pieces &= ~(1u << piece);
-            lifted.cells &= ~cellsOfPiece(piece, laid.cover.placements[piece], b.options);
+            lifted.cells &= ~placementCells(piece, laid.cover.placements[piece]);
             const std::size_t expected = plainCompletions(b, lifted).size();
             EXPECT_EQ(counts[piece], expected) << name;
             EXPECT_EQ(hasPiece(leaving, piece), expected != 0) << name;
@@ -209,8 +210,7 @@ TEST(CliCompletionsTests, WholeCoverIsFoundAtItsPlaceInTheList) {
         for (std::size_t i = 0; i < covers.size(); ++i) {
             std::vector<std::string> lists;
             for (int piece = PIECE_COUNT - 1; piece >= 0; --piece) {  // in any order
-                lists.push_back(
-                    pieceArgument(cellsOfPiece(piece, covers[i].placements[piece], b.options)));
+                lists.push_back(pieceArgument(placementCells(piece, covers[i].placements[piece])));
             }
             const std::vector<std::string_view> views(lists.begin(), lists.end());
             const PieceReading reading = readLaidPieces(views, date, b.options);
