@@ -2,9 +2,8 @@
 
 #include "engine/orientations.h"
 #include "look/board_labels.h"
-#include "look/piece_colors.h"
+#include "look/colors.h"
 #include "look/piece_letters.h"
-#include "picture/picture.h"
 
 #include <cstdio>
 #include <string_view>
@@ -52,10 +51,10 @@ constexpr int BASIC_COLORS[PIECE_COUNT][2] = {
 
 }  // namespace
 
-std::string backgroundSequence(PictureColor background) {
+std::string backgroundSequence(Rgb background) {
     char sequence[40];
     std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm",
-                  inkOn(background) == PICTURE_BLACK ? 30 : 97, background.red, background.green,
+                  inkOn(background) == RGB_BLACK ? 30 : 97, background.red, background.green,
                   background.blue);
     return sequence;
 }
@@ -77,10 +76,7 @@ std::string colorSequence(int piece, ColorDepth depth) {
                       BASIC_COLORS[piece][0]);
         return sequence;
     }
-    const std::uint32_t rgb = PIECE_COLORS[piece];
-    return backgroundSequence(PictureColor{static_cast<std::uint8_t>(colorRed(rgb)),
-                                           static_cast<std::uint8_t>(colorGreen(rgb)),
-                                           static_cast<std::uint8_t>(colorBlue(rgb))});
+    return backgroundSequence(PIECE_COLORS[piece]);
 }
 
 // The line as text: trailing blanks dropped, colours switched on and off around runs.

@@ -15,13 +15,13 @@
 #include "engine/bitboard.h"
 #include "engine/orientations.h"
 #include "engine/pieces.h"
-#include "picture/picture.h"
+#include "look/colors.h"
 
 #include <string>
 
 // The escape sequence of a cell in the background colour, its text in black or white as
-// reads best on it (the pictures' rule).
-std::string backgroundSequence(PictureColor background);
+// reads best on it (inkOn).
+std::string backgroundSequence(Rgb background);
 
 // The cells each piece covers; a piece that is not shown covers none.
 struct BoardCells {

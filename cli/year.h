@@ -10,7 +10,6 @@
 #include "date/calendar.h"
 #include "engine/bitboard.h"
 #include "look/count_text.h"
-#include "picture/picture.h"
 
 #include <cstdint>
 #include <string>
@@ -60,7 +59,3 @@ std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay
 // The year for scripts: a header, then "month day flip count rank" for each of the
 // 366 days in their order.
 std::string calendarTsv(const YearCounts& year, std::uint16_t options);
-
-// The year as the picture's heat map draws it: the pairs that are no day of the
-// calendar left out, the marked day framed when it is one.
-CalendarPicture calendarPicture(const YearCounts& year, std::uint16_t options, MonthDay marked);

@@ -3,7 +3,7 @@
 #include "engine/covers.h"
 #include "engine/options.h"
 #include "engine/puzzle.h"
-#include "look/piece_colors.h"
+#include "look/colors.h"
 #include "look/piece_letters.h"
 #include "tests/cli/terminal_text.h"
 
@@ -150,10 +150,10 @@ TEST(CliBoardTests, ColoursAddOnlyEscapeSequences) {
     EXPECT_EQ(withoutEscapes(basic), BOARD_OF_25_JANUARY);
     EXPECT_EQ(withoutEscapes(legendText(ColorDepth::FULL)), LEGEND);
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        const std::uint32_t rgb = PIECE_COLORS[piece];
-        const std::string sequence = "48;2;" + std::to_string(colorRed(rgb)) + ";" +
-                                     std::to_string(colorGreen(rgb)) + ";" +
-                                     std::to_string(colorBlue(rgb)) + "m";
+        const Rgb rgb = PIECE_COLORS[piece];
+        const std::string sequence = "48;2;" + std::to_string(rgb.red) + ";" +
+                                     std::to_string(rgb.green) + ";" + std::to_string(rgb.blue) +
+                                     "m";
         EXPECT_NE(full.find(sequence), std::string::npos) << piece;
     }
     for (std::size_t at = basic.find('\x1b'); at != std::string::npos;
