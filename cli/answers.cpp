@@ -39,7 +39,7 @@ BoardCells boardOf(const Question& question, const Cover& cover, std::uint32_t s
     BoardCells board{};
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((shown & (1u << piece)) != 0) {
-            board.pieces[piece] = cellsOfPiece(piece, cover.placements[piece], question.options);
+            board.pieces[piece] = placementCells(piece, cover.placements[piece]);
         }
     }
     board.laid = question.laid.pieces;
@@ -73,7 +73,7 @@ void finish(const Question& question, Answer& answer) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((question.laid.pieces & (1u << piece)) != 0) {
             answer.laidCells[piece] =
-                cellsOfPiece(piece, question.laid.cover.placements[piece], question.options);
+                placementCells(piece, question.laid.cover.placements[piece]);
         }
     }
     if (!answer.found && !answer.solve.checked) {

@@ -2,9 +2,8 @@
 
 #include "engine/orientations.h"
 #include "look/board_labels.h"
-#include "look/piece_colors.h"
+#include "look/colors.h"
 #include "look/piece_letters.h"
-#include "picture/picture.h"
 
 #include <cstdio>
 #include <string_view>
@@ -52,10 +51,10 @@ constexpr int BASIC_COLORS[PIECE_COUNT][2] = {
 
 }  // namespace
 
-std::string backgroundSequence(PictureColor background) {
+std::string backgroundSequence(Rgb background) {
     char sequence[40];
     std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm",
-                  inkOn(background) == PICTURE_BLACK ? 30 : 97, background.red, background.green,
+                  inkOn(background) == RGB_BLACK ? 30 : 97, background.red, background.green,
                   background.blue);
     return sequence;
 }
@@ -77,10 +76,7 @@ std::string colorSequence(int piece, ColorDepth depth) {
                       BASIC_COLORS[piece][0]);
         return sequence;
     }
-    const std::uint32_t rgb = PIECE_COLORS[piece];
-    return backgroundSequence(PictureColor{static_cast<std::uint8_t>(colorRed(rgb)),
-                                           static_cast<std::uint8_t>(colorGreen(rgb)),
-                                           static_cast<std::uint8_t>(colorBlue(rgb))});
+    return backgroundSequence(PIECE_COLORS[piece]);
 }
 
 // The line as text: trailing blanks dropped, colours switched on and off around runs.
@@ -200,19 +196,18 @@ const char LAID_NOTE[] = "Klein geschrieben (a bis h): die Teile, die schon lieg
 
 const char TURNED_NOTE[] = "Umgedreht, mit der Rückseite oben: jedes Teil mit ' (etwa E').\n";
 
-BoardCells coveredCells(const OrientationTable& table, const Placement (&placements)[PIECE_COUNT]) {
+BoardCells coveredCells(const Placement (&placements)[PIECE_COUNT]) {
     BoardCells cells{};
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        const Placement& p = placements[piece];
-        cells.pieces[piece] = cellsAt(table[piece][p.orientation], p.row, p.column);
+        cells.pieces[piece] = placementCells(piece, placements[piece]);
     }
     cells.turned = piecesTurnedOver(placements, ALL_PIECES);
     return cells;
 }
 
 std::string boardLetter(const BoardCells& cells, int piece) {
-    const bool laid = (cells.laid & (1u << piece)) != 0;
-    const bool turned = (cells.turned & (1u << piece)) != 0;
+    const bool laid = hasPiece(cells.laid, piece);
+    const bool turned = hasPiece(cells.turned, piece);
     return std::string(1, laid ? laidPieceLetter(piece) : pieceLetter(piece)) + (turned ? "'" : "");
 }
 
@@ -255,8 +250,7 @@ std::string dateNote(const BoardCells& cells) {
 }
 
 std::string legendText(ColorDepth depth) {
-    OrientationTable table;
-    buildOrientationTable(table, 0);
+    const OrientationTable& table = orientationTable(0);
     int height = 0;
     for (const auto& row : table) {
         height = row[0].height > height ? row[0].height : height;

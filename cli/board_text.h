@@ -15,25 +15,24 @@
 #include "engine/bitboard.h"
 #include "engine/orientations.h"
 #include "engine/pieces.h"
-#include "picture/picture.h"
+#include "look/colors.h"
 
 #include <string>
 
 // The escape sequence of a cell in the background colour, its text in black or white as
-// reads best on it (the pictures' rule).
-std::string backgroundSequence(PictureColor background);
+// reads best on it (inkOn).
+std::string backgroundSequence(Rgb background);
 
 // The cells each piece covers; a piece that is not shown covers none.
 struct BoardCells {
     Bitboard pieces[PIECE_COUNT];
-    std::uint32_t laid;    // bit i: piece i was laid by the user (--piece)
-    std::uint32_t turned;  // bit i: piece i lies turned over, its letter marked with '
-    Bitboard date;         // the date's two cells, framed by » and «; 0 for no frame
+    PieceSet laid;    // the pieces laid by the user (--piece)
+    PieceSet turned;  // the pieces that lie turned over, its letter marked with '
+    Bitboard date;    // the date's two cells, framed by » and «; 0 for no frame
 };
 
-// The cells of the eight pieces at their placements in an orientation table, and
-// which of them lie turned over.
-BoardCells coveredCells(const OrientationTable& table, const Placement (&placements)[PIECE_COUNT]);
+// The cells of the eight pieces at their placements, and which of them lie turned over.
+BoardCells coveredCells(const Placement (&placements)[PIECE_COUNT]);
 
 // A piece's letter as its cells show it: "E", in lower case when laid by the user,
 // followed by ' when it lies turned over ("e'").

@@ -1,6 +1,7 @@
 #include "cli/completions.h"
 
 #include "cli/year_table.h"
+#include "engine/orientations.h"
 #include "engine/random.h"
 
 #include <vector>
@@ -9,7 +10,7 @@ Bitboard openCells(MonthDay date, const LaidPieces& laid) {
     return dateFreeCells(date.month, date.day) & ~laid.cells;
 }
 
-std::uint32_t piecesLeft(const LaidPieces& laid) { return ALL_PIECES & ~laid.pieces; }
+PieceSet piecesLeft(const LaidPieces& laid) { return ALL_PIECES & ~laid.pieces; }
 
 std::uint32_t completionCount(MonthDay date, std::uint16_t options, const LaidPieces& laid) {
     if (laid.pieces == 0) {
@@ -30,7 +31,7 @@ Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int w
     Hint hint{};
     hint.cover = laid.cover;
     const Bitboard open = openCells(date, laid);
-    const std::uint32_t left = piecesLeft(laid);
+    const PieceSet left = piecesLeft(laid);
     SplitMix64 random = seededRandom(seed);
     // A cover drawn at random, as the engine's randomCoverOf draws it, from a count that
     // the year's table gives when no piece is laid, and that is counted only once.
@@ -43,7 +44,7 @@ Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int w
         return hint;
     }
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if ((left & (1u << piece)) != 0) {
+        if (hasPiece(left, piece)) {
             hint.order[hint.orderCount++] = piece;
         }
     }
@@ -60,22 +61,22 @@ Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int w
     for (int i = 0; i < hint.shownCount; ++i) {
         const int piece = hint.order[i];
         hint.shown |= 1u << piece;
-        shownCells |= cellsOfPiece(piece, hint.cover.placements[piece], options);
+        shownCells |= placementCells(piece, hint.cover.placements[piece]);
     }
     countCoversOf(open & ~shownCells, left & ~hint.shown, options, hint.withShown);
     return hint;
 }
 
-std::uint32_t liftingLeavesCovers(MonthDay date, std::uint16_t options, const LaidPieces& laid,
-                                  std::uint32_t (&counts)[PIECE_COUNT]) {
-    std::uint32_t leaving = 0;
+PieceSet liftingLeavesCovers(MonthDay date, std::uint16_t options, const LaidPieces& laid,
+                             std::uint32_t (&counts)[PIECE_COUNT]) {
+    PieceSet leaving = 0;
     const Bitboard open = openCells(date, laid);
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         counts[piece] = 0;
-        if ((laid.pieces & (1u << piece)) == 0) {
+        if (!hasPiece(laid.pieces, piece)) {
             continue;
         }
-        const Bitboard cells = cellsOfPiece(piece, laid.cover.placements[piece], options);
+        const Bitboard cells = placementCells(piece, laid.cover.placements[piece]);
         countCoversOf(open | cells, piecesLeft(laid) | (1u << piece), options, counts[piece]);
         leaving |= counts[piece] != 0 ? 1u << piece : 0;
     }

@@ -18,7 +18,7 @@
 Bitboard openCells(MonthDay date, const LaidPieces& laid);
 
 // The pieces not laid yet, one bit per piece index.
-std::uint32_t piecesLeft(const LaidPieces& laid);
+PieceSet piecesLeft(const LaidPieces& laid);
 
 // The number of completions.
 std::uint32_t completionCount(MonthDay date, std::uint16_t options, const LaidPieces& laid);
@@ -37,7 +37,7 @@ struct Hint {
     int order[PIECE_COUNT];     // the pieces not laid yet, in the order they are shown
     int orderCount;             // how many pieces there are in order
     int shownCount;             // the first shownCount of them are shown
-    std::uint32_t shown;        // and as bits
+    PieceSet shown;             // and as a set
     std::uint32_t completions;  // completions of the date
     std::uint32_t withShown;    // completions that hold the shown pieces where they lie
 };
@@ -49,8 +49,8 @@ Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int w
 // For each laid piece, how many completions there are when it alone is lifted
 // (counts[i] for piece i, 0 for pieces not laid); the bits of the pieces whose lifting
 // leaves at least one.
-std::uint32_t liftingLeavesCovers(MonthDay date, std::uint16_t options, const LaidPieces& laid,
-                                  std::uint32_t (&counts)[PIECE_COUNT]);
+PieceSet liftingLeavesCovers(MonthDay date, std::uint16_t options, const LaidPieces& laid,
+                             std::uint32_t (&counts)[PIECE_COUNT]);
 
 // Where a cover of the date stands in the list of all its covers, as --list numbers
 // them (from 1), and how many there are; position 0 when it is none of them.

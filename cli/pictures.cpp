@@ -2,6 +2,9 @@
 
 #include "cli/arguments.h"
 #include "cli/console.h"
+#include "cli/dates.h"
+#include "engine/options.h"
+#include "look/heading_text.h"
 
 namespace {
 
@@ -55,4 +58,23 @@ bool writeShownPicture(const Picture& picture, PictureFormat format, const std::
     messageLine("Das Bild ließ sich nicht schreiben: " + quoted(path) + ".");
     writeText(Stream::MESSAGES, reasonOf(result));
     return false;
+}
+
+CalendarPicture calendarPicture(const YearCounts& year, std::uint16_t options, MonthDay marked) {
+    CalendarPicture picture{};
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        for (int day = 1; day <= DAY_COUNT; ++day) {
+            const MonthDay date{month, day};
+            picture.counts[month - 1][day - 1] =
+                isCalendarDay(date) ? static_cast<int>(countOn(year, date)) : CALENDAR_NO_DATE;
+        }
+    }
+    if (marked.month != 0 && isCalendarDay(marked)) {
+        picture.todayMonth = marked.month;
+        picture.todayDay = marked.day;
+        picture.markText = dateText(marked.month, marked.day) + ": " + yearPlaceText(year, marked);
+    }
+    picture.title = std::string("Lösungen je Tag, ") +
+                    ((options & OPTION_ALLOW_FLIP) != 0 ? "mit" : "ohne") + " Rückseiten";
+    return picture;
 }

@@ -1,9 +1,15 @@
 // The picture of what a command shows, written where --png or --svg says.
 #pragma once
 
+#include "cli/year.h"
 #include "picture/picture.h"
 
+#include <cstdint>
 #include <string>
+
+// The year as the picture's heat map draws it: the pairs that are no day of the
+// calendar left out, the marked day framed when it is one.
+CalendarPicture calendarPicture(const YearCounts& year, std::uint16_t options, MonthDay marked);
 
 // Writes the picture to the file at path, or to standard output for "-". A file
 // written is named on standard error with its size in pixels. When it cannot be

@@ -90,12 +90,6 @@ PieceReading refused(std::string message, std::string advice) {
 
 }  // namespace
 
-Bitboard cellsOfPiece(int piece, const Placement& placement, std::uint16_t options) {
-    const Orientation& shape =
-        placementTableFor(options).orientations[piece][placement.orientation];
-    return cellsAt(shape, placement.row, placement.column);
-}
-
 namespace {
 
 // The labels of the cells, lowest first, with the separator between them.
@@ -138,15 +132,15 @@ PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay
             break;
         }
         const int piece = found.piece;
-        if ((laid.pieces & (1u << piece)) != 0) {
+        if (hasPiece(laid.pieces, piece)) {
             return refused(std::string("Das Teil ") + pieceLetter(piece) +
                                " liegt schon: " + argumentOf(list) + ".",
                            "Gelegt ist es mit --piece=" + std::string(listOfPiece[piece]) + ".\n");
         }
         if (const Bitboard shared = laid.cells & cells.cells; shared != 0) {
             int other = 0;
-            while ((cellsOfPiece(other, laid.cover.placements[other], options) & shared) == 0 ||
-                   (laid.pieces & (1u << other)) == 0) {
+            while ((placementCells(other, laid.cover.placements[other]) & shared) == 0 ||
+                   !hasPiece(laid.pieces, other)) {
                 ++other;
             }
             return refused(std::string(1, pieceLetter(other)) + " und " + pieceLetter(piece) +

@@ -20,9 +20,9 @@
 #include <vector>
 
 struct LaidPieces {
-    std::uint32_t pieces;  // bit i: piece i is laid
-    Cover cover;           // where each laid piece lies; the others as in Cover{}
-    Bitboard cells;        // the cells of all laid pieces
+    PieceSet pieces;  // the pieces laid
+    Cover cover;      // where each laid piece lies; the others as in Cover{}
+    Bitboard cells;   // the cells of all laid pieces
 };
 
 // The outcome of reading the lists of --piece.
@@ -36,9 +36,6 @@ struct PieceReading {
 // with turned-over pieces only when the option word allows them.
 PieceReading readLaidPieces(const std::vector<std::string_view>& lists, MonthDay date,
                             std::uint16_t options);
-
-// The cells a piece covers at a placement, by the orientation table of the options.
-Bitboard cellsOfPiece(int piece, const Placement& placement, std::uint16_t options);
 
 // The labels of the cells in the order of the board, left to right and top to
 // bottom, joined by ", ": "24, 25, 29, 30, 31".

@@ -6,6 +6,7 @@
 #include "cli/year_table.h"
 #include "engine/options.h"
 #include "look/board_labels.h"
+#include "look/colors.h"
 #include "look/heading_text.h"
 #include "look/rank_bands.h"
 
@@ -268,23 +269,4 @@ std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay
                 dayName(marked) + ": " + yearPlaceText(year, marked) + "\n";
     }
     return text;
-}
-
-CalendarPicture calendarPicture(const YearCounts& year, std::uint16_t options, MonthDay marked) {
-    CalendarPicture picture{};
-    for (int month = 1; month <= MONTH_COUNT; ++month) {
-        for (int day = 1; day <= DAY_COUNT; ++day) {
-            const MonthDay date{month, day};
-            picture.counts[month - 1][day - 1] =
-                isCalendarDay(date) ? static_cast<int>(countOn(year, date)) : CALENDAR_NO_DATE;
-        }
-    }
-    if (marked.month != 0 && isCalendarDay(marked)) {
-        picture.todayMonth = marked.month;
-        picture.todayDay = marked.day;
-        picture.markText = dayName(marked) + ": " + yearPlaceText(year, marked);
-    }
-    picture.title = std::string("Lösungen je Tag, ") +
-                    ((options & OPTION_ALLOW_FLIP) != 0 ? "mit" : "ohne") + " Rückseiten";
-    return picture;
 }

@@ -10,7 +10,6 @@
 #include "date/calendar.h"
 #include "engine/bitboard.h"
 #include "look/count_text.h"
-#include "picture/picture.h"
 
 #include <cstdint>
 #include <string>
@@ -57,6 +56,3 @@ std::string headingPlaceText(const YearCounts& year, MonthDay date);
 std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay marked,
                          ColorDepth depth, int columns);
 
-// The year as the picture's heat map draws it: the pairs that are no day of the
-// calendar left out, the marked day framed when it is one.
-CalendarPicture calendarPicture(const YearCounts& year, std::uint16_t options, MonthDay marked);

@@ -6,6 +6,7 @@
 // 1-31, so that stepping visits all 372 pairs the board can show.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 struct MonthDay {
@@ -21,6 +22,7 @@ constexpr bool isLeapYear(std::int32_t year) {
 // The number of days of a month (1-12) in a year of the Gregorian calendar.
 constexpr std::int32_t daysInMonth(std::int32_t year, std::int32_t month) {
     constexpr std::int32_t DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    assert(month >= 1 && month <= 12);
     return (month == 2 && isLeapYear(year)) ? 29 : DAYS[month - 1];
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 using Bitboard = std::uint64_t;
@@ -36,7 +37,10 @@ constexpr int cellCount(Bitboard cells) {
 }
 
 // The lowest cell of a non-empty set of cells, as a bit index.
-constexpr int lowestCell(Bitboard cells) { return std::countr_zero(cells); }
+constexpr int lowestCell(Bitboard cells) {
+    assert(cells != 0);
+    return std::countr_zero(cells);
+}
 
 // The lowest cell of a set of cells as a set of its own; empty for an empty set.
 constexpr Bitboard lowestBit(Bitboard cells) { return cells & (~cells + 1); }
@@ -93,8 +97,14 @@ constexpr int monthColumn(int month) { return (month - 1) % MONTHS_IN_A_ROW; }
 constexpr int dayRow(int day) { return MONTH_ROW_COUNT + (day - 1) / DAYS_IN_A_ROW; }
 constexpr int dayColumn(int day) { return (day - 1) % DAYS_IN_A_ROW; }
 
-constexpr Bitboard monthCell(int month) { return cellAt(monthRow(month), monthColumn(month)); }
-constexpr Bitboard dayCell(int day) { return cellAt(dayRow(day), dayColumn(day)); }
+constexpr Bitboard monthCell(int month) {
+    assert(month >= 1 && month <= MONTH_COUNT);
+    return cellAt(monthRow(month), monthColumn(month));
+}
+constexpr Bitboard dayCell(int day) {
+    assert(day >= 1 && day <= DAY_COUNT);
+    return cellAt(dayRow(day), dayColumn(day));
+}
 
 // True for a month 1-12 and a day 1-31: every month has 31 days on the board.
 constexpr bool isBoardDate(int month, int day) {

@@ -98,19 +98,18 @@ CoverWalk startWalk(const PlacementTable& table, WalkGoal goal) {
     return w;
 }
 
-bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
+bool coverExists(const PlacementTable& table, Bitboard freeCells, PieceSet pieces) {
     Cover cover{};
     return findCover(table, freeCells, pieces, cover);
 }
 
-bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
-               Cover& cover) {
+bool findCover(const PlacementTable& table, Bitboard freeCells, PieceSet pieces, Cover& cover) {
     CoverWalk w = startWalk(table, WalkGoal::FIND_ONE);
     walkCovers(w, freeCells | pieceBits(pieces));
     if (!w.done) {
         return false;
     }
-    for (std::uint32_t left = pieces; left != 0;) {
+    for (PieceSet left = pieces; left != 0;) {
         const int placed = popLowestPiece(left);
         cover.placements[placed] = w.chosen[placed];
     }

@@ -19,11 +19,11 @@
 #include <cstdint>
 
 // True when the pieces can cover exactly the free cells.
-bool coverExists(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
+bool coverExists(const PlacementTable& table, Bitboard freeCells, PieceSet pieces);
 
 // Like coverExists, and on a cover writes where those pieces lie into the cover;
 // the placements of other pieces stay as they are.
-bool findCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces, Cover& cover);
+bool findCover(const PlacementTable& table, Bitboard freeCells, PieceSet pieces, Cover& cover);
 
 // What a walk is after: the first cover it meets, the number of all covers, or the
 // first covers in the order of the plain search.
@@ -84,7 +84,7 @@ inline void findNextEntries(const PlacementTable& table, Bitboard open, NextEntr
     next.masks = table.byPieceMask;
     const Bitboard* const masks = table.byPieceMask;
     int count = 0;
-    const std::uint32_t left = piecesIn(open);
+    const PieceSet left = piecesIn(open);
     const int end = group[std::bit_width(left)];
     for (int i = group[lowestPiece(left)]; i < end; ++i) {
         const std::uint16_t at = entry[i];

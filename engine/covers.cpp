@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr int cellsOfPieces(std::uint32_t pieces) {
+constexpr int cellsOfPieces(PieceSet pieces) {
     int cells = 0;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if ((pieces & (1u << piece)) != 0) {
+        if (hasPiece(pieces, piece)) {
             cells += cellCount(PIECE_SHAPES[piece]);
         }
     }
@@ -17,17 +17,17 @@ constexpr int cellsOfPieces(std::uint32_t pieces) {
 }
 
 // True for a question the walk can take: board cells and pieces alone.
-constexpr bool isQuestion(Bitboard freeCells, std::uint32_t pieces) {
+constexpr bool isQuestion(Bitboard freeCells, PieceSet pieces) {
     return (freeCells & ~FULL_BOARD) == 0 && (pieces & ~ALL_PIECES) == 0;
 }
 
 // The walk never lays more pieces than fill the cells, but it would end a cover with
 // pieces still left over: so a question whose sizes differ is answered before it.
-constexpr bool sizesMatch(Bitboard freeCells, std::uint32_t pieces) {
+constexpr bool sizesMatch(Bitboard freeCells, PieceSet pieces) {
     return cellCount(freeCells) == cellsOfPieces(pieces);
 }
 
-std::uint32_t countWith(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
+std::uint32_t countWith(const PlacementTable& table, Bitboard freeCells, PieceSet pieces) {
     CoverWalk w = startWalk(table, WalkGoal::COUNT);
     walkCovers(w, freeCells | pieceBits(pieces));
     return w.count;
@@ -35,7 +35,7 @@ std::uint32_t countWith(const PlacementTable& table, Bitboard freeCells, std::ui
 
 }  // namespace
 
-bool countCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
+bool countCoversOf(Bitboard freeCells, PieceSet pieces, std::uint16_t options,
                    std::uint32_t& count) {
     if (!isQuestion(freeCells, pieces)) {
         return false;
@@ -45,8 +45,8 @@ bool countCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t optio
     return true;
 }
 
-bool listCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
-                  const Cover& laid, Cover* covers, std::uint32_t capacity, std::uint32_t& listed) {
+bool listCoversOf(Bitboard freeCells, PieceSet pieces, std::uint16_t options, const Cover& laid,
+                  Cover* covers, std::uint32_t capacity, std::uint32_t& listed) {
     if (!isQuestion(freeCells, pieces)) {
         return false;
     }
@@ -65,13 +65,13 @@ bool listCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t option
     return true;
 }
 
-bool firstCoverOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options, Cover& cover) {
+bool firstCoverOf(Bitboard freeCells, PieceSet pieces, std::uint16_t options, Cover& cover) {
     return isQuestion(freeCells, pieces) && sizesMatch(freeCells, pieces) &&
            findFirstCover(placementTableFor(options), freeCells, pieces, cover);
 }
 
-bool coverAtIndexOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
-                    std::uint32_t index, Cover& cover) {
+bool coverAtIndexOf(Bitboard freeCells, PieceSet pieces, std::uint16_t options, std::uint32_t index,
+                    Cover& cover) {
     if (!isQuestion(freeCells, pieces) || !sizesMatch(freeCells, pieces)) {
         return false;
     }
@@ -79,7 +79,7 @@ bool coverAtIndexOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t opti
     // holds the cover sought; then on with the index among its own.
     const PlacementTable& table = placementTableFor(options);
     Cover found{};
-    for (std::uint32_t left = pieces; left != 0;) {
+    for (PieceSet left = pieces; left != 0;) {
         const int piece = popLowestPiece(left);  // left: the pieces after it
         int chosen = -1;
         for (int i = table.pieceStart[piece]; i < table.pieceStart[piece + 1] && chosen < 0; ++i) {
@@ -104,15 +104,15 @@ bool coverAtIndexOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t opti
     if (index != 0) {
         return false;  // no pieces asked for: the one cover is at index 0
     }
-    for (std::uint32_t left = pieces; left != 0;) {
+    for (PieceSet left = pieces; left != 0;) {
         const int piece = popLowestPiece(left);
         cover.placements[piece] = found.placements[piece];
     }
     return true;
 }
 
-bool randomCoverOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
-                   SplitMix64& random, Cover& cover) {
+bool randomCoverOf(Bitboard freeCells, PieceSet pieces, std::uint16_t options, SplitMix64& random,
+                   Cover& cover) {
     std::uint32_t count = 0;
     if (!countCoversOf(freeCells, pieces, options, count) || count == 0) {
         return false;

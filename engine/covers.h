@@ -42,26 +42,26 @@ bool listCovers(std::int32_t month, std::int32_t day, std::uint16_t options, Cov
 // completed. False from a single cover leaves it as it was.
 
 // The number of covers.
-bool countCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
+bool countCoversOf(Bitboard freeCells, PieceSet pieces, std::uint16_t options,
                    std::uint32_t& count);
 
 // The first covers, at most capacity of them, in order into the caller's buffer;
 // listed says how many were written: all covers when they fit.
-bool listCoversOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
-                  const Cover& laid, Cover* covers, std::uint32_t capacity, std::uint32_t& listed);
+bool listCoversOf(Bitboard freeCells, PieceSet pieces, std::uint16_t options, const Cover& laid,
+                  Cover* covers, std::uint32_t capacity, std::uint32_t& listed);
 
 // The first cover in order; false when refused or there is none.
-bool firstCoverOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options, Cover& cover);
+bool firstCoverOf(Bitboard freeCells, PieceSet pieces, std::uint16_t options, Cover& cover);
 
 // The cover at index (from 0) in order, found by counting the covers below each
 // placement of each piece in turn, without listing them; false when refused or there
 // are no more than index covers.
-bool coverAtIndexOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
-                    std::uint32_t index, Cover& cover);
+bool coverAtIndexOf(Bitboard freeCells, PieceSet pieces, std::uint16_t options, std::uint32_t index,
+                    Cover& cover);
 
 // A cover chosen with equal chances among all of them: the one at an index drawn
 // with randomBelow from the generator, after counting them. False when refused or
 // there is none; then the generator has not moved either. Seeded the same, the
 // generator gives the same cover on every platform.
-bool randomCoverOf(Bitboard freeCells, std::uint32_t pieces, std::uint16_t options,
-                   SplitMix64& random, Cover& cover);
+bool randomCoverOf(Bitboard freeCells, PieceSet pieces, std::uint16_t options, SplitMix64& random,
+                   Cover& cover);

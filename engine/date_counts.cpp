@@ -17,7 +17,7 @@ constexpr int piecesLeft(Bitboard open) { return cellCount(open & ~FULL_BOARD); 
 
 // True when the region fits once one of the hole cells is taken out of it.
 bool fitsWithHoleIn(const PlacementTable& table, Bitboard region, Bitboard holeCells,
-                    std::uint32_t pieces) {
+                    PieceSet pieces) {
     if (holeCells == 0) {
         return false;
     }
@@ -33,7 +33,7 @@ bool fitsWithHoleIn(const PlacementTable& table, Bitboard region, Bitboard holeC
 }
 
 // True when the region fits once a month cell and a day cell are taken out of it.
-bool fitsWithBothHoles(const PlacementTable& table, Bitboard region, std::uint32_t pieces) {
+bool fitsWithBothHoles(const PlacementTable& table, Bitboard region, PieceSet pieces) {
     Bitboard months = region & MONTH_CELLS;
     const Bitboard days = region & DAY_CELLS;
     if (months == 0 || days == 0) {
@@ -52,7 +52,7 @@ bool fitsWithBothHoles(const PlacementTable& table, Bitboard region, std::uint32
 
 // regionsFit with holes still to choose: false when the regions cannot all fit with
 // each hole in one of them. A region that fits as it is takes none.
-bool regionsFitWithHoles(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+bool regionsFitWithHoles(const PlacementTable& table, Bitboard freeCells, PieceSet pieces,
                          unsigned pending) {
     unsigned taken = 0;
     while (freeCells != 0) {
@@ -200,7 +200,7 @@ void branch(DateWalk& d, Bitboard open, unsigned pending) {
         group = &table.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
         masks = table.onSideMask;
     }
-    for (std::uint32_t left = piecesIn(open); left != 0;) {
+    for (PieceSet left = piecesIn(open); left != 0;) {
         const int piece = popLowestPiece(left);
         for (int i = group[piece]; i < group[piece + 1]; ++i) {
             if ((masks[i] & ~open) != 0) {

@@ -21,22 +21,10 @@ bool sameOrientations(const OrientationTable& a, const OrientationTable& b) {
 
 constexpr int P_PIECE = 1;
 
-// Of the two option words' tables, only the one with turned-over pieces has the P's
-// first turned-over orientation in use.
-
-constexpr bool turnedOverPTellsTheTables() {
-    OrientationTable withFlip{};
-    OrientationTable withoutFlip{};
-    buildOrientationTable(withFlip, OPTION_ALLOW_FLIP);
-    buildOrientationTable(withoutFlip, 0);
-    return isUsable(withFlip[P_PIECE][FIRST_TURNED_OVER]) &&
-           !isUsable(withoutFlip[P_PIECE][FIRST_TURNED_OVER]);
-}
-
-static_assert(turnedOverPTellsTheTables());
-
-// The placement table made from the same orientations as the state's, if any: the
-// P tells which one it can be. Only that one is filled.
+// The placement table made from the same orientations as the state's, if any: of the
+// two option words' tables only the one with turned-over pieces has the P's first
+// turned-over orientation in use (engine/orientations.cpp checks it), so the P tells which
+// one it can be. Only that one is filled.
 const PlacementTable* tableFor(const PuzzleState& state) {
     const std::uint16_t options =
         isUsable(state.orientations[P_PIECE][FIRST_TURNED_OVER]) ? OPTION_ALLOW_FLIP : 0;

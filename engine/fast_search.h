@@ -12,6 +12,6 @@
 // Piece by piece (findFirstCover in engine/first_cover.h), it takes the first placement of the
 // piece, in the order of the plain search, on which the pieces after it can still cover the rest;
 // so it only passes over placements beneath which the plain search finds no cover either. It
-// expects depth 0 and an orientation table built by buildOrientationTable, and hands any other
+// expects depth 0 and one of the two orientation tables (orientationTable), and hands any other
 // state to searchPlacements.
 bool searchFirstCover(PuzzleState& state);

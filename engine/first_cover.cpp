@@ -4,7 +4,7 @@
 #include "engine/least_placement.h"
 #include "engine/regions.h"
 
-bool findFirstCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+bool findFirstCover(const PlacementTable& table, Bitboard freeCells, PieceSet pieces,
                     Cover& cover) {
     // known: a cover with the pieces chosen so far where they lie, once there is one.
     // The answer for a piece never lies after its place in known, so the placements
@@ -16,7 +16,7 @@ bool findFirstCover(const PlacementTable& table, Bitboard freeCells, std::uint32
     bool haveKnown = false;
     int settled = -1;  // the piece whose place in known is its answer
     Cover first{};
-    for (std::uint32_t left = pieces; left != 0;) {
+    for (PieceSet left = pieces; left != 0;) {
         const int piece = popLowestPiece(left);  // left: the pieces after it
         const int knownRank = haveKnown ? placementRank(known.placements[piece]) : -1;
         int chosen = -1;
@@ -39,7 +39,8 @@ bool findFirstCover(const PlacementTable& table, Bitboard freeCells, std::uint32
                                                                PLACEMENT_RANK_END, known)
                                      : findCover(table, rest, left, known);
             if (covered) {
-                settled = haveKnown ? -1 : lowestPiece(left);
+                // With no piece after it, no piece is settled.
+                settled = haveKnown || left == 0 ? -1 : lowestPiece(left);
                 known.placements[piece] = p;
                 haveKnown = true;
                 chosen = i;
@@ -56,7 +57,7 @@ bool findFirstCover(const PlacementTable& table, Bitboard freeCells, std::uint32
     if (freeCells != 0) {
         return false;  // no pieces asked for, and cells left
     }
-    for (std::uint32_t left = pieces; left != 0;) {
+    for (PieceSet left = pieces; left != 0;) {
         const int piece = popLowestPiece(left);
         cover.placements[piece] = first.placements[piece];
     }

@@ -11,5 +11,4 @@
 // The first cover of the pieces in the order of the plain search: piece by piece,
 // the first placement on which the pieces after it can still cover the rest. Writes
 // the placements of those pieces alone into the cover.
-bool findFirstCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
-                    Cover& cover);
+bool findFirstCover(const PlacementTable& table, Bitboard freeCells, PieceSet pieces, Cover& cover);

@@ -46,7 +46,7 @@ void walkLeast(LeastWalk& l, Bitboard open, int firstFit, bool oneRegion) {
         if (e.piece == l.piece && i >= l.entryBound) {
             continue;
         }
-        const std::uint32_t restPieces = piecesIn(rest);
+        const PieceSet restPieces = piecesIn(rest);
         bool restIsOne = false;
         if (!restFitsAfter(table, rest & FULL_BOARD, restPieces, next.masks[i] & FULL_BOARD,
                            oneRegion, restIsOne)) {
@@ -76,9 +76,9 @@ void walkLeast(LeastWalk& l, Bitboard open, int firstFit, bool oneRegion) {
 
 }  // namespace
 
-bool findLeastPlacementCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+bool findLeastPlacementCover(const PlacementTable& table, Bitboard freeCells, PieceSet pieces,
                              int piece, int rankBound, Cover& cover) {
-    if (piece < 0 || piece >= PIECE_COUNT || (pieces & (1u << piece)) == 0) {
+    if (piece < 0 || piece >= PIECE_COUNT || !hasPiece(pieces, piece)) {
         return false;
     }
     int entryBound = table.pieceStart[piece];
@@ -94,7 +94,7 @@ bool findLeastPlacementCover(const PlacementTable& table, Bitboard freeCells, st
     if (!l.found) {
         return false;
     }
-    for (std::uint32_t left = pieces; left != 0;) {
+    for (PieceSet left = pieces; left != 0;) {
         const int placed = popLowestPiece(left);
         cover.placements[placed] = l.best.placements[placed];
     }

@@ -15,5 +15,5 @@
 // False, with the cover untouched, when no cover has piece below rankBound or piece
 // is not among the pieces. As for findCover, the free cells are as many as the
 // pieces' cells.
-bool findLeastPlacementCover(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+bool findLeastPlacementCover(const PlacementTable& table, Bitboard freeCells, PieceSet pieces,
                              int piece, int rankBound, Cover& cover);

@@ -3,11 +3,12 @@
 // apart. Entries that repeat an earlier one of the same piece are disabled, and so
 // are entries 4-7 unless turned-over pieces are allowed.
 //
-// Everything here is constexpr so that tables can be checked at compile time; the
-// search still rebuilds its table at every solve.
+// Everything here is constexpr so that tables can be made and checked at compile time.
 //
 // buildOrientations fills one piece's row; buildOrientationTable fills the whole
-// table, every piece's row, as the search, the placement tables and the tools use it.
+// table, every piece's row. The engine makes both option words' tables once, at compile
+// time: orientationTable hands them out, and placementCells gives the cells of any
+// placement.
 #pragma once
 
 #include "engine/options.h"
@@ -116,6 +117,14 @@ constexpr void buildOrientationTable(OrientationTable& table, std::uint16_t opti
     }
 }
 
+// The table of the option word, as the engine made it at compile time.
+const OrientationTable& orientationTable(std::uint16_t options);
+
+// The cells of a piece at a placement whose orientation is an entry of its row (0-7),
+// whatever the option word: both tables have the same cells in every entry, and only
+// tell by their widths which entries are in use.
+Bitboard placementCells(int piece, const Placement& placement);
+
 // For each piece, bit k set when entry k of its row lies turned over: an entry of the
 // mirror image's rotations whose cells none of the piece's own rotations (entries 0-3)
 // covers. Repeats of such an entry count too; the rectangle, the U and the V are their
@@ -154,11 +163,10 @@ constexpr bool isTurnedOver(int piece, int orientation) {
 }
 
 // The pieces of a set that lie turned over at their placements.
-constexpr std::uint32_t piecesTurnedOver(const Placement (&placements)[PIECE_COUNT],
-                                         std::uint32_t pieces) {
-    std::uint32_t turned = 0;
+constexpr PieceSet piecesTurnedOver(const Placement (&placements)[PIECE_COUNT], PieceSet pieces) {
+    PieceSet turned = 0;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if ((pieces & (1u << piece)) != 0 && isTurnedOver(piece, placements[piece].orientation)) {
+        if (hasPiece(pieces, piece) && isTurnedOver(piece, placements[piece].orientation)) {
             turned |= 1u << piece;
         }
     }

@@ -6,20 +6,33 @@
 #include "engine/bitboard.h"
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 constexpr int PIECE_COUNT = 8;
 constexpr int ORIENTATION_COUNT = 8;  // entries per piece in the orientation table
 
-// All eight pieces, one bit per piece index, as every set of pieces is.
-constexpr std::uint32_t ALL_PIECES = (1u << PIECE_COUNT) - 1;
+// A set of pieces: bit i for piece i.
+using PieceSet = std::uint32_t;
+
+// All eight pieces.
+constexpr PieceSet ALL_PIECES = (1u << PIECE_COUNT) - 1;
+
+// True when the piece (0-7) is in the set.
+constexpr bool hasPiece(PieceSet set, int piece) {
+    assert(piece >= 0 && piece < PIECE_COUNT);
+    return (set & (1u << piece)) != 0;
+}
 
 // The lowest piece of a non-empty set of pieces.
-constexpr int lowestPiece(std::uint32_t pieces) { return std::countr_zero(pieces); }
+constexpr int lowestPiece(PieceSet pieces) {
+    assert(pieces != 0);
+    return std::countr_zero(pieces);
+}
 
 // The lowest piece of a non-empty set of pieces, taken out of the set: the pieces of a
 // set one by one, in the order in which the search lays them.
-constexpr int popLowestPiece(std::uint32_t& pieces) {
+constexpr int popLowestPiece(PieceSet& pieces) {
     const int piece = lowestPiece(pieces);
     pieces &= pieces - 1;
     return piece;

@@ -170,7 +170,12 @@ const PlacementTable& filledTable(Store& s, std::uint16_t options) {
     }
     PlacementTable& t = s.table;
     t.options = options;
-    buildOrientationTable(t.orientations, options);
+    const OrientationTable& made = orientationTable(options);
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        for (int o = 0; o < ORIENTATION_COUNT; ++o) {
+            t.orientations[piece][o] = made[piece][o];
+        }
+    }
     forEachBoardPlacement(
         t.orientations, [&s, &t](int piece, int o, int row, int column, Bitboard cells) {
             s.byPiece[t.count] = BoardPlacement{

@@ -26,11 +26,11 @@
 // piece is still left.
 constexpr int PIECE_BIT_SHIFT = GRID_SIZE * (GRID_SIZE - 1);
 
-constexpr Bitboard pieceBits(std::uint32_t pieces) { return Bitboard{pieces} << PIECE_BIT_SHIFT; }
+constexpr Bitboard pieceBits(PieceSet pieces) { return Bitboard{pieces} << PIECE_BIT_SHIFT; }
 
 // The pieces whose bits a word holds: back from pieceBits.
-constexpr std::uint32_t piecesIn(Bitboard word) {
-    return static_cast<std::uint32_t>(word >> PIECE_BIT_SHIFT);
+constexpr PieceSet piecesIn(Bitboard word) {
+    return static_cast<PieceSet>(word >> PIECE_BIT_SHIFT);
 }
 
 static_assert((pieceBits((1u << PIECE_COUNT) - 1) & FULL_BOARD) == 0);

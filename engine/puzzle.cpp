@@ -4,32 +4,13 @@
 #include "engine/platform.h"
 #include "engine/report.h"
 
-namespace {
-
-struct MadeOrientations {
-    OrientationTable table;
-};
-
-constexpr MadeOrientations madeFor(std::uint16_t options) {
-    MadeOrientations made{};
-    buildOrientationTable(made.table, options);
-    return made;
-}
-
-// Both option words' tables, made at compile time: a solve copies its own.
-constexpr MadeOrientations WITH_FLIP = madeFor(OPTION_ALLOW_FLIP);
-constexpr MadeOrientations WITHOUT_FLIP = madeFor(0);
-
-}  // namespace
-
 bool solveDateUsing(PuzzleState& state, std::int32_t month, std::int32_t day, std::uint16_t options,
                     SearchFunction search) {
     if (!setupBoard(state, month, day)) {
         return false;
     }
     const std::uint32_t start = platformTickCount();
-    const OrientationTable& made =
-        ((options & OPTION_ALLOW_FLIP) != 0 ? WITH_FLIP : WITHOUT_FLIP).table;
+    const OrientationTable& made = orientationTable(options);
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         for (int o = 0; o < ORIENTATION_COUNT; ++o) {
             state.orientations[piece][o] = made[piece][o];

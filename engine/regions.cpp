@@ -1,6 +1,6 @@
 #include "engine/regions.h"
 
-bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces) {
+bool regionsFit(const PlacementTable& table, Bitboard freeCells, PieceSet pieces) {
     // A free cell without a free neighbour first: it costs no flood fill.
     if ((freeCells & ~neighbours(freeCells)) != 0) {
         return false;
@@ -15,8 +15,7 @@ bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t p
     return true;
 }
 
-bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
-              bool& oneRegion) {
+bool restFits(const PlacementTable& table, Bitboard freeCells, PieceSet pieces, bool& oneRegion) {
     oneRegion = false;
     if ((freeCells & ~neighbours(freeCells)) != 0) {
         return false;

@@ -46,7 +46,7 @@ constexpr Bitboard regionOf(Bitboard seed, Bitboard freeCells) {
 // six cells that is no placement of a piece left, or a larger one whose size is
 // neither a multiple of 5 nor, while the six-cell rectangle (piece 0) is left, a
 // multiple of 5 plus 6. True for no cells at all.
-inline bool regionFits(const PlacementTable& table, Bitboard region, std::uint32_t pieces) {
+inline bool regionFits(const PlacementTable& table, Bitboard region, PieceSet pieces) {
     if (region == 0) {
         return true;
     }
@@ -57,27 +57,26 @@ inline bool regionFits(const PlacementTable& table, Bitboard region, std::uint32
     if (size <= RECTANGLE_CELLS) {
         // A region's cells are all board cells, so a piece of its shape lies there.
         const int piece = pieceOfShape(table, region);
-        return piece >= 0 && (pieces & (1u << piece)) != 0;
+        return piece >= 0 && hasPiece(pieces, piece);
     }
     const int beyondFives = size % PENTOMINO_CELLS;
-    return beyondFives == 0 || ((pieces & (1u << RECTANGLE_PIECE)) != 0 &&
-                                beyondFives == RECTANGLE_CELLS % PENTOMINO_CELLS);
+    return beyondFives == 0 ||
+           (hasPiece(pieces, RECTANGLE_PIECE) && beyondFives == RECTANGLE_CELLS % PENTOMINO_CELLS);
 }
 
 // False when the free cells fall into a region of connected cells that regionFits
 // rules out. True says only that no region is ruled out this way.
-bool regionsFit(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces);
+bool regionsFit(const PlacementTable& table, Bitboard freeCells, PieceSet pieces);
 
 // regionsFit for free cells exactly as many as the pieces' cells, as in the walk,
 // with whether they are one region written to oneRegion: when they are, their number
 // tells that it fits without counting them.
-bool restFits(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
-              bool& oneRegion);
+bool restFits(const PlacementTable& table, Bitboard freeCells, PieceSet pieces, bool& oneRegion);
 
 // regionsFit for those free cells, from the region already grown from their lowest
 // cell on.
 inline bool regionsFrom(const PlacementTable& table, Bitboard region, Bitboard freeCells,
-                        std::uint32_t pieces) {
+                        PieceSet pieces) {
     for (;;) {
         if (!regionFits(table, region, pieces)) {
             return false;
@@ -92,7 +91,7 @@ inline bool regionsFrom(const PlacementTable& table, Bitboard region, Bitboard f
 
 // One region of as many cells as the pieces have fits: with two pieces or more, that
 // is at least ten cells, and their sizes add up to it.
-inline bool oneRegionFits(const PlacementTable& table, Bitboard region, std::uint32_t pieces) {
+inline bool oneRegionFits(const PlacementTable& table, Bitboard region, PieceSet pieces) {
     return (pieces & (pieces - 1)) != 0 || regionFits(table, region, pieces);
 }
 
@@ -101,7 +100,7 @@ inline bool oneRegionFits(const PlacementTable& table, Bitboard region, std::uin
 // rest touches the piece: the rest is one region as soon as the free cells next to
 // the piece are all in one, which a region grown from one of them meets after a few
 // steps, not after the whole board.
-inline bool restFitsAfter(const PlacementTable& table, Bitboard freeCells, std::uint32_t pieces,
+inline bool restFitsAfter(const PlacementTable& table, Bitboard freeCells, PieceSet pieces,
                           Bitboard pieceCells, bool wasOneRegion, bool& oneRegion) {
     if (!wasOneRegion || freeCells == 0) {
         return restFits(table, freeCells, pieces, oneRegion);

@@ -2,12 +2,11 @@
 
 #include "engine/options.h"
 #include "engine/orientations.h"
-#include "engine/placement_table.h"
 #include "look/board_geometry.h"
 #include "look/board_labels.h"
+#include "look/colors.h"
 #include "look/count_text.h"
 #include "look/heading_text.h"
-#include "look/piece_colors.h"
 #include "look/piece_letters.h"
 #include "look/rank_bands.h"
 
@@ -43,13 +42,6 @@ constexpr double CAPTION_LINE_UNITS = 15;
 
 // Where a cell's column or row begins on the base.
 constexpr int cellStart(int index) { return MARGIN_UNITS + cellEdgeUnits(index); }
-
-constexpr PictureColor pieceColor(int piece) {
-    const std::uint32_t color = PIECE_COLORS[piece];
-    return PictureColor{static_cast<std::uint8_t>(colorRed(color)),
-                        static_cast<std::uint8_t>(colorGreen(color)),
-                        static_cast<std::uint8_t>(colorBlue(color))};
-}
 
 // Where a board of side pixels lies in a picture, and its units in pixels: every edge
 // is rounded on its own, so cells that touch in units touch in pixels.
@@ -141,13 +133,13 @@ std::vector<PictureRect> outlineBands(const BoardFrame& frame, Bitboard cells, i
     return bands;
 }
 
-void addLabel(Picture& picture, const BoardFrame& frame, int row, int column, PictureColor color,
+void addLabel(Picture& picture, const BoardFrame& frame, int row, int column, Rgb color,
               std::string text) {
     const double scale = frame.scale();
     picture.areas.push_back(PictureArea{color, {frame.cell(row, column)}, {}});
     picture.texts.push_back(PictureText{frame.left + (cellStart(column) + LABEL_X_UNITS) * scale,
                                         frame.top + (cellStart(row) + LABEL_BASELINE_UNITS) * scale,
-                                        LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, PICTURE_BLACK,
+                                        LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, RGB_BLACK,
                                         std::move(text)});
 }
 
@@ -215,8 +207,7 @@ void addBoard(Picture& picture, const BoardPicture& board, const PictureCaption&
             const CellLabel label = labelAt(row, column);
             if (label.kind != LabelKind::NONE && holds(free, row, column)) {
                 addLabel(picture, frame, row, column,
-                         holds(date, row, column) ? DATE_CELL_COLOR : PICTURE_WHITE,
-                         labelText(label));
+                         holds(date, row, column) ? DATE_CELL_COLOR : RGB_WHITE, labelText(label));
             }
         }
     }
@@ -227,7 +218,7 @@ void addBoard(Picture& picture, const BoardPicture& board, const PictureCaption&
         picture.texts.push_back(
             PictureText{frame.left + (MARGIN_UNITS + NUMBER_X_UNITS) * scale,
                         frame.top + (cellStart(NUMBER_ROW) + LABEL_BASELINE_UNITS) * scale,
-                        LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, PICTURE_BLACK,
+                        LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, RGB_BLACK,
                         "Lösung " + std::to_string(board.number)});
     }
 
@@ -240,9 +231,9 @@ void addBoard(Picture& picture, const BoardPicture& board, const PictureCaption&
         if (cells == 0) {
             continue;
         }
-        const bool turned = ((board.turnedPieces >> piece) & 1) != 0;
+        const bool turned = hasPiece(board.turnedPieces, piece);
         picture.areas.push_back(
-            PictureArea{pieceColor(piece), cellRuns(frame, cells),
+            PictureArea{PIECE_COLORS[piece], cellRuns(frame, cells),
                         std::string(1, pieceLetter(piece)) + (turned ? " umgedreht" : "")});
         if (turned) {
             const int cell = middleCell(cells);
@@ -254,7 +245,7 @@ void addBoard(Picture& picture, const BoardPicture& board, const PictureCaption&
                 frame.top + (cellStart(row) + LABEL_BASELINE_UNITS) * scale, LABEL_EM_UNITS * scale,
                 TextAnchor::MIDDLE, turnedMarkColor(piece), turnedLetter(piece)});
         }
-        if ((board.laidPieces >> piece) & 1) {
+        if (hasPiece(board.laidPieces, piece)) {
             picture.areas.push_back(
                 PictureArea{LAID_FRAME_INNER_COLOR, outlineBands(frame, cells, whole), {}});
             picture.areas.push_back(
@@ -270,19 +261,19 @@ void addCaption(Picture& picture, const PictureCaption& caption, std::uint8_t la
         return;
     }
     picture.areas.push_back(
-        PictureArea{PICTURE_WHITE, {PictureRect{0, top, picture.width, picture.height}}, {}});
+        PictureArea{RGB_WHITE, {PictureRect{0, top, picture.width, picture.height}}, {}});
     const double scale = static_cast<double>(picture.width) / BASE_UNITS;
     const double left = MARGIN_UNITS * scale;
     const double first = top + CAPTION_FIRST_BASELINE_UNITS * scale;
     picture.texts.push_back(PictureText{left, first, CAPTION_EM_UNITS * scale, TextAnchor::START,
-                                        PICTURE_BLACK, captionHeading(caption, laidPieces)});
+                                        RGB_BLACK, captionHeading(caption, laidPieces)});
     picture.texts.push_back(PictureText{left, first + CAPTION_LINE_UNITS * scale,
-                                        CAPTION_EM_UNITS * scale, TextAnchor::START, PICTURE_BLACK,
+                                        CAPTION_EM_UNITS * scale, TextAnchor::START, RGB_BLACK,
                                         captionShown(caption, shownCovers)});
     if (caption.turnedPieces != 0) {
         picture.texts.push_back(PictureText{left, first + 2 * CAPTION_LINE_UNITS * scale,
-                                            CAPTION_EM_UNITS * scale, TextAnchor::START,
-                                            PICTURE_BLACK, captionTurned(caption)});
+                                            CAPTION_EM_UNITS * scale, TextAnchor::START, RGB_BLACK,
+                                            captionTurned(caption)});
     }
 }
 
@@ -369,8 +360,7 @@ CalendarBands bandsOf(const CalendarPicture& calendar) {
 }
 
 // The cells of every piece whose placement names an entry of its orientation table.
-BoardPicture boardOfPlacements(const OrientationTable& orientations,
-                               const Placement (&placements)[PIECE_COUNT],
+BoardPicture boardOfPlacements(const Placement (&placements)[PIECE_COUNT],
                                std::uint8_t laidPieces) {
     BoardPicture board{};
     board.laidPieces = laidPieces;
@@ -379,8 +369,7 @@ BoardPicture boardOfPlacements(const OrientationTable& orientations,
         if (placement.orientation < 0 || placement.orientation >= ORIENTATION_COUNT) {
             continue;
         }
-        board.pieceCells[piece] =
-            cellsAt(orientations[piece][placement.orientation], placement.row, placement.column);
+        board.pieceCells[piece] = placementCells(piece, placement);
     }
     return board;
 }
@@ -388,14 +377,11 @@ BoardPicture boardOfPlacements(const OrientationTable& orientations,
 }  // namespace
 
 BoardPicture boardOfState(const PuzzleState& state, std::uint8_t laidPieces) {
-    return boardOfPlacements(state.orientations, state.placements, laidPieces);
+    return boardOfPlacements(state.placements, laidPieces);
 }
 
 BoardPicture boardOfCover(const Cover& cover, std::uint8_t laidPieces) {
-    // The option word only disables entries; the cells of every entry are the same, so
-    // the table with every entry usable (built once) serves covers of either option.
-    return boardOfPlacements(placementTableFor(OPTION_ALLOW_FLIP).orientations, cover.placements,
-                             laidPieces);
+    return boardOfPlacements(cover.placements, laidPieces);
 }
 
 std::string captionHeading(const PictureCaption& caption, std::uint8_t laidPieces) {
@@ -435,7 +421,7 @@ std::string captionTurned(const PictureCaption& caption) {
     }
     std::vector<std::string> letters;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if (((caption.turnedPieces >> piece) & 1) != 0) {
+        if (hasPiece(caption.turnedPieces, piece)) {
             letters.push_back(turnedLetter(piece));
         }
     }
@@ -444,8 +430,8 @@ std::string captionTurned(const PictureCaption& caption) {
 
 // Contrast as the web's accessibility guidelines reckon it, from relative luminance:
 // (lighter + 0.05) / (darker + 0.05).
-PictureColor turnedMarkColor(int piece) {
-    const PictureColor color = pieceColor(piece);
+Rgb turnedMarkColor(int piece) {
+    const Rgb color = PIECE_COLORS[piece];
     const auto linear = [](std::uint8_t channel) {
         const double c = channel / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -453,7 +439,7 @@ PictureColor turnedMarkColor(int piece) {
     const double luminance =
         0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
     // Against white (luminance 1) and against black (0).
-    return 1.05 / (luminance + 0.05) > (luminance + 0.05) / 0.05 ? PICTURE_WHITE : PICTURE_BLACK;
+    return 1.05 / (luminance + 0.05) > (luminance + 0.05) / 0.05 ? RGB_WHITE : RGB_BLACK;
 }
 
 int captionHeight(const PictureCaption& caption, int side) {
@@ -484,7 +470,7 @@ Picture drawSheet(const std::vector<BoardPicture>& boards, const PictureCaption&
     const int gap = std::max(1, boardSide / MARGINS_PER_BASE);
     const int inset = (side - columns * boardSide - (columns - 1) * gap) / 2;
     const int boardsHeight = 2 * inset + rows * boardSide + (rows - 1) * gap;
-    Picture picture{side, boardsHeight + captionHeight(caption, side), PICTURE_WHITE, {}, {}};
+    Picture picture{side, boardsHeight + captionHeight(caption, side), RGB_WHITE, {}, {}};
     const BoardPicture empty{};
     for (int i = 0; i < count; ++i) {
         const BoardFrame frame{inset + (i % columns) * (boardSide + gap),
@@ -495,15 +481,6 @@ Picture drawSheet(const std::vector<BoardPicture>& boards, const PictureCaption&
     addCaption(picture, caption, boards.empty() ? 0 : boards.front().laidPieces, boards.size(),
                boardsHeight);
     return picture;
-}
-
-PictureColor inkOn(PictureColor color) {
-    return color.red * 299 + color.green * 587 + color.blue * 114 > 128000 ? PICTURE_BLACK
-                                                                           : PICTURE_WHITE;
-}
-
-PictureColor bandColor(int band) {
-    return band >= 0 && band < RANK_BAND_COUNT ? RANK_BAND_COLORS[band] : NO_COVER_COLOR;
 }
 
 namespace {
@@ -526,7 +503,7 @@ CalendarGrid calendarGrid(const CalendarPicture& calendar, int side, int& width)
 
 // A text on a line of the grid, x in columns from January's left edge.
 void addCalendarText(Picture& picture, const CalendarGrid& grid, double x, double row,
-                     TextAnchor anchor, PictureColor ink, std::string text) {
+                     TextAnchor anchor, Rgb ink, std::string text) {
     picture.texts.push_back(
         PictureText{grid.left + x * grid.column, grid.top + (row + CALENDAR_BASELINE) * grid.line,
                     CALENDAR_TEXT_SIZE * grid.line, anchor, ink, std::move(text)});
@@ -540,22 +517,22 @@ void addCalendarDays(Picture& picture, const CalendarGrid& grid, const CalendarP
         picture.texts.push_back(
             PictureText{static_cast<double>(grid.left - CALENDAR_NUMBER_COLUMN * grid.column),
                         (2 * CALENDAR_MARGIN + 1.4) * grid.line, 1.1 * grid.line, TextAnchor::START,
-                        PICTURE_BLACK, calendar.title});
+                        RGB_BLACK, calendar.title});
     }
     for (int month = 1; month <= MONTH_COUNT; ++month) {
-        addCalendarText(picture, grid, month - 0.5, -1.2, TextAnchor::MIDDLE, PICTURE_BLACK,
+        addCalendarText(picture, grid, month - 0.5, -1.2, TextAnchor::MIDDLE, RGB_BLACK,
                         MONTH_LABELS[month - 1]);
     }
     const bool numbers = picture.width >= CALENDAR_NUMBERS_FROM;
     for (int day = 1; day <= DAY_COUNT; ++day) {
-        addCalendarText(picture, grid, -0.15, day - 1, TextAnchor::END, PICTURE_BLACK,
+        addCalendarText(picture, grid, -0.15, day - 1, TextAnchor::END, RGB_BLACK,
                         std::to_string(day) + ".");
         for (int month = 1; month <= MONTH_COUNT; ++month) {
             const int count = calendar.counts[month - 1][day - 1];
             if (count < 0) {
                 continue;
             }
-            const PictureColor color = bandColor(bands.bands[month - 1][day - 1]);
+            const Rgb color = bandColor(bands.bands[month - 1][day - 1]);
             picture.areas.push_back(PictureArea{color,
                                                 {grid.cell(month - 1, day - 1)},
                                                 std::to_string(day) + ". " +
@@ -581,14 +558,14 @@ void addCalendarLegend(Picture& picture, const CalendarGrid& grid, const std::ve
             legendTop + CALENDAR_LEGEND_LINE * (static_cast<int>(i) / LEGEND_ENTRIES_PER_LINE);
         picture.areas.push_back(
             PictureArea{bandColor(entries[i]), {grid.cell(month, row)}, rankBandName(entries[i])});
-        addCalendarText(picture, grid, month + 1.2, row, TextAnchor::START, PICTURE_BLACK,
+        addCalendarText(picture, grid, month + 1.2, row, TextAnchor::START, RGB_BLACK,
                         rankBandName(entries[i]));
     }
     if (markText != nullptr) {
         const double row = legendTop + CALENDAR_LEGEND_LINE * legendLinesOf(entries);
-        picture.areas.push_back(PictureArea{
-            PICTURE_BLACK, frameRects(grid.cell(0, row), frameWidth), "markierter Tag"});
-        addCalendarText(picture, grid, 1.2, row, TextAnchor::START, PICTURE_BLACK, markText);
+        picture.areas.push_back(
+            PictureArea{RGB_BLACK, frameRects(grid.cell(0, row), frameWidth), "markierter Tag"});
+        addCalendarText(picture, grid, 1.2, row, TextAnchor::START, RGB_BLACK, markText);
     }
 }
 
@@ -613,13 +590,13 @@ Picture drawCalendar(const CalendarPicture& calendar, int side) {
     const double legendTop = DAY_COUNT + CALENDAR_LEGEND_GAP;
     const double legendLines = (legendLinesOf(entries) + (marked ? 1 : 0)) * CALENDAR_LEGEND_LINE;
     Picture picture{
-        width, grid.y(legendTop + legendLines + 2 * CALENDAR_MARGIN), PICTURE_WHITE, {}, {}};
+        width, grid.y(legendTop + legendLines + 2 * CALENDAR_MARGIN), RGB_WHITE, {}, {}};
 
     addCalendarDays(picture, grid, calendar, bands);
     const int frameWidth = std::max(1, static_cast<int>(std::lround(grid.line / 5.0)));
     if (marked) {
         picture.areas.push_back(PictureArea{
-            PICTURE_BLACK,
+            RGB_BLACK,
             frameRects(grid.cell(calendar.todayMonth - 1, calendar.todayDay - 1), frameWidth),
             "markierter Tag"});
     }

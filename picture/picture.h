@@ -34,28 +34,16 @@
 
 #include "engine/cover.h"
 #include "engine/puzzle_state.h"
+#include "look/colors.h"
 #include "look/picture_sides.h"
-#include "look/rank_bands.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-struct PictureColor {
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
-    bool operator==(const PictureColor&) const = default;
-};
-
-constexpr PictureColor PICTURE_WHITE{255, 255, 255};
-constexpr PictureColor PICTURE_BLACK{0, 0, 0};
-constexpr PictureColor BOARD_BASE_COLOR{192, 192, 192};  // the window's light grey
-constexpr PictureColor LAID_FRAME_COLOR{0, 0, 0};        // the laid frame's outer band
-constexpr PictureColor LAID_FRAME_INNER_COLOR = PICTURE_WHITE;
-constexpr PictureColor DATE_CELL_COLOR{255, 200, 210};  // a pale pink, no piece's colour
-constexpr PictureColor FREE_LINE_COLOR = BOARD_BASE_COLOR;
-constexpr PictureColor NO_COVER_COLOR{96, 96, 96};  // calendar: a day without a cover
+constexpr Rgb LAID_FRAME_COLOR = RGB_BLACK;  // the laid frame's outer band
+constexpr Rgb LAID_FRAME_INNER_COLOR = RGB_WHITE;
+constexpr Rgb FREE_LINE_COLOR = BOARD_BASE_COLOR;
 
 // Pixels from left to right and top to bottom; the right and bottom edges are not part
 // of the rectangle, so rectangles that share an edge neither overlap nor leave a gap.
@@ -70,7 +58,7 @@ struct PictureRect {
 // Rectangles of one colour that form one area: a piece is one area of its cells.
 // The title, if any, travels with the area into an SVG (a tooltip).
 struct PictureArea {
-    PictureColor color;
+    Rgb color;
     std::vector<PictureRect> rects;
     std::string title;
 };
@@ -84,7 +72,7 @@ struct PictureText {
     double y;
     double size;
     TextAnchor anchor;
-    PictureColor color;
+    Rgb color;
     std::string text;
 };
 
@@ -92,7 +80,7 @@ struct PictureText {
 struct Picture {
     int width;
     int height;
-    PictureColor background;
+    Rgb background;
     std::vector<PictureArea> areas;
     std::vector<PictureText> texts;
 };
@@ -146,7 +134,7 @@ std::string captionTurned(const PictureCaption& caption);
 
 // The colour of the mark on a turned-over piece: black or white, whichever stands out
 // more on the piece's colour.
-PictureColor turnedMarkColor(int piece);
+Rgb turnedMarkColor(int piece);
 
 // The board of a state: the cells of every piece whose placement names an entry of
 // its orientation table. After a search that found no cover that is none of them.
@@ -177,25 +165,6 @@ struct CalendarPicture {
     std::string title;     // a line above the map; empty for none
     std::string markText;  // the frame's entry in the legend: "22. Dezember: ..."
 };
-
-// The colours of the parts of the year (look/rank_bands.h), from dark purple (very
-// hard) over blue and teal to light yellow (very easy): lighter with every part, so
-// that they stay apart without telling red from green.
-// clang-format off
-constexpr PictureColor RANK_BAND_COLORS[RANK_BAND_COUNT] = {
-    {68, 1, 84},     // sehr schwer
-    {59, 82, 139},   // schwer
-    {33, 145, 140},  // mittel
-    {94, 201, 98},   // leicht
-    {253, 231, 37},  // sehr leicht
-};
-// clang-format on
-
-// The colour of a part, NO_COVER_COLOR for NO_COVER_BAND.
-PictureColor bandColor(int band);
-
-// The ink that stands out on a colour: black on light ones, white on dark ones.
-PictureColor inkOn(PictureColor color);
 
 // The year at a glance, side pixels wide, laid out as the terminal's calendar: a
 // column per month, a row per day, each date in the colour of its part of the year,

@@ -32,7 +32,7 @@ struct Raster {
     }
 };
 
-void fill(const Raster& raster, const PictureRect& r, PictureColor color) {
+void fill(const Raster& raster, const PictureRect& r, Rgb color) {
     const int left = std::max(r.left, 0);
     const int top = std::max(r.top, 0);
     const int right = std::min(r.right, raster.width);
@@ -112,7 +112,7 @@ const Font* pictureFont() {
     return loaded ? &font : nullptr;
 }
 
-void blend(std::uint8_t* pixel, PictureColor color, int coverage) {
+void blend(std::uint8_t* pixel, Rgb color, int coverage) {
     const auto channel = [coverage](std::uint8_t under, std::uint8_t over) {
         return static_cast<std::uint8_t>((under * (255 - coverage) + over * coverage + 127) / 255);
     };

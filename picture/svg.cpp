@@ -10,7 +10,7 @@
 
 namespace {
 
-void appendColor(std::string& out, PictureColor color) {
+void appendColor(std::string& out, Rgb color) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
     out += text;

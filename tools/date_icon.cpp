@@ -23,8 +23,7 @@ int pieceColorAt(const PuzzleState& solved, int row, int column) {
 }  // namespace
 
 Bitboard coveredCells(const PuzzleState& state, int piece) {
-    const Placement& p = state.placements[piece];
-    return cellsAt(state.orientations[piece][p.orientation], p.row, p.column);
+    return placementCells(piece, state.placements[piece]);
 }
 
 void drawIcon(IconFile& icon, const PuzzleState& solved) {

@@ -1,8 +1,8 @@
 #include "view/board_view.h"
 
 #include "engine/bitboard.h"
+#include "engine/orientations.h"
 #include "look/board_geometry.h"
-#include "look/piece_colors.h"
 #include "view/label_text.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr RECT cellRect(int column, int row) {
 }
 
 // Dimmed labels on grey, for the cells that a date without a cover leaves blocked.
-constexpr COLORREF BASE_GREY = RGB(192, 192, 192);  // LTGRAY_BRUSH, the base
+constexpr COLORREF BASE_GREY = colorRefOf(BOARD_BASE_COLOR);
 constexpr COLORREF DIMMED_TEXT = RGB(128, 128, 128);
 // The label font's smallest height for a label wider than its cell.
 constexpr int LABEL_SMALLEST_HEIGHT = 4;
@@ -153,8 +153,7 @@ void drawPieces(HDC dc, const PuzzleState& puzzle) {
         if (placement.orientation < 0 || placement.orientation >= ORIENTATION_COUNT) {
             continue;
         }
-        const Orientation& entry = puzzle.orientations[piece][placement.orientation];
-        fillCells(dc, cellsAt(entry, placement.row, placement.column), piece);
+        fillCells(dc, placementCells(piece, placement), piece);
     }
 }
 
@@ -169,7 +168,7 @@ void fillCells(HDC dc, Bitboard cells, int colorIndex) {
 }
 
 void fillCell(HDC dc, int column, int row, int colorIndex) {
-    const HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(PIECE_COLORS[colorIndex]));
+    const HBRUSH brush = CreateSolidBrush(colorRefOf(PIECE_COLORS[colorIndex]));
     const RECT cell = cellRect(column, row);
     FillRect(dc, &cell, brush);
     DeleteObject(brush);

@@ -8,9 +8,13 @@
 #pragma once
 
 #include "engine/puzzle.h"
+#include "look/colors.h"
 #include "view/label_font.h"
 
 #include <windows.h>
+
+// A colour of the board's look as GDI takes it.
+constexpr COLORREF colorRefOf(Rgb color) { return RGB(color.red, color.green, color.blue); }
 
 // The date on the board and what the last search for it answered.
 struct BoardDate {

@@ -3,7 +3,7 @@
 #include "engine/covers.h"
 #include "engine/options.h"
 #include "engine/puzzle.h"
-#include "look/piece_colors.h"
+#include "look/colors.h"
 #include "look/piece_letters.h"
 #include "tests/cli/terminal_text.h"
 
@@ -46,7 +46,7 @@ constexpr char LEGEND[] =
 BoardCells solvedCells(int month, int day, std::uint16_t options) {
     static PuzzleState state;
     EXPECT_TRUE(solveDate(state, month, day, options));
-    return coveredCells(state.orientations, state.placements);
+    return coveredCells(state.placements);
 }
 
 // The text as lines of characters, so that a column is one character.
@@ -95,11 +95,9 @@ TEST(CliBoardTests, PiecesJoinedLetteredAndLabelled) {
     std::uint32_t listed = 0;
     ASSERT_TRUE(listCovers(1, 1, OPTION_ALLOW_FLIP, covers, 64, listed));
     ASSERT_EQ(listed, 64u);
-    OrientationTable table;
-    buildOrientationTable(table, OPTION_ALLOW_FLIP);
     int marked = 0;
     for (const Cover& cover : covers) {
-        const BoardCells cells = coveredCells(table, cover.placements);
+        const BoardCells cells = coveredCells(cover.placements);
         const std::vector<std::u32string> lines = linesOf(boardText(cells, ColorDepth::NONE));
         ASSERT_EQ(lines.size(), 2u * BOARD_SIZE + 1);
         for (const std::u32string& line : lines) {
@@ -152,10 +150,10 @@ TEST(CliBoardTests, ColoursAddOnlyEscapeSequences) {
     EXPECT_EQ(withoutEscapes(basic), BOARD_OF_25_JANUARY);
     EXPECT_EQ(withoutEscapes(legendText(ColorDepth::FULL)), LEGEND);
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        const std::uint32_t rgb = PIECE_COLORS[piece];
-        const std::string sequence = "48;2;" + std::to_string(colorRed(rgb)) + ";" +
-                                     std::to_string(colorGreen(rgb)) + ";" +
-                                     std::to_string(colorBlue(rgb)) + "m";
+        const Rgb rgb = PIECE_COLORS[piece];
+        const std::string sequence = "48;2;" + std::to_string(rgb.red) + ";" +
+                                     std::to_string(rgb.green) + ";" + std::to_string(rgb.blue) +
+                                     "m";
         EXPECT_NE(full.find(sequence), std::string::npos) << piece;
     }
     for (std::size_t at = basic.find('\x1b'); at != std::string::npos;

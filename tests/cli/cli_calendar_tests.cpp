@@ -1,5 +1,6 @@
 // The year at a glance: the table of the year against each date counted live, ranks with
 // shared places, the calendar as text for a person and as tsv.
+#include "cli/pictures.h"
 #include "cli/year.h"
 
 #include "cli/dates.h"
@@ -444,7 +445,7 @@ TEST(CliCalendarTests, ColoursAreThoseOfTheBands) {
     const YearCounts& flipYear = engineYear(OPTION_ALLOW_FLIP);
     const std::string full =
         calendarText(flipYear, OPTION_ALLOW_FLIP, MonthDay{0, 0}, ColorDepth::FULL, 0);
-    const auto rgb = [](PictureColor color) {
+    const auto rgb = [](Rgb color) {
         return ";48;2;" + std::to_string(color.red) + ";" + std::to_string(color.green) + ";" +
                std::to_string(color.blue) + "m";
     };

@@ -4,6 +4,7 @@
 #include "cli/completions.h"
 
 #include "engine/options.h"
+#include "engine/orientations.h"
 #include "engine/random.h"
 #include "look/piece_letters.h"
 #include "tests/support/fake_platform.h"
@@ -120,7 +121,7 @@ TEST(CliCompletionsTests, HintIsACompletionAndCountsTheCoversWithItsPieces) {
             std::vector<int> order(whole.order, whole.order + whole.orderCount);
             std::sort(order.begin(), order.end());
             for (int i = 0, piece = 0; piece < PIECE_COUNT; ++piece) {
-                if ((laid.pieces & (1u << piece)) == 0) {
+                if (!hasPiece(laid.pieces, piece)) {
                     EXPECT_EQ(order[static_cast<std::size_t>(i++)], piece)
                         << name << ": the order misses a piece";
                 }
@@ -141,7 +142,7 @@ TEST(CliCompletionsTests, HintIsACompletionAndCountsTheCoversWithItsPieces) {
                 const auto holding =
                     std::count_if(expected.begin(), expected.end(), [&](const Cover& c) {
                         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-                            if ((shown & (1u << piece)) != 0 &&
+                            if (hasPiece(shown, piece) &&
                                 !samePlacement(c.placements[piece], hint.cover.placements[piece])) {
                                 return false;
                             }
@@ -182,16 +183,16 @@ TEST(CliCompletionsTests, LiftingAPieceCountsTheCoversOfTheOthers) {
         const std::uint32_t leaving = liftingLeavesCovers(date, b.options, laid, counts);
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
             const std::string name = boardName(b) + ", piece " + std::to_string(piece);
-            if ((laid.pieces & (1u << piece)) == 0) {
+            if (!hasPiece(laid.pieces, piece)) {
                 EXPECT_EQ(counts[piece], 0u) << name;
                 continue;
             }
             LaidPieces lifted = laid;
             lifted.pieces &= ~(1u << piece);
-            lifted.cells &= ~cellsOfPiece(piece, laid.cover.placements[piece], b.options);
+            lifted.cells &= ~placementCells(piece, laid.cover.placements[piece]);
             const std::size_t expected = plainCompletions(b, lifted).size();
             EXPECT_EQ(counts[piece], expected) << name;
-            EXPECT_EQ((leaving & (1u << piece)) != 0, expected != 0) << name;
+            EXPECT_EQ(hasPiece(leaving, piece), expected != 0) << name;
         }
     }
     // The one laid piece that keeps 24 December from being covered.
@@ -209,8 +210,7 @@ TEST(CliCompletionsTests, WholeCoverIsFoundAtItsPlaceInTheList) {
         for (std::size_t i = 0; i < covers.size(); ++i) {
             std::vector<std::string> lists;
             for (int piece = PIECE_COUNT - 1; piece >= 0; --piece) {  // in any order
-                lists.push_back(
-                    pieceArgument(cellsOfPiece(piece, covers[i].placements[piece], b.options)));
+                lists.push_back(pieceArgument(placementCells(piece, covers[i].placements[piece])));
             }
             const std::vector<std::string_view> views(lists.begin(), lists.end());
             const PieceReading reading = readLaidPieces(views, date, b.options);

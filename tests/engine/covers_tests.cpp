@@ -85,7 +85,7 @@ Board boardFor(const Question& q) {
     EXPECT_TRUE(solveDate(source, q.laidMonth, q.laidDay, q.options)) << questionText(q);
     Board board{dateFreeCells(q.month, q.day), ALL_PIECES & ~q.laid, untouched()};
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if ((q.laid & (1u << piece)) == 0) {
+        if (!hasPiece(q.laid, piece)) {
             continue;
         }
         const Placement& p = source.placements[piece];

@@ -60,7 +60,7 @@ TEST(LeastPlacementTests, PieceLiesWhereNoCoverHasItEarlier) {
             ASSERT_TRUE(solveDate(solved, c.month, c.day, c.options)) << name;
         }
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-            if ((c.laid & (1u << piece)) != 0) {
+            if (hasPiece(c.laid, piece)) {
                 const Placement& p = solved.placements[piece];
                 freeCells &= ~cellsAt(solved.orientations[piece][p.orientation], p.row, p.column);
                 laid.placements[piece] = p;

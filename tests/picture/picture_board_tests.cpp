@@ -5,7 +5,7 @@
 #include "engine/puzzle.h"
 #include "look/board_geometry.h"
 #include "look/board_labels.h"
-#include "look/piece_colors.h"
+#include "look/colors.h"
 #include "look/piece_letters.h"
 #include "picture/picture.h"
 #include "tests/picture/picture_decode.h"
@@ -21,11 +21,7 @@
 
 namespace {
 
-PictureColor pieceColor(int piece) {
-    return PictureColor{static_cast<std::uint8_t>(colorRed(PIECE_COLORS[piece])),
-                        static_cast<std::uint8_t>(colorGreen(PIECE_COLORS[piece])),
-                        static_cast<std::uint8_t>(colorBlue(PIECE_COLORS[piece]))};
-}
+Rgb pieceColor(int piece) { return PIECE_COLORS[piece]; }
 
 std::string labelOf(int row, int column) {
     for (int month = 1; month <= MONTH_COUNT; ++month) {
@@ -107,7 +103,7 @@ Shown shownAt(const BoardPicture& board, Bitboard date, double pixel, double u, 
         }
         return Shown{(date >> cell) & 1 ? Kind::DATE_LABEL : Kind::LABEL, -1, cell};
     }
-    if ((board.laidPieces >> piece) & 1) {
+    if (hasPiece(board.laidPieces, piece)) {
         const double outer = std::max(2.0, pixel);
         if (reaches(board, u, v, piece, outer - 0.001)) {
             return Shown{Kind::FRAME, piece, -1};
@@ -170,7 +166,7 @@ protected:
         solved = solveDate(state, c.month, c.day, c.options);
         board = boardOfState(state, c.laid);
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-            if (((c.shown >> piece) & 1) == 0) {
+            if (!hasPiece(c.shown, piece)) {
                 board.pieceCells[piece] = 0;
             }
         }
@@ -212,7 +208,7 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
             }
             ++checked;
             ++checkedOf[shown.kind];
-            const PictureColor color = image.at(x, y);
+            const Rgb color = image.at(x, y);
             switch (shown.kind) {
             case Kind::BASE:
                 ASSERT_EQ(color, BOARD_BASE_COLOR) << x << "," << y;
@@ -237,13 +233,13 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
                 // Black text on white, smoothed: every pixel a grey.
                 ASSERT_TRUE(color.red == color.green && color.green == color.blue) << x << "," << y;
                 ++labelPixels[shown.cell];
-                whitePixels[shown.cell] += color == PICTURE_WHITE;
+                whitePixels[shown.cell] += color == RGB_WHITE;
                 inkPixels[shown.cell] += color.red < 160;
                 break;
             case Kind::DATE_LABEL:
                 // Black text on the date's pink, smoothed: between the two, never white.
                 ASSERT_GE(color.red, color.green) << x << "," << y << ": " << hexColor(color);
-                ASSERT_NE(color, PICTURE_WHITE) << x << "," << y;
+                ASSERT_NE(color, RGB_WHITE) << x << "," << y;
                 ++labelPixels[shown.cell];
                 whitePixels[shown.cell] += color == DATE_CELL_COLOR;
                 inkPixels[shown.cell] += color.red < 160;
@@ -373,7 +369,7 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
                 }
             }
         }
-        EXPECT_EQ(!frame.empty(), ((GetParam().laid >> piece) & 1) != 0) << "piece " << piece;
+        EXPECT_EQ(!frame.empty(), hasPiece(GetParam().laid, piece)) << "piece " << piece;
     }
 
     // Each open cell: a white square (the date's pink) and its label, centred in it.
@@ -395,7 +391,7 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
             ++labels;
             const auto [x, y] = cellCentre(row, column);
             const std::string fill =
-                (date & c) != 0 ? hexColor(DATE_CELL_COLOR) : hexColor(PICTURE_WHITE);
+                (date & c) != 0 ? hexColor(DATE_CELL_COLOR) : hexColor(RGB_WHITE);
             int white = 0;
             for (const XmlElement* e : elements) {
                 white += e->name == "rect" && e->attribute("fill") == fill &&
@@ -598,7 +594,7 @@ TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
         int ink = 0;
         for (int y = side; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
-                const bool inked = image.at(x, y) != PICTURE_WHITE;
+                const bool inked = image.at(x, y) != RGB_WHITE;
                 ink += inked;
                 if (x >= image.width - margin / 2) {
                     ASSERT_FALSE(inked) << x << "," << y;
@@ -610,7 +606,7 @@ TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
 }
 
 // Contrast as the web's accessibility guidelines reckon it, from relative luminance.
-double luminance(PictureColor color) {
+double luminance(Rgb color) {
     const auto linear = [](std::uint8_t channel) {
         const double c = channel / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -618,7 +614,7 @@ double luminance(PictureColor color) {
     return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
 }
 
-double contrast(PictureColor a, PictureColor b) {
+double contrast(Rgb a, Rgb b) {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -628,7 +624,7 @@ double contrast(PictureColor a, PictureColor b) {
 // text must from its ground (4.5 : 1); the dark band alone does not on the brown.
 TEST(PictureLaidFrameTests, StandsOutOnEveryPiece) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        const PictureColor color = pieceColor(piece);
+        const Rgb color = pieceColor(piece);
         EXPECT_GE(
             std::max(contrast(color, LAID_FRAME_COLOR), contrast(color, LAID_FRAME_INNER_COLOR)),
             4.5)
@@ -677,7 +673,7 @@ TEST(PictureTurnedMarkTests, MarksEachPieceTurnedOverAndNamesThem) {
         const std::uint32_t turned = piecesTurnedOver(state.placements, ALL_PIECES);
         board.turnedPieces = static_cast<std::uint8_t>(turned);  // shown or not
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-            if (((c.shown >> piece) & 1) == 0) {
+            if (!hasPiece(c.shown, piece)) {
                 board.pieceCells[piece] = 0;
             }
         }
@@ -695,7 +691,7 @@ TEST(PictureTurnedMarkTests, MarksEachPieceTurnedOverAndNamesThem) {
         const DecodedImage image = pngRoundTrip(picture);
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
             SCOPED_TRACE(pieceLetter(piece));
-            const bool marked = board.pieceCells[piece] != 0 && ((turned >> piece) & 1) != 0;
+            const bool marked = board.pieceCells[piece] != 0 && hasPiece(turned, piece);
             const std::string mark = std::string(1, pieceLetter(piece)) + "'";
             std::vector<const XmlElement*> marks;
             for (const XmlElement* e : elements) {

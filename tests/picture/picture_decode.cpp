@@ -9,11 +9,11 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
-PictureColor DecodedImage::at(int x, int y) const {
+Rgb DecodedImage::at(int x, int y) const {
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                            static_cast<std::size_t>(x)) *
                           3;
-    return PictureColor{pixels[i], pixels[i + 1], pixels[i + 2]};
+    return Rgb{pixels[i], pixels[i + 1], pixels[i + 2]};
 }
 
 bool decodePng(const std::string& bytes, DecodedImage& image) {
@@ -38,7 +38,7 @@ DecodedImage pngRoundTrip(const Picture& picture) {
     return image;
 }
 
-std::string hexColor(PictureColor color) {
+std::string hexColor(Rgb color) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
     return text;

@@ -12,7 +12,7 @@ struct DecodedImage {
     int height = 0;
     std::vector<std::uint8_t> pixels;  // RGB, rows from the top
 
-    PictureColor at(int x, int y) const;
+    Rgb at(int x, int y) const;
 };
 
 // False when the bytes are no PNG.
@@ -22,4 +22,4 @@ bool decodePng(const std::string& bytes, DecodedImage& image);
 DecodedImage pngRoundTrip(const Picture& picture);
 
 // "#rrggbb", as the SVG writes colours.
-std::string hexColor(PictureColor color);
+std::string hexColor(Rgb color);

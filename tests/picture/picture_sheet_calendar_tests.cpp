@@ -127,7 +127,7 @@ TEST_P(PictureSheetCalendarSheetTests, HoldsEachBoardAsDrawnAloneInRowsOnWhite) 
     for (int y = 0; y < sheet.height - band; ++y) {
         for (int x = 0; x < sheet.width; ++x) {
             if (!onBoard[static_cast<std::size_t>(y * sheet.width + x)]) {
-                ASSERT_EQ(sheet.at(x, y), PICTURE_WHITE) << x << "," << y;
+                ASSERT_EQ(sheet.at(x, y), RGB_WHITE) << x << "," << y;
             }
         }
     }
@@ -286,7 +286,7 @@ TEST(PictureSheetCalendarYearTests, ShowsEachDateOfTheYearOnceInColumnsOfMonths)
     }));
 }
 
-int lightness(PictureColor color) { return color.red * 299 + color.green * 587 + color.blue * 114; }
+int lightness(Rgb color) { return color.red * 299 + color.green * 587 + color.blue * 114; }
 
 // Each count has one colour, that of its part of the year; the parts are about a fifth
 // of the days with a cover each, and a count's part never lies before that of a smaller
@@ -306,8 +306,8 @@ TEST(PictureSheetCalendarYearTests, ColoursAreBandsOfTheDaysInTheOrderOfTheirCou
     int daysInBand[RANK_BAND_COUNT] = {};
     for (const auto& [date, square] : squares) {
         const int count = calendar.counts[date.first - 1][date.second - 1];
-        const PictureColor color = image.at((square.rect.left + square.rect.right) / 2,
-                                            (square.rect.top + square.rect.bottom) / 2);
+        const Rgb color = image.at((square.rect.left + square.rect.right) / 2,
+                                   (square.rect.top + square.rect.bottom) / 2);
         EXPECT_EQ(hexColor(color), square.fill);
         if (count == 0) {
             EXPECT_EQ(color, NO_COVER_COLOR);
@@ -338,8 +338,7 @@ TEST(PictureSheetCalendarYearTests, ColoursAreBandsOfTheDaysInTheOrderOfTheirCou
     // Pairs that are no date are left white.
     const XmlRect& feb29 = squares.at({2, 29}).rect;
     const XmlRect& feb30 = squares.at({3, 30}).rect;
-    EXPECT_EQ(image.at((feb29.left + feb29.right) / 2, (feb30.top + feb30.bottom) / 2),
-              PICTURE_WHITE);
+    EXPECT_EQ(image.at((feb29.left + feb29.right) / 2, (feb30.top + feb30.bottom) / 2), RGB_WHITE);
 }
 
 // Ties never split: a count held by most of the days takes the part of its rank, the
@@ -386,11 +385,11 @@ TEST(PictureSheetCalendarYearTests, FramesTheMarkedDayAlone) {
     const DecodedImage image = pngRoundTrip(picture);
     for (const auto& [date, square] : squares) {
         const bool marked = date == std::pair{3, 14};
-        const PictureColor corner = image.at(square.rect.left, square.rect.top);
-        const PictureColor centre = image.at((square.rect.left + square.rect.right) / 2,
-                                             (square.rect.top + square.rect.bottom) / 2);
-        EXPECT_EQ(corner == PICTURE_BLACK, marked) << date.second << "." << date.first;
-        EXPECT_NE(centre, PICTURE_BLACK);
+        const Rgb corner = image.at(square.rect.left, square.rect.top);
+        const Rgb centre = image.at((square.rect.left + square.rect.right) / 2,
+                                    (square.rect.top + square.rect.bottom) / 2);
+        EXPECT_EQ(corner == RGB_BLACK, marked) << date.second << "." << date.first;
+        EXPECT_NE(centre, RGB_BLACK);
     }
 }
 

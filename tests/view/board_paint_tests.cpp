@@ -1,5 +1,5 @@
 // The board as paintContent draws it, read back pixel by pixel from a DIB section.
-#include "look/piece_colors.h"
+#include "look/colors.h"
 #include "tests/support/cover_check.h"
 #include "tests/support/fake_platform.h"
 #include "tests/view/paint_surface.h"
@@ -196,8 +196,7 @@ TEST_P(BoardPaintCoverTests, OnlyTheDateCellsShowLabelsAndEveryOtherCellHasItsPi
             }
             ASSERT_GE(owner, 0) << where(column, row);
             const PixelRect pixels = cellPixels(board, column, row);
-            EXPECT_EQ(countColor(surface, pixels, static_cast<COLORREF>(PIECE_COLORS[owner])),
-                      area(pixels))
+            EXPECT_EQ(countColor(surface, pixels, colorRefOf(PIECE_COLORS[owner])), area(pixels))
                 << where(column, row) << ", piece " << owner;
         }
     }
@@ -227,8 +226,8 @@ TEST_P(BoardPaintNoCoverTests, OnlyTheDatesTwoCellsAreFreeAndTheirLabelsAsOnASol
     expectMarginGrey();
     expectNoCellsGrey();
     const PixelRect all{0, 0, surface.width, surface.height};
-    for (std::uint32_t color : PIECE_COLORS) {
-        EXPECT_EQ(countColor(surface, all, static_cast<COLORREF>(color)), 0) << std::hex << color;
+    for (const Rgb color : PIECE_COLORS) {
+        EXPECT_EQ(countColor(surface, all, colorRefOf(color)), 0) << std::hex << colorRefOf(color);
     }
 
     // The labels alone, as they lie under the pieces of a cover.
@@ -282,8 +281,8 @@ TEST_F(BoardPaintTests, AFailedSearchHidesPlacementsLeftFromAnEarlierCover) {
     expectFreeOnly(1, 1);
 
     const PixelRect all{0, 0, 256, 256};
-    for (std::uint32_t color : PIECE_COLORS) {
-        EXPECT_EQ(countColor(surface, all, static_cast<COLORREF>(color)), 0) << std::hex << color;
+    for (const Rgb color : PIECE_COLORS) {
+        EXPECT_EQ(countColor(surface, all, colorRefOf(color)), 0) << std::hex << colorRefOf(color);
     }
 }
 
