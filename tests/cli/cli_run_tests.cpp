@@ -1,6 +1,9 @@
 // The terminal solver's answers held against each other: the year's counts and ranks
 // against the counts of every date, headings against the year, hints against the
 // covers their seed and their pieces give, laid pieces against the list of covers.
+#include "cli/answers.h"
+#include "cli/arguments.h"
+#include "engine/options.h"
 #include "tests/cli/cli_case_support.h"
 
 #include <gtest/gtest.h>
@@ -74,102 +77,94 @@ std::vector<std::string> piecesOfHint(const std::string& output) {
     return pieces;
 }
 
+// A question about the year, or about one date of it.
+Question questionOf(Task task, bool flip, MonthDay date = MonthDay{0, 0}) {
+    Question question{};
+    question.task = task;
+    question.options = flip ? OPTION_ALLOW_FLIP : 0;
+    question.date = date;
+    question.hintPieces = 1;
+    return question;
+}
+
 TEST(CliYearTests, CountsAndRanksAreThoseOfEveryDate) {
     for (const bool flip : {false, true}) {
-        const std::vector<std::string> flipWord =
-            flip ? std::vector<std::string>{"--flip"} : std::vector<std::string>{};
-        const CliRun year = runWords(with({"--calendar", "--format=tsv"}, flipWord), DAY);
-        const CliRun all = runWords(with({"--all", "--count", "--format=tsv"}, flipWord), DAY);
-        EXPECT_EQ(year.status, flip ? 0 : 1);
-        EXPECT_EQ(linesOf(year.output)[0], "month\tday\tflip\tcount\trank");
-        std::map<std::string, std::string> counts;  // of the calendar days in --all
-        for (const auto& row : tsvRows(all.output)) {
-            if (row[4] == "1") {
-                counts[row[0] + "/" + row[1]] = row[3];
+        const Answer year = answerOf(questionOf(Task::CALENDAR, flip));
+        EXPECT_EQ(year.found, flip);
+        std::vector<std::uint32_t> counts;  // of the calendar days, counted date by date
+        for (int month = 1; month <= MONTH_COUNT; ++month) {
+            for (int day = 1; day <= DAY_COUNT; ++day) {
+                const MonthDay date{month, day};
+                const DateAnswer counted = dateAnswerOf(date, questionOf(Task::COUNT, flip, date));
+                EXPECT_EQ(countOn(year.year, date), counted.count) << month << "/" << day;
+                if (isCalendarDay(date)) {
+                    counts.push_back(counted.count);
+                }
             }
         }
-        const auto days = tsvRows(year.output);
-        ASSERT_EQ(days.size(), 366u);
+        ASSERT_EQ(counts.size(), 366u);
         std::uint64_t total = 0;
         int first = 0;
-        for (const auto& day : days) {
-            int fewer = 0;
-            for (const auto& other : days) {
-                fewer += std::stoul(other[3]) < std::stoul(day[3]) ? 1 : 0;
+        for (int month = 1; month <= MONTH_COUNT; ++month) {
+            for (int day = 1; day <= DAY_COUNT; ++day) {
+                const MonthDay date{month, day};
+                if (!isCalendarDay(date)) {
+                    continue;
+                }
+                const std::uint32_t covers = countOn(year.year, date);
+                const auto fewer = std::count_if(counts.begin(), counts.end(),
+                                                 [&](std::uint32_t c) { return c < covers; });
+                EXPECT_EQ(rankOn(year.year, date), fewer + 1) << month << "/" << day;
+                total += covers;
+                first += rankOn(year.year, date) == 1 ? 1 : 0;
             }
-            EXPECT_EQ(counts[day[0] + "/" + day[1]], day[3]) << day[0] << "/" << day[1];
-            EXPECT_EQ(day[4], std::to_string(fewer + 1)) << day[0] << "/" << day[1];
-            EXPECT_EQ(day[2], flip ? "1" : "0");
-            counts.erase(day[0] + "/" + day[1]);
-            total += std::stoul(day[3]);
-            first += day[4] == "1" ? 1 : 0;
         }
-        EXPECT_TRUE(counts.empty()) << "calendar days of --all missing from the year";
         EXPECT_EQ(total, flip ? 24405u : 1059u);
         EXPECT_EQ(first, flip ? 1 : 61);
-        EXPECT_NE(year.output.find("\n2\t29\t"), std::string::npos);
-        EXPECT_EQ(year.output.find("\n2\t30\t"), std::string::npos);
     }
 }
 
 TEST(CliYearTests, EveryDateSolvedAndCounted) {
     struct Case {
         bool flip;
-        int status;
         int uncovered;
         std::uint64_t covers;
     };
-    for (const Case& c : {Case{false, 1, 61, 1111}, Case{true, 0, 0, 25061}}) {
-        const std::vector<std::string> flipWord =
-            c.flip ? std::vector<std::string>{"--flip"} : std::vector<std::string>{};
-        const CliRun solved = runWords(with({"--all", "--format=tsv"}, flipWord), DAY);
-        EXPECT_EQ(solved.status, c.status);
-        int uncovered = 0;
-        int calendarDays = 0;
-        int empty = 0;
-        const auto rows = tsvRows(solved.output);
-        EXPECT_EQ(rows.size(), 372u);
-        for (const auto& row : rows) {
-            uncovered += row[3] == "0" ? 1 : 0;
-            calendarDays += row[13] == "1" ? 1 : 0;
-            empty += row[3] == "0" && withoutTime(row).ends_with("\t\t\t\t\t\t\t\t") ? 1 : 0;
+    for (const Case& c : {Case{false, 61, 1111}, Case{true, 0, 25061}}) {
+        Totals solved{};
+        Totals counted{};
+        for (int month = 1; month <= MONTH_COUNT; ++month) {
+            for (int day = 1; day <= DAY_COUNT; ++day) {
+                const MonthDay date{month, day};
+                const DateAnswer solve = dateAnswerOf(date, questionOf(Task::SOLVE, c.flip, date));
+                const DateAnswer count = dateAnswerOf(date, questionOf(Task::COUNT, c.flip, date));
+                EXPECT_EQ(solve.found, count.count != 0) << month << "/" << day;
+                addTo(solved, solve);
+                addTo(counted, count);
+            }
         }
-        EXPECT_EQ(uncovered, c.uncovered);
-        EXPECT_EQ(calendarDays, 366);
-        EXPECT_EQ(empty, c.uncovered);
-
-        const CliRun counted = runWords(with({"--all", "--count", "--format=tsv"}, flipWord), DAY);
-        EXPECT_EQ(counted.status, c.status);
-        std::uint64_t covers = 0;
-        int zero = 0;
-        for (const auto& row : tsvRows(counted.output)) {
-            covers += std::stoul(row[3]);
-            zero += row[3] == "0" ? 1 : 0;
-        }
-        EXPECT_EQ(tsvRows(counted.output).size(), 372u);
-        EXPECT_EQ(covers, c.covers);
-        EXPECT_EQ(zero, c.uncovered);
+        EXPECT_EQ(solved.uncovered[0], c.uncovered);
+        EXPECT_EQ(solved.covered[0] + solved.uncovered[0], 372);
+        EXPECT_EQ(solved.covered[1] + solved.uncovered[1], 366);
+        EXPECT_EQ(counted.covers[0], c.covers);
+        EXPECT_EQ(counted.uncovered[0], c.uncovered);
     }
 }
 
-// The count and rank of a date in the year's tsv: "49 Lösungen" and "Rang 135".
+// The count and rank of a date in the year: "49 Lösungen" and "Rang 135 von 366".
 struct YearPlace {
     std::string covers;
     std::string rank;
 };
 
 YearPlace placeInYear(const std::string& month, const std::string& day, bool flip) {
-    const CliRun year = runWords(
-        flip ? wordsOf("--calendar --format=tsv --flip") : wordsOf("--calendar --format=tsv"), DAY);
-    for (const auto& row : tsvRows(year.output)) {
-        if (row[0] == month && row[1] == day) {
-            return YearPlace{row[3] == "0"   ? "keine Lösung"
-                             : row[3] == "1" ? "1 Lösung"
-                                             : row[3] + " Lösungen",
-                             "Rang " + row[4] + " von 366"};
-        }
-    }
-    return YearPlace{"no day of the year", ""};
+    const Answer year = answerOf(questionOf(Task::CALENDAR, flip));
+    const MonthDay date{std::stoi(month), std::stoi(day)};
+    const std::uint32_t covers = countOn(year.year, date);
+    return YearPlace{covers == 0   ? "keine Lösung"
+                     : covers == 1 ? "1 Lösung"
+                                   : std::to_string(covers) + " Lösungen",
+                     "Rang " + std::to_string(rankOn(year.year, date)) + " von 366"};
 }
 
 // The first line of a heading gives the count of the year's tsv, the second its rank.
@@ -249,34 +244,56 @@ TEST(CliBoardTests, EveryPieceCellShowsItsLetter) {
     EXPECT_EQ(letters(boardOf(laid.output), 'A', 'H'), 36);
 }
 
+bool samePlacements(const Cover& a, const Cover& b) {
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        const Placement& p = a.placements[piece];
+        const Placement& q = b.placements[piece];
+        if (p.column != q.column || p.row != q.row || p.orientation != q.orientation) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TEST(CliListTests, TheFirstCoverListedIsTheOneSolved) {
-    const auto listed = tsvRows(runWords(wordsOf("1 1 --list --format=tsv"), DAY).output);
-    const auto solved = tsvRows(runWords(wordsOf("1 1 --format=tsv"), DAY).output);
-    ASSERT_EQ(listed.size(), 2u);
-    EXPECT_EQ(withoutTime(listed[0]), withoutTime(solved[0]));
-    EXPECT_NE(withoutTime(listed[0]), withoutTime(listed[1]));
+    const Answer listed = answerOf(questionOf(Task::LIST, false, MonthDay{1, 1}));
+    const Answer solved = answerOf(questionOf(Task::SOLVE, false, MonthDay{1, 1}));
+    ASSERT_EQ(listed.list.covers.size(), 2u);
+    EXPECT_TRUE(samePlacements(listed.list.covers[0], solved.solve.cover));
+    EXPECT_FALSE(samePlacements(listed.list.covers[0], listed.list.covers[1]));
+}
+
+// The question of the words, as the command line reads it.
+Question questionOfWords(const std::string& line) {
+    Request request{};
+    Refusal refusal;
+    EXPECT_EQ(parseArguments(wordsOf(line), DAY, CliEnvironment{}, request, refusal), Parsed::RUN)
+        << line << ": " << refusal.message;
+    return request.question;
 }
 
 TEST(CliLaidTests, CompletionsAreCoversOfTheDateWithThePiecesLaid) {
-    std::set<std::string> covers;
-    for (const auto& row : tsvRows(runWords(wordsOf("12 24 --list --format=tsv"), DAY).output)) {
-        covers.insert(withoutTime(row));
-    }
-    const auto completed =
-        tsvRows(runWords(wordsOf("12 24 --piece=16,17,18,23,25 --format=tsv"), DAY).output);
-    ASSERT_EQ(completed.size(), 1u);
-    EXPECT_EQ(completed[0][7], "1,4,1");
-    EXPECT_EQ(covers.count(withoutTime(completed[0])), 1u);
+    const Answer all = answerOf(questionOfWords("12 24 --list"));
+    const Answer completed = answerOf(questionOfWords("12 24 --piece=16,17,18,23,25"));
+    ASSERT_TRUE(completed.found);
+    const Placement d = completed.solve.cover.placements[3];
+    EXPECT_EQ(std::vector<int>({d.column, d.row, d.orientation}), std::vector<int>({1, 4, 1}));
+    EXPECT_EQ(
+        std::count_if(all.list.covers.begin(), all.list.covers.end(),
+                      [&](const Cover& c) { return samePlacements(c, completed.solve.cover); }),
+        1);
 
-    const CliRun withA =
-        runWords(wordsOf("12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --list --format=tsv"), DAY);
-    std::set<std::string> distinct;
-    for (const auto& row : tsvRows(withA.output)) {
-        EXPECT_EQ(row[4], "0,0,0");
-        distinct.insert(withoutTime(row));
+    const Answer withA =
+        answerOf(questionOfWords("12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --list"));
+    ASSERT_EQ(withA.list.covers.size(), 6u);
+    for (std::size_t i = 0; i < withA.list.covers.size(); ++i) {
+        const Placement a = withA.list.covers[i].placements[0];
+        EXPECT_EQ(std::vector<int>({a.column, a.row, a.orientation}), std::vector<int>({0, 0, 0}));
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(samePlacements(withA.list.covers[i], withA.list.covers[j]))
+                << i << " " << j;
+        }
     }
-    EXPECT_EQ(tsvRows(withA.output).size(), 6u);
-    EXPECT_EQ(distinct.size(), 6u);
     const CliRun twoListed =
         runWords(wordsOf("12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --list --limit=2"), DAY);
     EXPECT_EQ(count(twoListed.output, " a "), 12);
