@@ -29,8 +29,17 @@ std::uint32_t tookSince(std::uint32_t start, std::vector<Timing>& timings, Step 
     return elapsed;
 }
 
-// The engine's own search, which tells its time itself.
-std::uint32_t searchedSince(std::uint32_t start) { return platformTickCount() - start; }
+// The first cover of a date by the engine's search, or with --reference the plain
+// one; the engine tells its time itself.
+bool searchDate(const Question& question, MonthDay date, Cover& cover) {
+    PuzzleState puzzle;
+    const bool found =
+        question.reference
+            ? solveDateUsing(puzzle, date.month, date.day, question.options, searchPlacements)
+            : solveDate(puzzle, date.month, date.day, question.options);
+    std::copy(std::begin(puzzle.placements), std::end(puzzle.placements), cover.placements);
+    return found;
+}
 
 // The board of the pieces in shown at their places in the cover, those laid by the
 // user and those turned over among them.
@@ -72,8 +81,7 @@ NoCover noCoverOf(const Question& question) {
 void finish(const Question& question, Answer& answer) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((question.laid.pieces & (1u << piece)) != 0) {
-            answer.laidCells[piece] =
-                placementCells(piece, question.laid.cover.placements[piece]);
+            answer.laidCells[piece] = placementCells(piece, question.laid.cover.placements[piece]);
         }
     }
     if (!answer.found && !answer.solve.checked) {
@@ -92,7 +100,7 @@ void checkLaid(const Question& question, Answer& answer) {
     SolveAnswer& solve = answer.solve;
     const std::uint32_t start = platformTickCount();
     solve.place = placeInList(question.date, question.options, question.laid.cover);
-    answer.elapsedMs = tookSince(start, answer.timings, Step::CHECKED);
+    tookSince(start, answer.timings, Step::CHECKED);
     answer.found = solve.place.position != 0;
     solve.checked = true;
     solve.cover = question.laid.cover;
@@ -110,18 +118,9 @@ void solve(const Question& question, Answer& answer) {
     const std::uint32_t start = platformTickCount();
     if (anyLaid(question)) {
         answer.found = firstCompletion(question.date, question.options, question.laid, solve.cover);
-        answer.elapsedMs =
-            tookSince(start, answer.timings, answer.found ? Step::COMPLETED : Step::NOT_COMPLETED);
+        tookSince(start, answer.timings, answer.found ? Step::COMPLETED : Step::NOT_COMPLETED);
     } else {
-        PuzzleState puzzle;
-        const MonthDay date = question.date;
-        answer.found =
-            question.reference
-                ? solveDateUsing(puzzle, date.month, date.day, question.options, searchPlacements)
-                : solveDate(puzzle, date.month, date.day, question.options);
-        answer.elapsedMs = searchedSince(start);
-        std::copy(std::begin(puzzle.placements), std::end(puzzle.placements),
-                  solve.cover.placements);
+        answer.found = searchDate(question, question.date, solve.cover);
     }
     if (!answer.found) {
         // The placements the search left are no board to show; the laid pieces are.
@@ -136,7 +135,7 @@ void solve(const Question& question, Answer& answer) {
 void count(const Question& question, Answer& answer) {
     const std::uint32_t start = platformTickCount();
     answer.count = completionsOf(question, question.options);
-    answer.elapsedMs = tookSince(start, answer.timings, Step::COUNTED);
+    tookSince(start, answer.timings, Step::COUNTED);
     answer.found = answer.count != 0;
     rank(question, answer);
 }
@@ -157,7 +156,7 @@ void list(const Question& question, Answer& answer) {
         list.boards.push_back(
             boardOf(question, cover, ALL_PIECES, piecesTurnedOver(cover.placements, ALL_PIECES)));
     }
-    answer.elapsedMs = tookSince(start, answer.timings, Step::LISTED);
+    tookSince(start, answer.timings, Step::LISTED);
 }
 
 // A seed of its own for each run without --seed.
@@ -176,7 +175,7 @@ void hint(const Question& question, Answer& answer) {
     const std::uint32_t start = platformTickCount();
     hint.hint =
         hintFor(question.date, question.options, question.laid, question.hintPieces, hint.seed);
-    answer.elapsedMs = tookSince(start, answer.timings, Step::HINTED);
+    tookSince(start, answer.timings, Step::HINTED);
     answer.found = hint.hint.found;
     const std::uint32_t shown = question.laid.pieces | (answer.found ? hint.hint.shown : 0u);
     const Cover& cover = answer.found ? hint.hint.cover : question.laid.cover;
@@ -217,7 +216,7 @@ Answer answerOf(const Question& question) {
     return answer;
 }
 
-DateAnswer dateAnswerOf(MonthDay date, const Question& question) {
+DateAnswer dateAnswerOf(MonthDay date, const Question& question, const YearCounts& year) {
     DateAnswer answer{};
     answer.task = question.task == Task::COUNT ? Task::COUNT : Task::SOLVE;
     answer.options = question.options;
@@ -226,17 +225,16 @@ DateAnswer dateAnswerOf(MonthDay date, const Question& question) {
     if (answer.task == Task::COUNT) {
         answer.count = tableCount(date.month, date.day, question.options);
         answer.found = answer.count != 0;
-        answer.elapsedMs = tookSince(start, answer.timings, Step::COUNTED);
+        tookSince(start, answer.timings, Step::COUNTED);
+        answer.rank = isCalendarDay(date) ? rankOn(year, date) : 0;
+        answer.band = bandOn(year, date);
     } else {
-        PuzzleState puzzle;
-        answer.found =
-            question.reference
-                ? solveDateUsing(puzzle, date.month, date.day, question.options, searchPlacements)
-                : solveDate(puzzle, date.month, date.day, question.options);
-        answer.elapsedMs = searchedSince(start);
-        std::copy(std::begin(puzzle.placements), std::end(puzzle.placements),
-                  answer.cover.placements);
-        answer.turned = answer.found ? piecesTurnedOver(answer.cover.placements, ALL_PIECES) : 0;
+        Cover cover{};
+        answer.found = searchDate(question, date, cover);
+        if (answer.found) {
+            answer.board = boardOf(question, cover, ALL_PIECES,
+                                   piecesTurnedOver(cover.placements, ALL_PIECES));
+        }
     }
     if (!answer.found && !flips(question.options)) {
         answer.withFlip = tableCount(

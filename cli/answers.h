@@ -59,10 +59,9 @@ struct HintAnswer {
 // The answer to a question about one date, or about the year (--calendar).
 struct Answer {
     Question question;
-    Task task;                // the question's, but SOLVE for a hint with all eight laid: a check
-    bool found;               // the date has a cover (with the laid pieces); the year: every day
-    std::uint32_t count;      // COUNT, LIST: the covers of the date
-    std::uint32_t elapsedMs;  // the search's time
+    Task task;            // the question's, but SOLVE for a hint with all eight laid: a check
+    bool found;           // the date has a cover (with the laid pieces); the year: every day
+    std::uint32_t count;  // COUNT, LIST: the covers of the date
     std::vector<Timing> timings;
     // The covers of every pair of the year: its rank for a date without laid pieces
     // (ranked), and the year of --calendar.
@@ -83,15 +82,16 @@ struct DateAnswer {
     std::uint16_t options;
     MonthDay date;
     bool found;
-    std::uint32_t count;   // COUNT
-    Cover cover;           // SOLVE: the cover found
-    std::uint32_t turned;  // with a cover: the pieces turned over
-    std::uint32_t elapsedMs;
+    std::uint32_t count;     // COUNT
+    BoardCells board;        // SOLVE: the cover found, its pieces turned over
+    int rank;                // COUNT: the date's rank in the year, 0 for no day of the calendar
+    int band;                // and its part of the year (NO_COVER_BAND without a cover)
     std::uint32_t withFlip;  // without a cover and without --flip: the covers with it
     std::vector<Timing> timings;
 };
 
-DateAnswer dateAnswerOf(MonthDay date, const Question& question);
+// The date's answer, its rank from the year's counts of the question's options.
+DateAnswer dateAnswerOf(MonthDay date, const Question& question, const YearCounts& year);
 
 // Sums over the board's 372 pairs and over the 366 days of the calendar.
 struct Totals {

@@ -23,7 +23,6 @@ enum class Parsed { RUN, HELP, VERSION, USAGE_ERROR };
 Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate& today,
                       const CliEnvironment& environment, Request& request, Refusal& refusal);
 
-
 // Writes "datumstafel-cli: " and the message to standard error as one line that a
 // terminal can show: what would steer it written out, its quoted details cut short
 // where the line would pass 80 columns (cli/shown_text.h).

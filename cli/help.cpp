@@ -87,11 +87,15 @@ constexpr char HELP_OPTIONS[] =
 
 // What the columns of tsv mean, below their names.
 constexpr char TSV_MEANING[] =
-    "flip und found sind 0 oder 1, ms die Millisekunden; jedes Teil A-H steht als "
-    "Spalte,Zeile,Lage, leer ohne Lösung (mit --hint auch leer, wo ein Teil weder liegt "
-    "noch gezeigt wird); calendar_day ist 1 für einen Tag des Kalenders (29. Februar "
-    "eingeschlossen); turned nennt die Teile, die umgedreht liegen (etwa EG, leer ohne); "
-    "Tage gleich vieler Lösungen teilen den Rang (1, 2, 2, 4).";
+    "flip und found sind 0 oder 1; jedes Teil A-H steht mit seinen Zellen wie bei "
+    "--piece (Jan,Feb,Mär,Jul,Aug,Sep), leer ohne Lösung (mit --hint auch leer, wo ein Teil "
+    "weder liegt noch gezeigt wird); calendar_day ist 1 für einen Tag des Kalenders "
+    "(29. Februar eingeschlossen); turned nennt die Teile, die umgedreht liegen (etwa EG, "
+    "leer ohne); seed ist die Zufallszahl eines Hinweises, remaining die Zahl der Lösungen "
+    "mit seinen Teilen; rank ist der Rang des Tages (1 = am schwersten, Tage gleich vieler "
+    "Lösungen teilen ihn: 1, 2, 2, 4), band sein Teil des Jahres von 1 (sehr schwer) bis 5 "
+    "(sehr leicht), 0 ohne Lösung; beide sind leer für ein Paar, das kein Kalendertag ist, "
+    "und mit gelegten Teilen. Die Zeiten stehen nur mit --debug, auf der Fehlerausgabe.";
 
 constexpr char HELP_END[] =
     "Exit-Status: 0 jedes Datum gelöst, 1 keine Lösung für ein Datum, 2 falscher\n"
@@ -146,8 +150,8 @@ std::string helpText() {
     options = filled(options, "usual", PICTURE_DEFAULT_SIDE);
     options = filled(options, "year", YEAR_PICTURE_MIN_SIDE);
     const std::string columns = "Spalten von tsv: " + columnNames(SOLVE_TSV_HEADER) +
-                                ", mit --count " + columnNames(COUNT_TSV_HEADER) +
-                                ", mit --calendar " + columnNames(YEAR_TSV_HEADER) + ". " +
-                                TSV_MEANING;
+                                ", mit --hint " + columnNames(HINT_TSV_HEADER) + ", mit --count " +
+                                columnNames(COUNT_TSV_HEADER) + ", mit --calendar " +
+                                columnNames(YEAR_TSV_HEADER) + ". " + TSV_MEANING;
     return std::string(USAGE) + "\n" + options + wrapped(columns, SCREEN_COLUMNS) + "\n" + HELP_END;
 }

@@ -47,6 +47,8 @@ void writeTimings(const std::vector<Timing>& timings) {
 
 // Every month with every day: each date answered and written in turn, then the sums.
 int runAll(const Question& question, const Writer& writer, const Output& output) {
+    YearCounts year{};
+    readYearTable(question.options, year);
     Totals totals{};
     totals.task = question.task == Task::COUNT ? Task::COUNT : Task::SOLVE;
     totals.options = question.options;
@@ -55,7 +57,7 @@ int runAll(const Question& question, const Writer& writer, const Output& output)
     // would be answered for no one.
     for (int month = 1; month <= MONTH_COUNT && !outputFailed(); ++month) {
         for (int day = 1; day <= DAY_COUNT && !outputFailed(); ++day) {
-            const DateAnswer answer = dateAnswerOf(MonthDay{month, day}, question);
+            const DateAnswer answer = dateAnswerOf(MonthDay{month, day}, question, year);
             writeTimings(answer.timings);
             addTo(totals, answer);
             output.write(writer.allDate(answer));

@@ -1,15 +1,19 @@
-// Answers as tsv for a script: a header that names the columns, then a line each.
+// Answers as tsv for a script: a header that names the columns, then a line each. The
+// same question gives the same bytes: times are for --debug, not for tsv.
 #include "cli/writer.h"
 
+#include "cli/pieces.h"
 #include "cli/year.h"
 #include "look/piece_letters.h"
 
 #include <string>
 
 const char SOLVE_TSV_HEADER[] =
-    "month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\tturned\n";
-const char COUNT_TSV_HEADER[] = "month\tday\tflip\tcount\tcalendar_day\n";
-const char YEAR_TSV_HEADER[] = "month\tday\tflip\tcount\trank\n";
+    "month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tcalendar_day\tturned\n";
+const char HINT_TSV_HEADER[] =
+    "month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tcalendar_day\tturned\tseed\tremaining\n";
+const char COUNT_TSV_HEADER[] = "month\tday\tflip\tcount\tcalendar_day\trank\tband\n";
+const char YEAR_TSV_HEADER[] = "month\tday\tflip\tcount\trank\tband\n";
 
 namespace {
 
@@ -25,72 +29,83 @@ std::string tsvStart(MonthDay date, std::uint16_t options) {
 const char* tsvCalendarDay(MonthDay date) { return isCalendarDay(date) ? "\t1" : "\t0"; }
 
 // The letters of the pieces in a set, in the order of the board's legend: "EG".
-std::string tsvLetters(std::uint32_t pieces) {
+std::string tsvLetters(PieceSet pieces) {
     std::string letters;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if ((pieces & (1u << piece)) != 0) {
+        if (hasPiece(pieces, piece)) {
             letters += pieceLetter(piece);
         }
     }
     return letters;
 }
 
-// A solve line, ended by the pieces turned over; without a cover the eight placement
-// fields and the last stay empty, and so do the fields of the pieces not shown.
-std::string solveLine(MonthDay date, std::uint16_t options, bool found, std::uint32_t elapsedMs,
-                      const Placement (&placements)[PIECE_COUNT], std::uint32_t turned,
-                      std::uint32_t shown = ALL_PIECES) {
+// A solve line: each piece's cells as --piece takes them, the pieces not on the board
+// (all without a cover) empty, then whether the date is a day of the calendar and the
+// pieces turned over.
+std::string solveLine(MonthDay date, std::uint16_t options, bool found, const BoardCells& board) {
     std::string line = tsvStart(date, options) + (found ? "\t1" : "\t0");
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        const Placement& p = placements[piece];
-        line += "\t";
-        if (found && (shown & (1u << piece)) != 0) {
-            line += number(static_cast<std::uint64_t>(p.column)) + "," +
-                    number(static_cast<std::uint64_t>(p.row)) + "," +
-                    number(static_cast<std::uint64_t>(p.orientation));
-        }
+        line += "\t" + (found ? pieceArgument(board.pieces[piece]) : std::string());
     }
-    return line + "\t" + number(elapsedMs) + tsvCalendarDay(date) + "\t" +
-           tsvLetters(found ? turned & shown : 0) + "\n";
+    return line + tsvCalendarDay(date) + "\t" + tsvLetters(found ? board.turned : 0) + "\n";
 }
 
-std::string countLine(MonthDay date, std::uint16_t options, std::uint32_t count) {
-    return tsvStart(date, options) + "\t" + number(count) + tsvCalendarDay(date) + "\n";
+// A day's rank and part of the year: the part 1 (sehr schwer) to 5 (sehr leicht), 0
+// without a cover; both empty for a pair that is no day of the calendar.
+std::string rankFields(MonthDay date, int rank, int band) {
+    if (!isCalendarDay(date) || rank == 0) {
+        return "\t\t";
+    }
+    return "\t" + number(static_cast<std::uint64_t>(rank)) + "\t" +
+           number(static_cast<std::uint64_t>(band == NO_COVER_BAND ? 0 : band + 1));
 }
 
-// The 366 days of the calendar in their order, each with its covers and rank.
+std::string countLine(MonthDay date, std::uint16_t options, std::uint32_t count, int rank,
+                      int band) {
+    return tsvStart(date, options) + "\t" + number(count) + tsvCalendarDay(date) +
+           rankFields(date, rank, band) + "\n";
+}
+
+// The 366 days of the calendar in their order, each with its covers, rank and part.
 std::string yearTsv(const YearCounts& year, std::uint16_t options) {
     std::string text = YEAR_TSV_HEADER;
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         for (int day = 1; day <= DAY_COUNT; ++day) {
             const MonthDay date{month, day};
             if (isCalendarDay(date)) {
-                text += tsvStart(date, options) + "\t" + number(countOn(year, date)) + "\t" +
-                        number(static_cast<std::uint64_t>(rankOn(year, date))) + "\n";
+                text += tsvStart(date, options) + "\t" + number(countOn(year, date)) +
+                        rankFields(date, rankOn(year, date), bandOn(year, date)) + "\n";
             }
         }
     }
     return text;
 }
 
+std::string countTsv(const Answer& answer) {
+    const Question& question = answer.question;
+    const int rank = answer.ranked ? rankOn(answer.year, question.date) : 0;
+    const int band = answer.ranked ? bandOn(answer.year, question.date) : 0;
+    return COUNT_TSV_HEADER + countLine(question.date, question.options, answer.count, rank, band);
+}
+
 std::string listTsv(const Answer& answer) {
     std::string text = SOLVE_TSV_HEADER;
-    const ListAnswer& list = answer.list;
-    for (std::size_t i = 0; i < list.covers.size(); ++i) {
-        text += solveLine(answer.question.date, answer.question.options, true, answer.elapsedMs,
-                          list.covers[i].placements, list.boards[i].turned);
+    for (const BoardCells& board : answer.list.boards) {
+        text += solveLine(answer.question.date, answer.question.options, true, board);
     }
     return text;
 }
 
+// A hint's line: the pieces laid and shown, the seed it was drawn with, and how many
+// covers hold them where they lie (empty without a cover).
 Written hintTsv(const Answer& answer) {
     const Question& question = answer.question;
     const HintAnswer& hint = answer.hint;
-    Written written{
-        SOLVE_TSV_HEADER + solveLine(question.date, question.options, answer.found,
-                                     answer.elapsedMs, hint.hint.cover.placements,
-                                     hint.board.turned, question.laid.pieces | hint.hint.shown),
-        ""};
+    std::string line = solveLine(question.date, question.options, answer.found, hint.board);
+    line.pop_back();
+    line += "\t" + number(hint.seed) + "\t" +
+            (answer.found ? number(hint.hint.withShown) : std::string()) + "\n";
+    Written written{HINT_TSV_HEADER + line, ""};
     if (!question.seeded) {
         written.note = "datumstafel-cli: Zufallszahl " + number(hint.seed) +
                        ", derselbe Hinweis mit --seed=" + number(hint.seed) + "\n";
@@ -102,8 +117,7 @@ Written answerTsv(const Answer& answer, const Presentation&) {
     const Question& question = answer.question;
     switch (answer.task) {
     case Task::COUNT:
-        return Written{COUNT_TSV_HEADER + countLine(question.date, question.options, answer.count),
-                       ""};
+        return Written{countTsv(answer), ""};
     case Task::LIST:
         return Written{listTsv(answer), ""};
     case Task::HINT:
@@ -113,9 +127,8 @@ Written answerTsv(const Answer& answer, const Presentation&) {
     case Task::SOLVE:
         break;
     }
-    return Written{SOLVE_TSV_HEADER + solveLine(question.date, question.options, answer.found,
-                                                answer.elapsedMs, answer.solve.cover.placements,
-                                                answer.solve.board.turned),
+    return Written{SOLVE_TSV_HEADER +
+                       solveLine(question.date, question.options, answer.found, answer.solve.board),
                    ""};
 }
 
@@ -125,9 +138,8 @@ std::string allStart(Task task) {
 
 std::string allDate(const DateAnswer& answer) {
     return answer.task == Task::COUNT
-               ? countLine(answer.date, answer.options, answer.count)
-               : solveLine(answer.date, answer.options, answer.found, answer.elapsedMs,
-                           answer.cover.placements, answer.turned);
+               ? countLine(answer.date, answer.options, answer.count, answer.rank, answer.band)
+               : solveLine(answer.date, answer.options, answer.found, answer.board);
 }
 
 std::string allEnd(const Totals&) { return ""; }

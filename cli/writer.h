@@ -26,9 +26,10 @@ struct Writer {
 extern const Writer TEXT_WRITER;  // cli/text_writer.cpp
 extern const Writer TSV_WRITER;   // cli/tsv_writer.cpp
 
-// The headers of tsv, which name its columns: of a solve, a list and a hint; of a
+// The headers of tsv, which name its columns: of a solve and a list; of a hint; of a
 // count; of the year.
 extern const char SOLVE_TSV_HEADER[];
+extern const char HINT_TSV_HEADER[];
 extern const char COUNT_TSV_HEADER[];
 extern const char YEAR_TSV_HEADER[];
 

@@ -55,4 +55,3 @@ std::string headingPlaceText(const YearCounts& year, MonthDay date);
 // more); below 64 the months come in two blocks of six.
 std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay marked,
                          ColorDepth depth, int columns);
-

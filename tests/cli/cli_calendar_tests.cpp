@@ -238,7 +238,7 @@ TEST(CliCalendarTests, RankOfACountNoDayHas) {
 }
 
 // A header and the 366 days in the order of the year, 29 February among them and the
-// other pairs left out, each "month day flip count rank".
+// other pairs left out, each "month day flip count rank band".
 TEST(CliCalendarTests, TsvHasAHeaderAndALinePerDayOfTheYear) {
     for (const std::uint16_t options : BOTH_OPTIONS) {
         Answer answer{};
@@ -248,16 +248,16 @@ TEST(CliCalendarTests, TsvHasAHeaderAndALinePerDayOfTheYear) {
         const std::vector<std::string> lines =
             linesOf(TSV_WRITER.answer(answer, Presentation{}).output);
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(1 + CALENDAR_DAY_COUNT));
-        EXPECT_EQ(lines[0], "month\tday\tflip\tcount\trank");
+        EXPECT_EQ(lines[0], "month\tday\tflip\tcount\trank\tband");
         const std::string flip = options != 0 ? "1" : "0";
-        EXPECT_EQ(lines[1], "1\t1\t" + flip + "\t0\t1");
-        EXPECT_EQ(lines[2], "1\t2\t" + flip + "\t7\t2");
-        EXPECT_EQ(lines[4], "1\t4\t" + flip + "\t9\t5");
-        EXPECT_EQ(lines[60], "2\t29\t" + flip + "\t7\t2");
-        EXPECT_EQ(lines[61], "3\t1\t" + flip + "\t50\t6");
-        EXPECT_EQ(lines[366], "12\t31\t" + flip + "\t50\t6");
+        EXPECT_EQ(lines[1], "1\t1\t" + flip + "\t0\t1\t0");
+        EXPECT_EQ(lines[2], "1\t2\t" + flip + "\t7\t2\t1");
+        EXPECT_EQ(lines[4], "1\t4\t" + flip + "\t9\t5\t1");
+        EXPECT_EQ(lines[60], "2\t29\t" + flip + "\t7\t2\t1");
+        EXPECT_EQ(lines[61], "3\t1\t" + flip + "\t50\t6\t1");
+        EXPECT_EQ(lines[366], "12\t31\t" + flip + "\t50\t6\t1");
         for (const std::string& line : lines) {
-            EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 4) << line;
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
             EXPECT_NE(line.rfind("2\t30\t", 0), 0u);
         }
     }

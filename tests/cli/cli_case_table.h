@@ -90,13 +90,16 @@ private:
 
 // The patterns and texts that rows of more than one theme share.
 inline const std::string WORKED =
-    R"(^1\t1\t1\t1\t3,0,0\t0,5,0\t2,4,2\t0,3,3\t3,2,1\t2,0,0\t0,0,4\t5,2,4\t[0-9]+\t1\tGH$)";
-inline const std::string UNCOVERED_1_6 = R"(^1\t6\t0\t0\t\t\t\t\t\t\t\t\t[0-9]+\t1\t$)";
+    R"(^1\t1\t1\t1\tApr,Mai,Jun,Okt,Nov,Dez\t22,23,29,30,31\t19,20,24,25,26\t8,10,15,16,17\t)"
+    R"(6,11,12,13,18\tMär,Sep,3,4,5\tFeb,Jul,Aug,2,9\t7,14,21,27,28\t1\tGH$)";
+inline const std::string UNCOVERED_1_6 = R"(^1\t6\t0\t0\t\t\t\t\t\t\t\t\t1\t$)";
 inline const std::string POINTER_1_6 = R"(^Mit --flip \(Teile umgedreht\) gibt es 24 Lösungen\.$)";
 inline const std::string SOLVE_HEADER =
-    R"(^month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\tturned$)";
+    R"(^month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tcalendar_day\tturned$)";
+inline const std::string HINT_HEADER =
+    R"(^month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tcalendar_day\tturned\tseed\tremaining$)";
 inline const std::string HINT_2026 =
-    R"(^1\t25\t1\t1\t0,2,0\t\t4,2,5\t\t\t3,0,1\t\t\t[0-9]+\t1\tC$)";
+    R"(^1\t25\t1\t1\t1,2,3,8,9,10\t\t6,13,19,20,26\t\t\tApr,Mai,Jun,Okt,4\t\t\t1\tC\t2026\t1$)";
 inline const std::string FIRST_RANK = R"(^Rang 1 von 366 \(1 = am schwersten\): keine Lösung$)";
 inline const std::string ESCAPE = "\x1b\\[";
 inline const std::string WRITTEN =

@@ -51,7 +51,7 @@ const CaseTable COVERS = named({
 
     // Counting the covers of one date and of every date.
     {"1 1 --flip --count --format=tsv", 0,
-     {exact("month\tday\tflip\tcount\tcalendar_day\n1\t1\t1\t64\t1\n")}},
+     {exact("month\tday\tflip\tcount\tcalendar_day\trank\tband\n1\t1\t1\t64\t1\t203\t3\n")}},
     {"1 1 --flip --count", 0,
      {exact(COUNT_1_1)}},
     // The count's place in the year, as a solve has it: easier than four fifths of the
@@ -59,7 +59,7 @@ const CaseTable COVERS = named({
     {"12 25 --flip --count", 0,
      {exact(COUNT_12_25)}},
     {"12 25 --flip --count --format=tsv", 0,
-     {exact("month\tday\tflip\tcount\tcalendar_day\n12\t25\t1\t92\t1\n")}},
+     {exact("month\tday\tflip\tcount\tcalendar_day\trank\tband\n12\t25\t1\t92\t1\t296\t5\n")}},
     {"2 30 --flip --count", 0,
      {exact("30. Februar, mit Rückseiten: 34 Lösungen, kein Kalendertag\n")}},
     {"1 1 --flip --count --debug", 0,
@@ -86,13 +86,13 @@ const CaseTable COVERS = named({
      {line(R"(^1\. Januar, mit Rückseiten: 64 Lösungen, die erste$)")}},
     {"1 6 --list", 1, {line(R"(^6\. Januar, ohne Rückseiten: keine Lösung$)"), line(POINTER_1_6)}},
     {"1 6 --list --format=tsv", 1,
-     {exact("month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\tturned\n")}},
+     {exact("month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tcalendar_day\tturned\n")}},
 
     // Laid pieces: the answers are those of the completions.
     {"12 24 --piece=16,17,18,23,25", 0,
      {fits(), line("^24\\. Dezember, ohne Rückseiten, 1 Teil gelegt: gelöst$"),
       line(R"(^Klein geschrieben \(a bis h\): die Teile, die schon liegen \(--piece\)\.$)")}},
-    {"12 24 --piece=16,17,18,23,25 --count --format=tsv", 0, {line(R"(^12\t24\t0\t1\t1$)")}},
+    {"12 24 --piece=16,17,18,23,25 --count --format=tsv", 0, {line(R"(^12\t24\t0\t1\t1\t\t$)")}},
     {"12 24 --flip --count --piece=jan,feb,märz,JUL,Aug,sep", 0,
      {exact("24. Dezember, mit Rückseiten, 1 Teil gelegt: 6 Lösungen\n")}},
     {"12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --list --limit=2", 0,
@@ -103,12 +103,12 @@ const CaseTable COVERS = named({
     {"12 24 --count --piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31", 0,
      {exact("24. Dezember, ohne Rückseiten, 2 Teile gelegt: 1 Lösung\n")}},
     {"12 24 --piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31 --piece=14,20,21,27,28 "
-     "--format=tsv", 1, {line(R"(^12\t24\t0\t0(\t){9}[0-9]+\t1\t$)")}},
+     "--format=tsv", 1, {line(R"(^12\t24\t0\t0(\t){9}1\t$)")}},
     {"1 6 --piece=Feb,Mär,Apr,Aug,Sep,Okt --count", 1,
      {exact(NOT_EVEN_WITHOUT)}},
 
     // Hints: a seed gives the same pieces of the same cover on every platform.
-    {"1 25 --flip --hint=3 --seed=2026 --format=tsv", 0, {line(HINT_2026), line(SOLVE_HEADER)}},
+    {"1 25 --flip --hint=3 --seed=2026 --format=tsv", 0, {line(HINT_2026), line(HINT_HEADER)}},
     {"1 25 --flip --hint=3 --seed=2026", 0,
      {fits(), line("^25\\. Januar, mit Rückseiten: 3 Teile als Hinweis, Zufallszahl 2026$"),
       line("^Lege F auf Apr, Mai, Jun, Okt, 4\\.$"), line("^Lege A auf 1, 2, 3, 8, 9, 10\\.$"),
@@ -125,8 +125,8 @@ const CaseTable COVERS = named({
       line("^Damit liegen alle Teile\\.$"), noLine("^Ein Teil mehr"),
       line("^Die Zellen des Datums, »Dez« und »24«, bleiben frei\\.$")}},
     {"1 6 --hint", 1, {line(POINTER_1_6)}},
-    {"1 6 --hint --seed=3 --format=tsv", 1, {line(UNCOVERED_1_6)}},
-    {"5 5 --hint --format=tsv", 0, {line(SOLVE_HEADER)},
+    {"1 6 --hint --seed=3 --format=tsv", 1, {line(R"(^1\t6\t0\t0(\t){9}1\t\t3\t$)")}},
+    {"5 5 --hint --format=tsv", 0, {line(HINT_HEADER)},
      {line(R"(^datumstafel-cli: Zufallszahl ([0-9]+), derselbe Hinweis mit --seed=\1$)")}},
 
     // A hint's board frames the date's two cells, among the others free (12 25 below),
@@ -148,7 +148,7 @@ const CaseTable COVERS = named({
       line("^Umgedreht, mit der Rückseite oben: E'\\.$"),
       line("^Die Zellen des Datums, »Dez« und »25«, bleiben frei\\.$")}},
     {"12 25 --flip --hint=3 --seed=3 --format=tsv", 0,
-     {line(SOLVE_HEADER), line(R"(^12\t25\t1\t1\t0,4,1\t3,0,6(\t){6}2,2,1\t[0-9]+\t1\tB$)")}},
+     {line(HINT_HEADER), line(R"(^12\t25\t1\t1\t15,16,22,23,29,30\tApr,Mai,Jun,Okt,Nov(\t){6}3,4,5,6,10\t1\tB\t3\t1$)")}},
     {"12 25 --flip", 0,
      {fits(), line("^│ F   F   F │ H'│ D   D │ G'│$"), noLine("»|«"),
       line("^Umgedreht, mit der Rückseite oben: B', C', E', G' und H'\\.$")}},
@@ -161,7 +161,7 @@ const CaseTable COVERS = named({
      {fits(), line("^│ G'│ A   A   A │ C │ E │$"), noLine("»|«|Zellen des Datums"),
       line("^Umgedreht, mit der Rückseite oben: jedes Teil mit ' \\(etwa E'\\)\\.$")}},
     {"1 25 --flip --list --limit=2 --format=tsv", 0,
-     {lineCount(3), line(R"(^1\t25\t1\t1\t1,0,0\t.*\t1\tG$)")}},
+     {lineCount(3), line(R"(^1\t25\t1\t1\tFeb,Mär,Apr,Aug,Sep,Okt\t.*\t1\tG$)")}},
     {"12 25 --flip --piece=Aug,Sep,3,4,5 --piece=6,7,14,21,28 --piece=12,13,19,20,26,27 "
      "--piece=2,9,10,11,18 --piece=8,15,22,23,29 --piece=Jan,Feb,Mär,Jul,1 "
      "--piece=Apr,Mai,Jun,Okt,Nov --piece=16,17,24,30,31", 0,

@@ -95,8 +95,10 @@ TEST(CliYearTests, CountsAndRanksAreThoseOfEveryDate) {
         for (int month = 1; month <= MONTH_COUNT; ++month) {
             for (int day = 1; day <= DAY_COUNT; ++day) {
                 const MonthDay date{month, day};
-                const DateAnswer counted = dateAnswerOf(date, questionOf(Task::COUNT, flip, date));
+                const DateAnswer counted =
+                    dateAnswerOf(date, questionOf(Task::COUNT, flip, date), year.year);
                 EXPECT_EQ(countOn(year.year, date), counted.count) << month << "/" << day;
+                EXPECT_EQ(counted.rank, isCalendarDay(date) ? rankOn(year.year, date) : 0);
                 if (isCalendarDay(date)) {
                     counts.push_back(counted.count);
                 }
@@ -131,13 +133,16 @@ TEST(CliYearTests, EveryDateSolvedAndCounted) {
         std::uint64_t covers;
     };
     for (const Case& c : {Case{false, 61, 1111}, Case{true, 0, 25061}}) {
+        const YearCounts year = answerOf(questionOf(Task::CALENDAR, c.flip)).year;
         Totals solved{};
         Totals counted{};
         for (int month = 1; month <= MONTH_COUNT; ++month) {
             for (int day = 1; day <= DAY_COUNT; ++day) {
                 const MonthDay date{month, day};
-                const DateAnswer solve = dateAnswerOf(date, questionOf(Task::SOLVE, c.flip, date));
-                const DateAnswer count = dateAnswerOf(date, questionOf(Task::COUNT, c.flip, date));
+                const DateAnswer solve =
+                    dateAnswerOf(date, questionOf(Task::SOLVE, c.flip, date), year);
+                const DateAnswer count =
+                    dateAnswerOf(date, questionOf(Task::COUNT, c.flip, date), year);
                 EXPECT_EQ(solve.found, count.count != 0) << month << "/" << day;
                 addTo(solved, solve);
                 addTo(counted, count);
@@ -351,7 +356,7 @@ TEST(CliHintTests, HintsWithPiecesLaidShowThemToo) {
                          DAY)
                     .output);
     ASSERT_EQ(two.size(), 1u);
-    EXPECT_EQ(two[0][4], "0,0,0");
+    EXPECT_EQ(two[0][4], "Jan,Feb,Mär,Jul,Aug,Sep");
     int placed = 0;
     for (std::size_t i = 4; i < 12; ++i) {
         placed += two[0][i].empty() ? 0 : 1;
@@ -381,7 +386,7 @@ TEST(CliLaidTests, EightPiecesLaidAreCheckedAndFoundInTheList) {
     ASSERT_EQ(asTsv.size(), 1u);
     EXPECT_EQ(withoutTime(asTsv[0]), withoutTime(listed[place - 1]));
     EXPECT_EQ(runWords(with(wordsOf("1 1 --flip --count --format=tsv"), pieces), DAY).output,
-              "month\tday\tflip\tcount\tcalendar_day\n1\t1\t1\t1\t1\n");
+              "month\tday\tflip\tcount\tcalendar_day\trank\tband\n1\t1\t1\t1\t1\t\t\n");
 }
 
 // Standard output that takes nothing, as a full disk: status 3 and, on standard
@@ -406,6 +411,24 @@ TEST(CliOutputTests, AReaderThatWentAwayIsToldNothing) {
         EXPECT_EQ(run.status, 3) << words;
         EXPECT_EQ(run.output, "") << words;
         EXPECT_EQ(run.messages, "") << words;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// tsv is an interface: the same command gives the same bytes, with no time in them.
+TEST(CliTsvTests, TheSameCommandGivesTheSameBytes) {
+    for (const char* words :
+         {"--all --flip --format=tsv", "--all --count --format=tsv",
+          "1 25 --flip --list --format=tsv", "1 25 --flip --hint=3 --seed=7 --format=tsv",
+          "--calendar --flip --format=tsv", "12 24 --piece=Jan,Feb,Mär,Jul,Aug,Sep --format=tsv"}) {
+        const CliRun first = runWords(wordsOf(words), DAY);
+        const CliRun second = runWords(wordsOf(words), DAY);
+        EXPECT_EQ(first.output, second.output) << words;
+        EXPECT_EQ(("\t" + linesOf(first.output).at(0) + "\t").find("\tms\t"), std::string::npos)
+            << words;
     }
 }
 
