@@ -211,7 +211,7 @@ int statusOf(bool covered) { return covered ? EXIT_ALL_COVERED : EXIT_SOME_UNCOV
 
 // Under the legend of one board: the pieces that lie turned over, as the board marks
 // them ("Umgedreht, mit der Rückseite oben: e' und G'.").
-std::string turnedNote(const BoardCells& cells) {
+std::string turnedNote(const PlacedBoard& cells) {
     std::vector<std::string> names;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((cells.turned & (1u << piece)) != 0) {
@@ -226,10 +226,10 @@ std::string turnedNote(const BoardCells& cells) {
 // legend (and what lower case and the marks mean).
 std::string boardAndLegend(const Request& request, const Cover& cover, std::uint32_t shown,
                            std::uint32_t turned, Bitboard date = 0) {
-    BoardCells cells{};
+    PlacedBoard cells{};
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((shown & (1u << piece)) != 0) {
-            cells.pieces[piece] = placementCells(piece, cover.placements[piece]);
+            cells.pieceCells[piece] = placementCells(piece, cover.placements[piece]);
         }
     }
     cells.laid = request.laid.pieces;
@@ -260,15 +260,15 @@ Picture boardPicture(const Request& request, const Cover& cover, std::uint32_t p
     if (!wantsPicture(request)) {
         return Picture{};
     }
-    BoardPicture board = boardOfCover(cover, static_cast<std::uint8_t>(request.laid.pieces));
+    PlacedBoard board = placedBoardOf(cover.placements, ALL_PIECES, request.laid.pieces);
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((pieces & (1u << piece)) == 0) {
             board.pieceCells[piece] = 0;
         }
     }
     board.number = position;
-    board.turnedPieces = static_cast<std::uint8_t>(turned & pieces);
-    caption.turnedPieces = board.turnedPieces;
+    board.turned = turned & pieces;
+    caption.turnedPieces = board.turned;
     return drawBoard(board, caption, request.pictureSide);
 }
 
@@ -701,7 +701,7 @@ std::string listText(const Request& request, const ListAnswer& answer) {
     const ColorDepth color = textColor(request);
     std::uint32_t anyTurned = 0;
     for (std::uint32_t i = 0; i < listed; ++i) {
-        BoardCells cells = coveredCells(answer.covers[i].placements);
+        PlacedBoard cells = placedBoardOf(answer.covers[i].placements, ALL_PIECES, 0);
         cells.laid = request.laid.pieces;
         cells.turned = answer.turned[i];
         anyTurned |= answer.turned[i];
@@ -718,14 +718,14 @@ Shown listOne(const Request& request) {
     const ListAnswer answer = listAnswer(request);
     Shown shown{statusOf(answer.count != 0), listText(request, answer), "", Picture{}};
     if (wantsPicture(request)) {
-        std::vector<BoardPicture> boards;
+        std::vector<PlacedBoard> boards;
         PictureCaption caption = captionOf(request, PictureShows::COVERS);
         for (std::size_t i = 0; i < answer.covers.size(); ++i) {
             boards.push_back(
-                boardOfCover(answer.covers[i], static_cast<std::uint8_t>(request.laid.pieces)));
+                placedBoardOf(answer.covers[i].placements, ALL_PIECES, request.laid.pieces));
             boards.back().number = static_cast<std::uint32_t>(i + 1);
-            boards.back().turnedPieces = static_cast<std::uint8_t>(answer.turned[i]);
-            caption.turnedPieces |= boards.back().turnedPieces;
+            boards.back().turned = answer.turned[i];
+            caption.turnedPieces |= boards.back().turned;
         }
         caption.covers = answer.count;
         shown.picture = drawSheet(boards, caption, request.pictureSide);
