@@ -108,14 +108,18 @@ std::vector<PictureRect> outlineBands(const BoardFrame& frame, Bitboard cells, i
             const bool down = holds(cells, row + 1, column);
             const bool left = holds(cells, row, column - 1);
             const bool right = holds(cells, row, column + 1);
-            if (!up)
+            if (!up) {
                 bands.push_back(PictureRect{c.left, c.top, c.right, c.top + width});
-            if (!down)
+            }
+            if (!down) {
                 bands.push_back(PictureRect{c.left, c.bottom - width, c.right, c.bottom});
-            if (!left)
+            }
+            if (!left) {
                 bands.push_back(PictureRect{c.left, c.top, c.left + width, c.bottom});
-            if (!right)
+            }
+            if (!right) {
                 bands.push_back(PictureRect{c.right - width, c.top, c.right, c.bottom});
+            }
             if (up && left && !holds(cells, row - 1, column - 1)) {
                 bands.push_back(PictureRect{c.left, c.top, c.left + width, c.top + width});
             }
