@@ -12,7 +12,8 @@ LRESULT paintBoard(HWND window) {
     SYSTEMTIME today;
     GetLocalTime(&today);
     const BoardDate shown{appState.month, appState.day, appState.solved};
-    paintContent(dc, client, appState.puzzle, shown, today, appState.labelFont);
+    paintContent(dc, client, placedBoardOf(appState.puzzle.placements, ALL_PIECES, 0), shown, today,
+                 appState.labelFont);
     EndPaint(window, &paint);
     return 0;
 }

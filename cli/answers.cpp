@@ -43,17 +43,8 @@ bool searchDate(const Question& question, MonthDay date, Cover& cover) {
 
 // The board of the pieces in shown at their places in the cover, those laid by the
 // user and those turned over among them.
-BoardCells boardOf(const Question& question, const Cover& cover, std::uint32_t shown,
-                   std::uint32_t turned) {
-    BoardCells board{};
-    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if ((shown & (1u << piece)) != 0) {
-            board.pieces[piece] = placementCells(piece, cover.placements[piece]);
-        }
-    }
-    board.laid = question.laid.pieces;
-    board.turned = turned & shown;
-    return board;
+PlacedBoard boardOf(const Question& question, const Cover& cover, PieceSet shown) {
+    return placedBoardOf(cover.placements, shown, question.laid.pieces);
 }
 
 // The covers of every pair of the board, from the year's table.
@@ -104,8 +95,7 @@ void checkLaid(const Question& question, Answer& answer) {
     answer.found = solve.place.position != 0;
     solve.checked = true;
     solve.cover = question.laid.cover;
-    solve.board = boardOf(question, solve.cover, ALL_PIECES,
-                          piecesTurnedOver(solve.cover.placements, ALL_PIECES));
+    solve.board = boardOf(question, solve.cover, ALL_PIECES);
 }
 
 void solve(const Question& question, Answer& answer) {
@@ -127,8 +117,7 @@ void solve(const Question& question, Answer& answer) {
         solve.cover = question.laid.cover;
     }
     const std::uint32_t shown = answer.found ? ALL_PIECES : question.laid.pieces;
-    solve.board =
-        boardOf(question, solve.cover, shown, piecesTurnedOver(solve.cover.placements, shown));
+    solve.board = boardOf(question, solve.cover, shown);
     rank(question, answer);
 }
 
@@ -153,8 +142,7 @@ void list(const Question& question, Answer& answer) {
                  question.options, question.laid.cover, list.covers.data(), wanted, listed);
     list.covers.resize(listed);
     for (const Cover& cover : list.covers) {
-        list.boards.push_back(
-            boardOf(question, cover, ALL_PIECES, piecesTurnedOver(cover.placements, ALL_PIECES)));
+        list.boards.push_back(boardOf(question, cover, ALL_PIECES));
     }
     tookSince(start, answer.timings, Step::LISTED);
 }
@@ -179,7 +167,7 @@ void hint(const Question& question, Answer& answer) {
     answer.found = hint.hint.found;
     const std::uint32_t shown = question.laid.pieces | (answer.found ? hint.hint.shown : 0u);
     const Cover& cover = answer.found ? hint.hint.cover : question.laid.cover;
-    hint.board = boardOf(question, cover, shown, piecesTurnedOver(cover.placements, shown));
+    hint.board = boardOf(question, cover, shown);
     // Other cells are free as well: the date's two are framed.
     hint.board.date = monthCell(question.date.month) | dayCell(question.date.day);
 }
@@ -232,8 +220,7 @@ DateAnswer dateAnswerOf(MonthDay date, const Question& question, const YearCount
         Cover cover{};
         answer.found = searchDate(question, date, cover);
         if (answer.found) {
-            answer.board = boardOf(question, cover, ALL_PIECES,
-                                   piecesTurnedOver(cover.placements, ALL_PIECES));
+            answer.board = boardOf(question, cover, ALL_PIECES);
         }
     }
     if (!answer.found && !flips(question.options)) {

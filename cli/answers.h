@@ -37,13 +37,13 @@ struct SolveAnswer {
     Cover cover;      // the cover found, or the laid pieces where they lie
     // The pieces shown (all with a cover, else those laid) at their cells, those laid
     // by the user and those turned over.
-    BoardCells board;
+    PlacedBoard board;
 };
 
 // Every cover of the date, or the first limit of them, in the order of the search.
 struct ListAnswer {
-    std::vector<Cover> covers;       // those listed
-    std::vector<BoardCells> boards;  // boards[i]: the board of covers[i]
+    std::vector<Cover> covers;        // those listed
+    std::vector<PlacedBoard> boards;  // boards[i]: the board of covers[i]
 };
 
 // Some pieces of a cover chosen at random, where they go, and how many covers hold
@@ -53,7 +53,7 @@ struct HintAnswer {
     Hint hint;
     // The pieces laid and, with a cover, those of the hint at their cells, those turned
     // over among them, and the date's two cells.
-    BoardCells board;
+    PlacedBoard board;
 };
 
 // The answer to a question about one date, or about the year (--calendar).
@@ -83,7 +83,7 @@ struct DateAnswer {
     MonthDay date;
     bool found;
     std::uint32_t count;     // COUNT
-    BoardCells board;        // SOLVE: the cover found, its pieces turned over
+    PlacedBoard board;       // SOLVE: the cover found, its pieces turned over
     int rank;                // COUNT: the date's rank in the year, 0 for no day of the calendar
     int band;                // and its part of the year (NO_COVER_BAND without a cover)
     std::uint32_t withFlip;  // without a cover and without --flip: the covers with it

@@ -106,12 +106,12 @@ std::string finish(Line line, ColorDepth depth) {
     return text + "\n";
 }
 
-int regionAt(const BoardCells& cells, int row, int column) {
+int regionAt(const PlacedBoard& cells, int row, int column) {
     if (labelAt(row, column).kind == LabelKind::NONE) {
         return OUTSIDE;
     }
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if ((cells.pieces[piece] & cellAt(row, column)) != 0) {
+        if ((cells.pieceCells[piece] & cellAt(row, column)) != 0) {
             return piece;
         }
     }
@@ -132,7 +132,7 @@ constexpr const char* CORNERS[16] = {
 };
 
 // The corner between the cells (row - 1, column - 1) and (row, column).
-void putCorner(Line& line, const BoardCells& cells, int row, int column) {
+void putCorner(Line& line, const PlacedBoard& cells, int row, int column) {
     const int upLeft = regionAt(cells, row - 1, column - 1);
     const int upRight = regionAt(cells, row - 1, column);
     const int downLeft = regionAt(cells, row, column - 1);
@@ -147,7 +147,7 @@ void putCorner(Line& line, const BoardCells& cells, int row, int column) {
 }
 
 // The edge between the cell above and the cell below, three characters wide.
-void putRowEdge(Line& line, const BoardCells& cells, int row, int column) {
+void putRowEdge(Line& line, const PlacedBoard& cells, int row, int column) {
     const int up = regionAt(cells, row - 1, column);
     const int down = regionAt(cells, row, column);
     if (up != down) {
@@ -157,14 +157,14 @@ void putRowEdge(Line& line, const BoardCells& cells, int row, int column) {
     }
 }
 
-bool isDate(const BoardCells& cells, int row, int column) {
+bool isDate(const PlacedBoard& cells, int row, int column) {
     return row >= 0 && column >= 0 && row < GRID_SIZE && column < GRID_SIZE &&
            (cells.date & cellAt(row, column)) != 0;
 }
 
 // The line left of a cell; beside a framed date cell » or «. The month and the day
 // never lie in one row, so no line stands between two of them.
-void putColumnEdge(Line& line, const BoardCells& cells, int row, int column) {
+void putColumnEdge(Line& line, const PlacedBoard& cells, int row, int column) {
     const int left = regionAt(cells, row, column - 1);
     const int right = regionAt(cells, row, column);
     if (isDate(cells, row, column)) {
@@ -178,7 +178,7 @@ void putColumnEdge(Line& line, const BoardCells& cells, int row, int column) {
     }
 }
 
-void putCell(Line& line, const BoardCells& cells, int row, int column) {
+void putCell(Line& line, const PlacedBoard& cells, int row, int column) {
     const int region = regionAt(cells, row, column);
     if (isPiece(region)) {
         const std::string letter = boardLetter(cells, region);
@@ -196,22 +196,13 @@ const char LAID_NOTE[] = "Klein geschrieben (a bis h): die Teile, die schon lieg
 
 const char TURNED_NOTE[] = "Umgedreht, mit der Rückseite oben: jedes Teil mit ' (etwa E').\n";
 
-BoardCells coveredCells(const Placement (&placements)[PIECE_COUNT]) {
-    BoardCells cells{};
-    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        cells.pieces[piece] = placementCells(piece, placements[piece]);
-    }
-    cells.turned = piecesTurnedOver(placements, ALL_PIECES);
-    return cells;
-}
-
-std::string boardLetter(const BoardCells& cells, int piece) {
+std::string boardLetter(const PlacedBoard& cells, int piece) {
     const bool laid = hasPiece(cells.laid, piece);
     const bool turned = hasPiece(cells.turned, piece);
     return std::string(1, laid ? laidPieceLetter(piece) : pieceLetter(piece)) + (turned ? "'" : "");
 }
 
-std::string boardText(const BoardCells& cells, ColorDepth depth) {
+std::string boardText(const PlacedBoard& cells, ColorDepth depth) {
     std::string text;
     for (int row = 0; row <= BOARD_SIZE; ++row) {
         Line edges;
@@ -237,7 +228,7 @@ std::string boardText(const BoardCells& cells, ColorDepth depth) {
     return text;
 }
 
-std::string dateNote(const BoardCells& cells) {
+std::string dateNote(const PlacedBoard& cells) {
     std::string labels;
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int column = 0; column < BOARD_SIZE; ++column) {

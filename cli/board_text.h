@@ -16,6 +16,7 @@
 #include "engine/orientations.h"
 #include "engine/pieces.h"
 #include "look/colors.h"
+#include "look/placed_board.h"
 
 #include <string>
 
@@ -23,24 +24,13 @@
 // reads best on it (inkOn).
 std::string backgroundSequence(Rgb background);
 
-// The cells each piece covers; a piece that is not shown covers none.
-struct BoardCells {
-    Bitboard pieces[PIECE_COUNT];
-    PieceSet laid;    // the pieces laid by the user (--piece)
-    PieceSet turned;  // the pieces that lie turned over, its letter marked with '
-    Bitboard date;    // the date's two cells, framed by » and «; 0 for no frame
-};
-
-// The cells of the eight pieces at their placements, and which of them lie turned over.
-BoardCells coveredCells(const Placement (&placements)[PIECE_COUNT]);
-
 // A piece's letter as its cells show it: "E", in lower case when laid by the user,
 // followed by ' when it lies turned over ("e'").
-std::string boardLetter(const BoardCells& cells, int piece);
+std::string boardLetter(const PlacedBoard& cells, int piece);
 
 // The board, one line after another, each ended by a line feed; with colour the
 // pieces are filled with their colours through terminal escape sequences.
-std::string boardText(const BoardCells& cells, ColorDepth depth);
+std::string boardText(const PlacedBoard& cells, ColorDepth depth);
 
 // The letters and shapes of the pieces as they lie face up (orientation 0): a title
 // line, then the eight shapes side by side, two characters to a cell.
@@ -54,4 +44,4 @@ extern const char TURNED_NOTE[];
 
 // The line under the legend of a board whose date is framed: "Die Zellen des Datums,
 // »Dez« und »25«, bleiben frei."; empty when it is not.
-std::string dateNote(const BoardCells& cells);
+std::string dateNote(const PlacedBoard& cells);

@@ -21,24 +21,18 @@ PictureCaption captionOf(const Question& question, PictureShows shows) {
     return caption;
 }
 
-BoardPicture boardPicture(const BoardCells& board, std::uint32_t number) {
-    BoardPicture picture{};
-    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        picture.pieceCells[piece] = board.pieces[piece];
-    }
-    picture.laidPieces = static_cast<std::uint8_t>(board.laid);
-    picture.number = number;
-    picture.turnedPieces = static_cast<std::uint8_t>(board.turned);
-    return picture;
+PlacedBoard numbered(PlacedBoard board, std::uint32_t number) {
+    board.number = number;
+    return board;
 }
 
 // One board with its caption, which names the pieces turned over; a cover checked
 // against the list carries its number there. Without any piece it shows the labels
 // alone, as after a search that found no cover.
-Picture drawOne(const BoardCells& board, PictureCaption caption, int side,
+Picture drawOne(const PlacedBoard& board, PictureCaption caption, int side,
                 std::uint32_t number = 0) {
     caption.turnedPieces = static_cast<std::uint8_t>(board.turned);
-    return drawBoard(boardPicture(board, number), caption, side);
+    return drawBoard(numbered(board, number), caption, side);
 }
 
 Picture solvePicture(const Answer& answer, int side) {
@@ -62,11 +56,11 @@ Picture hintPicture(const Answer& answer, int side) {
 }
 
 Picture listPicture(const Answer& answer, int side) {
-    std::vector<BoardPicture> boards;
+    std::vector<PlacedBoard> boards;
     PictureCaption caption = captionOf(answer.question, PictureShows::COVERS);
-    for (const BoardCells& board : answer.list.boards) {
-        boards.push_back(boardPicture(board, static_cast<std::uint32_t>(boards.size() + 1)));
-        caption.turnedPieces |= boards.back().turnedPieces;
+    for (const PlacedBoard& board : answer.list.boards) {
+        boards.push_back(numbered(board, static_cast<std::uint32_t>(boards.size() + 1)));
+        caption.turnedPieces |= static_cast<std::uint8_t>(boards.back().turned);
     }
     caption.covers = answer.count;
     return drawSheet(boards, caption, side);

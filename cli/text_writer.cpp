@@ -75,7 +75,7 @@ std::string noCoverText(const Answer& answer) { return flipPointer(answer) + lif
 
 // Under the legend of one board: the pieces that lie turned over, as the board marks
 // them ("Umgedreht, mit der Rückseite oben: e' und G'.").
-std::string turnedNote(const BoardCells& cells) {
+std::string turnedNote(const PlacedBoard& cells) {
     std::vector<std::string> names;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((cells.turned & (1u << piece)) != 0) {
@@ -86,7 +86,7 @@ std::string turnedNote(const BoardCells& cells) {
 }
 
 // The board, then the legend (and what lower case, the marks and the frame mean).
-std::string boardAndLegend(const Question& question, const BoardCells& board, ColorDepth color) {
+std::string boardAndLegend(const Question& question, const PlacedBoard& board, ColorDepth color) {
     return boardText(board, color) + "\n" + legendText(color) +
            (anyLaid(question) ? LAID_NOTE : "") + turnedNote(board) + dateNote(board);
 }
@@ -126,7 +126,7 @@ std::string countText(const Answer& answer) {
 // One board after another.
 std::string listText(const Answer& answer, ColorDepth color) {
     const Question& question = answer.question;
-    const std::vector<BoardCells>& boards = answer.list.boards;
+    const std::vector<PlacedBoard>& boards = answer.list.boards;
     const auto listed = static_cast<std::uint32_t>(boards.size());
     std::string text = heading(question) + ": " + coversText(answer.count);
     if (listed == 1 && answer.count > 1) {
@@ -180,14 +180,14 @@ std::string hintText(const Answer& answer, ColorDepth color) {
     if (!hint.found) {
         return heading(question) + ": keine Lösung\n" + noCoverText(answer);
     }
-    const BoardCells& board = answer.hint.board;
+    const PlacedBoard& board = answer.hint.board;
     std::string text = heading(question) + ": " + piecesText(hint.shownCount) +
                        " als Hinweis, Zufallszahl " + number(answer.hint.seed) + "\n";
     for (int i = 0; i < hint.shownCount; ++i) {
         const int piece = hint.order[i];
         const bool turned = (board.turned & (1u << piece)) != 0;
         text += std::string("Lege ") + pieceLetter(piece) + (turned ? " umgedreht auf " : " auf ") +
-                cellsText(board.pieces[piece]) + ".\n";
+                cellsText(board.pieceCells[piece]) + ".\n";
     }
     const std::string letters = lettersText(hint.order, hint.shownCount);
     if (hint.completions == 1) {

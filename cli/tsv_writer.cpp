@@ -42,10 +42,10 @@ std::string tsvLetters(PieceSet pieces) {
 // A solve line: each piece's cells as --piece takes them, the pieces not on the board
 // (all without a cover) empty, then whether the date is a day of the calendar and the
 // pieces turned over.
-std::string solveLine(MonthDay date, std::uint16_t options, bool found, const BoardCells& board) {
+std::string solveLine(MonthDay date, std::uint16_t options, bool found, const PlacedBoard& board) {
     std::string line = tsvStart(date, options) + (found ? "\t1" : "\t0");
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        line += "\t" + (found ? pieceArgument(board.pieces[piece]) : std::string());
+        line += "\t" + (found ? pieceArgument(board.pieceCells[piece]) : std::string());
     }
     return line + tsvCalendarDay(date) + "\t" + tsvLetters(found ? board.turned : 0) + "\n";
 }
@@ -90,7 +90,7 @@ std::string countTsv(const Answer& answer) {
 
 std::string listTsv(const Answer& answer) {
     std::string text = SOLVE_TSV_HEADER;
-    for (const BoardCells& board : answer.list.boards) {
+    for (const PlacedBoard& board : answer.list.boards) {
         text += solveLine(answer.question.date, answer.question.options, true, board);
     }
     return text;

@@ -109,9 +109,6 @@ bool findCover(const PlacementTable& table, Bitboard freeCells, PieceSet pieces,
     if (!w.done) {
         return false;
     }
-    for (PieceSet left = pieces; left != 0;) {
-        const int placed = popLowestPiece(left);
-        cover.placements[placed] = w.chosen[placed];
-    }
+    copyPlacements(cover, w.chosen, pieces);
     return true;
 }

@@ -73,11 +73,7 @@ inline void findNextEntries(const PlacementTable& table, Bitboard open, NextEntr
     const std::uint16_t* group = &table.cellStart[cell * PIECE_COUNT];
     const std::uint16_t* entry = table.cellEntry;
     if (atDeadEnd) {
-        int side = 0;
-        while ((neighbourOn(cell, side) & freeCells) == 0) {
-            ++side;
-        }
-        group = &table.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
+        group = deadEndGroup(table, cell, freeCells);
         entry = table.sideEntry;
     }
     next.entries = table.byPiece;

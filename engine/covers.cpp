@@ -104,10 +104,7 @@ bool coverAtIndexOf(Bitboard freeCells, PieceSet pieces, std::uint16_t options, 
     if (index != 0) {
         return false;  // no pieces asked for: the one cover is at index 0
     }
-    for (PieceSet left = pieces; left != 0;) {
-        const int piece = popLowestPiece(left);
-        cover.placements[piece] = found.placements[piece];
-    }
+    copyPlacements(cover, found.placements, pieces);
     return true;
 }
 

@@ -193,11 +193,7 @@ void branch(DateWalk& d, Bitboard open, unsigned pending) {
     const std::uint16_t* group = &table.cellStart[cell * PIECE_COUNT];
     const Bitboard* masks = table.byCellMask;
     if (atDeadEnd) {
-        int side = 0;
-        while ((neighbourOn(cell, side) & freeCells) == 0) {
-            ++side;
-        }
-        group = &table.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
+        group = deadEndGroup(table, cell, freeCells);
         masks = table.onSideMask;
     }
     for (PieceSet left = piecesIn(open); left != 0;) {

@@ -57,9 +57,6 @@ bool findFirstCover(const PlacementTable& table, Bitboard freeCells, PieceSet pi
     if (freeCells != 0) {
         return false;  // no pieces asked for, and cells left
     }
-    for (PieceSet left = pieces; left != 0;) {
-        const int piece = popLowestPiece(left);
-        cover.placements[piece] = first.placements[piece];
-    }
+    copyPlacements(cover, first.placements, pieces);
     return true;
 }

@@ -94,9 +94,6 @@ bool findLeastPlacementCover(const PlacementTable& table, Bitboard freeCells, Pi
     if (!l.found) {
         return false;
     }
-    for (PieceSet left = pieces; left != 0;) {
-        const int placed = popLowestPiece(left);
-        cover.placements[placed] = l.best.placements[placed];
-    }
+    copyPlacements(cover, l.best.placements, pieces);
     return true;
 }

@@ -102,6 +102,18 @@ struct PlacementTable {
     PieceShape shapes[1u << SHAPE_SLOT_BITS];
 };
 
+// The group by piece of the entries that cover a dead end, a free cell with a single
+// free neighbour, and that neighbour: onSideStart from the group of the cell and the
+// side of its free neighbour.
+inline const std::uint16_t* deadEndGroup(const PlacementTable& table, int cell,
+                                         Bitboard freeCells) {
+    int side = 0;
+    while ((neighbourOn(cell, side) & freeCells) == 0) {
+        ++side;
+    }
+    return &table.onSideStart[(cell * SIDE_COUNT + side) * PIECE_COUNT];
+}
+
 // The piece one of whose usable orientations has the shape of the cells, or -1.
 inline int pieceOfShape(const PlacementTable& table, Bitboard cells) {
     const Bitboard key = shapeKey(cells);

@@ -19,8 +19,8 @@ using SearchFunction = bool (*)(PuzzleState& state);
 
 // Solves a date with the given search. Refused dates return false at once, with no
 // message and the state untouched.
-bool solveDateUsing(PuzzleState& state, std::int32_t month, std::int32_t day,
-                    std::uint16_t options, SearchFunction search);
+bool solveDateUsing(PuzzleState& state, std::int32_t month, std::int32_t day, std::uint16_t options,
+                    SearchFunction search);
 
 // Solves a date with the engine's search.
 bool solveDate(PuzzleState& state, std::int32_t month, std::int32_t day, std::uint16_t options);

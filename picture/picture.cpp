@@ -108,14 +108,18 @@ std::vector<PictureRect> outlineBands(const BoardFrame& frame, Bitboard cells, i
             const bool down = holds(cells, row + 1, column);
             const bool left = holds(cells, row, column - 1);
             const bool right = holds(cells, row, column + 1);
-            if (!up)
+            if (!up) {
                 bands.push_back(PictureRect{c.left, c.top, c.right, c.top + width});
-            if (!down)
+            }
+            if (!down) {
                 bands.push_back(PictureRect{c.left, c.bottom - width, c.right, c.bottom});
-            if (!left)
+            }
+            if (!left) {
                 bands.push_back(PictureRect{c.left, c.top, c.left + width, c.bottom});
-            if (!right)
+            }
+            if (!right) {
                 bands.push_back(PictureRect{c.right - width, c.top, c.right, c.bottom});
+            }
             if (up && left && !holds(cells, row - 1, column - 1)) {
                 bands.push_back(PictureRect{c.left, c.top, c.left + width, c.top + width});
             }
@@ -188,7 +192,7 @@ std::vector<PictureRect> freeLines(const BoardFrame& frame, Bitboard free, int l
     return lines;
 }
 
-void addBoard(Picture& picture, const BoardPicture& board, const PictureCaption& caption,
+void addBoard(Picture& picture, const PlacedBoard& board, const PictureCaption& caption,
               const BoardFrame& frame) {
     picture.areas.push_back(
         PictureArea{BOARD_BASE_COLOR,
@@ -231,7 +235,7 @@ void addBoard(Picture& picture, const BoardPicture& board, const PictureCaption&
         if (cells == 0) {
             continue;
         }
-        const bool turned = hasPiece(board.turnedPieces, piece);
+        const bool turned = hasPiece(board.turned, piece);
         picture.areas.push_back(
             PictureArea{PIECE_COLORS[piece], cellRuns(frame, cells),
                         std::string(1, pieceLetter(piece)) + (turned ? " umgedreht" : "")});
@@ -245,7 +249,7 @@ void addBoard(Picture& picture, const BoardPicture& board, const PictureCaption&
                 frame.top + (cellStart(row) + LABEL_BASELINE_UNITS) * scale, LABEL_EM_UNITS * scale,
                 TextAnchor::MIDDLE, turnedMarkColor(piece), turnedLetter(piece)});
         }
-        if (hasPiece(board.laidPieces, piece)) {
+        if (hasPiece(board.laid, piece)) {
             picture.areas.push_back(
                 PictureArea{LAID_FRAME_INNER_COLOR, outlineBands(frame, cells, whole), {}});
             picture.areas.push_back(
@@ -255,7 +259,7 @@ void addBoard(Picture& picture, const BoardPicture& board, const PictureCaption&
 }
 
 // The caption's band from top to the picture's bottom, white, its two lines on it.
-void addCaption(Picture& picture, const PictureCaption& caption, std::uint8_t laidPieces,
+void addCaption(Picture& picture, const PictureCaption& caption, PieceSet laidPieces,
                 std::size_t shownCovers, int top) {
     if (caption.month == 0) {
         return;
@@ -359,32 +363,9 @@ CalendarBands bandsOf(const CalendarPicture& calendar) {
     return result;
 }
 
-// The cells of every piece whose placement names an entry of its orientation table.
-BoardPicture boardOfPlacements(const Placement (&placements)[PIECE_COUNT],
-                               std::uint8_t laidPieces) {
-    BoardPicture board{};
-    board.laidPieces = laidPieces;
-    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        const Placement placement = placements[piece];
-        if (placement.orientation < 0 || placement.orientation >= ORIENTATION_COUNT) {
-            continue;
-        }
-        board.pieceCells[piece] = placementCells(piece, placement);
-    }
-    return board;
-}
-
 }  // namespace
 
-BoardPicture boardOfState(const PuzzleState& state, std::uint8_t laidPieces) {
-    return boardOfPlacements(state.placements, laidPieces);
-}
-
-BoardPicture boardOfCover(const Cover& cover, std::uint8_t laidPieces) {
-    return boardOfPlacements(cover.placements, laidPieces);
-}
-
-std::string captionHeading(const PictureCaption& caption, std::uint8_t laidPieces) {
+std::string captionHeading(const PictureCaption& caption, PieceSet laidPieces) {
     return headingText(caption.month, caption.day, caption.flip, std::popcount(laidPieces));
 }
 
@@ -448,15 +429,14 @@ int captionHeight(const PictureCaption& caption, int side) {
     return caption.month == 0 ? 0 : std::max(1, (units * side + BASE_UNITS / 2) / BASE_UNITS);
 }
 
-Picture drawBoard(const BoardPicture& board, const PictureCaption& caption, int side) {
+Picture drawBoard(const PlacedBoard& board, const PictureCaption& caption, int side) {
     Picture picture{side, side + captionHeight(caption, side), BOARD_BASE_COLOR, {}, {}};
     addBoard(picture, board, caption, BoardFrame{0, 0, side});
-    addCaption(picture, caption, board.laidPieces, 1, side);
+    addCaption(picture, caption, board.laid, 1, side);
     return picture;
 }
 
-Picture drawSheet(const std::vector<BoardPicture>& boards, const PictureCaption& caption,
-                  int side) {
+Picture drawSheet(const std::vector<PlacedBoard>& boards, const PictureCaption& caption, int side) {
     const int count = std::max<int>(1, static_cast<int>(boards.size()));
     int columns = 1;
     while (columns * columns < count) {
@@ -471,14 +451,14 @@ Picture drawSheet(const std::vector<BoardPicture>& boards, const PictureCaption&
     const int inset = (side - columns * boardSide - (columns - 1) * gap) / 2;
     const int boardsHeight = 2 * inset + rows * boardSide + (rows - 1) * gap;
     Picture picture{side, boardsHeight + captionHeight(caption, side), RGB_WHITE, {}, {}};
-    const BoardPicture empty{};
+    const PlacedBoard empty{};
     for (int i = 0; i < count; ++i) {
         const BoardFrame frame{inset + (i % columns) * (boardSide + gap),
                                inset + (i / columns) * (boardSide + gap), boardSide};
         addBoard(picture, boards.empty() ? empty : boards[static_cast<std::size_t>(i)], caption,
                  frame);
     }
-    addCaption(picture, caption, boards.empty() ? 0 : boards.front().laidPieces, boards.size(),
+    addCaption(picture, caption, boards.empty() ? 0 : boards.front().laid, boards.size(),
                boardsHeight);
     return picture;
 }

@@ -16,12 +16,10 @@
 //
 // Writing a picture of what a command shows takes two steps, a drawing and writePicture:
 //
-//   solve, hint, laid pieces   drawBoard(boardOfState(state, laid), caption, side)
-//                              or drawBoard(boardOfCover(cover, laid), caption, side);
-//                              for a hint, zero the pieceCells of the pieces not shown;
-//                              set turnedPieces of the board and of the caption
-//   a failed search            drawBoard(BoardPicture{}, caption, side): the labels alone
-//   the covers of a list       drawSheet(boards, caption, side), one boardOfCover each,
+//   solve, hint, laid pieces   drawBoard(placedBoardOf(placements, shown, laid), caption,
+//                              side); set the caption's turnedPieces to the board's
+//   a failed search            drawBoard(PlacedBoard{}, caption, side): the labels alone
+//   the covers of a list       drawSheet(boards, caption, side), one placedBoardOf each,
 //                              numbered from 1 as the list counts them
 //   the year                   drawCalendar(calendar, side)
 //
@@ -32,10 +30,9 @@
 // PICTURE_MIN_SIDE and PICTURE_MAX_SIDE; PICTURE_DEFAULT_SIDE is the usual one.
 #pragma once
 
-#include "engine/cover.h"
-#include "engine/puzzle_state.h"
 #include "look/colors.h"
 #include "look/picture_sides.h"
+#include "look/placed_board.h"
 
 #include <cstdint>
 #include <string>
@@ -85,17 +82,11 @@ struct Picture {
     std::vector<PictureText> texts;
 };
 
-// One board to draw: the cells each piece covers (0 for a piece not on the board),
-// which pieces the user laid, and the cover's number as the list of the date's covers
-// counts it, shown in the board's empty corner. Cells off the board are ignored.
-// Without any piece the board shows all 43 labels, as after a search that found no
-// cover.
-struct BoardPicture {
-    Bitboard pieceCells[PIECE_COUNT];
-    std::uint8_t laidPieces;        // bit i: piece i
-    std::uint32_t number;           // 0 for none
-    std::uint8_t turnedPieces = 0;  // bit i: piece i lies turned over, marked "E'"
-};
+// A board is drawn from a PlacedBoard (look/placed_board.h): the pieces laid framed,
+// those turned over marked "E'", the cover's number, if any, in the board's empty
+// corner. Cells off the board are ignored. Without any piece the board shows all 43
+// labels, as after a search that found no cover. The date's cells are those of the
+// caption.
 
 // What a board or a sheet shows, for its caption.
 enum class PictureShows {
@@ -118,14 +109,14 @@ struct PictureCaption {
     std::uint32_t position;  // CHECKED: which of them, as the list counts them
     // The pieces the board shows turned over, named in a third line; for a sheet,
     // those of all its boards, and the line says how they are marked.
-    std::uint8_t turnedPieces = 0;
+    PieceSet turnedPieces = 0;
 };
 
 // The caption's lines, as the picture shows them: "24. Dezember, mit Rückseiten" (and
 // ", 2 Teile gelegt"), then "eine Lösung", "Hinweis: 3 Teile", "49 Lösungen, die
 // ersten 4" for a list of shown covers, "richtig gelöst: Lösung 3 von 49" or "keine
 // Lösung".
-std::string captionHeading(const PictureCaption& caption, std::uint8_t laidPieces);
+std::string captionHeading(const PictureCaption& caption, PieceSet laidPieces);
 std::string captionShown(const PictureCaption& caption, std::size_t shownCovers);
 
 // The third line: "umgedreht: E' und G'", on a sheet "umgedreht: jedes Teil mit '
@@ -136,19 +127,12 @@ std::string captionTurned(const PictureCaption& caption);
 // more on the piece's colour.
 Rgb turnedMarkColor(int piece);
 
-// The board of a state: the cells of every piece whose placement names an entry of
-// its orientation table. After a search that found no cover that is none of them.
-BoardPicture boardOfState(const PuzzleState& state, std::uint8_t laidPieces);
-
-// The board of a cover, as listCovers gives it, with or without turning over.
-BoardPicture boardOfCover(const Cover& cover, std::uint8_t laidPieces);
-
 // One board, side x side pixels, and the caption's band below it.
-Picture drawBoard(const BoardPicture& board, const PictureCaption& caption, int side);
+Picture drawBoard(const PlacedBoard& board, const PictureCaption& caption, int side);
 
 // Several boards on white, in rows about as many as columns, side pixels wide, and the
 // caption's band below them. With no boards it is one board of labels alone.
-Picture drawSheet(const std::vector<BoardPicture>& boards, const PictureCaption& caption, int side);
+Picture drawSheet(const std::vector<PlacedBoard>& boards, const PictureCaption& caption, int side);
 
 // The height of the caption's band in a picture side pixels wide, two lines or three;
 // 0 without a caption.

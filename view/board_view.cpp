@@ -1,7 +1,6 @@
 #include "view/board_view.h"
 
 #include "engine/bitboard.h"
-#include "engine/orientations.h"
 #include "look/board_geometry.h"
 #include "view/label_text.h"
 
@@ -101,7 +100,7 @@ void drawLabelCells(HDC dc, Bitboard cells, const SYSTEMTIME& today, HFONT label
 
 }  // namespace
 
-void paintContent(HDC dc, const RECT& client, const PuzzleState& puzzle, const BoardDate& shown,
+void paintContent(HDC dc, const RECT& client, const PlacedBoard& board, const BoardDate& shown,
                   const SYSTEMTIME& today, HFONT labelFont) {
     mapBoard(dc, client);
 
@@ -113,7 +112,7 @@ void paintContent(HDC dc, const RECT& client, const PuzzleState& puzzle, const B
     // Only a search that found a cover leaves placements that can be drawn; after one
     // that found none the date's two cells are shown free and the rest blocked.
     if (shown.solved) {
-        drawPieces(dc, puzzle);
+        drawPieces(dc, board);
     } else {
         drawBlockedCells(dc, shown, today, labelFont);
     }
@@ -146,14 +145,9 @@ void drawBlockedCells(HDC dc, const BoardDate& shown, const SYSTEMTIME& today, H
     SetBkColor(dc, previousBackground);
 }
 
-void drawPieces(HDC dc, const PuzzleState& puzzle) {
+void drawPieces(HDC dc, const PlacedBoard& board) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        const Placement placement = puzzle.placements[piece];
-        // A search that found no cover leaves orientation 8, one past the table's row.
-        if (placement.orientation < 0 || placement.orientation >= ORIENTATION_COUNT) {
-            continue;
-        }
-        fillCells(dc, placementCells(piece, placement), piece);
+        fillCells(dc, board.pieceCells[piece], piece);
     }
 }
 

@@ -43,10 +43,10 @@ constexpr char LEGEND[] =
     "                          DDDD    EEEE  FFFFFF  GG    HH\n"
     "                                                GG    HHHH\n";
 
-BoardCells solvedCells(int month, int day, std::uint16_t options) {
+PlacedBoard solvedCells(int month, int day, std::uint16_t options) {
     static PuzzleState state;
     EXPECT_TRUE(solveDate(state, month, day, options));
-    return coveredCells(state.placements);
+    return placedBoardOf(state.placements, ALL_PIECES, 0);
 }
 
 // The text as lines of characters, so that a column is one character.
@@ -70,9 +70,9 @@ std::vector<std::u32string> linesOf(const std::string& text) {
     return lines;
 }
 
-int pieceAt(const BoardCells& cells, int row, int column) {
+int pieceAt(const PlacedBoard& cells, int row, int column) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if ((cells.pieces[piece] & cellAt(row, column)) != 0) {
+        if ((cells.pieceCells[piece] & cellAt(row, column)) != 0) {
             return piece;
         }
     }
@@ -97,7 +97,7 @@ TEST(CliBoardTests, PiecesJoinedLetteredAndLabelled) {
     ASSERT_EQ(listed, 64u);
     int marked = 0;
     for (const Cover& cover : covers) {
-        const BoardCells cells = coveredCells(cover.placements);
+        const PlacedBoard cells = placedBoardOf(cover.placements, ALL_PIECES, 0);
         const std::vector<std::u32string> lines = linesOf(boardText(cells, ColorDepth::NONE));
         ASSERT_EQ(lines.size(), 2u * BOARD_SIZE + 1);
         for (const std::u32string& line : lines) {
@@ -143,7 +143,7 @@ TEST(CliBoardTests, PiecesJoinedLetteredAndLabelled) {
 // board. Full colour uses the pieces' own colours, the basic depth only SGR codes a
 // console can show as attributes.
 TEST(CliBoardTests, ColoursAddOnlyEscapeSequences) {
-    const BoardCells cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
+    const PlacedBoard cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
     const std::string full = boardText(cells, ColorDepth::FULL);
     const std::string basic = boardText(cells, ColorDepth::BASIC);
     EXPECT_EQ(withoutEscapes(full), BOARD_OF_25_JANUARY);
@@ -180,7 +180,7 @@ TEST(CliBoardTests, ColoursAddOnlyEscapeSequences) {
 // Pieces the user laid keep their places, lines and marks and show their letters in
 // lower case; the other pieces keep theirs in upper case.
 TEST(CliBoardTests, LaidPiecesInLowerCase) {
-    BoardCells cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
+    PlacedBoard cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
     cells.laid = 0b1010001;  // A, E and G, which lies turned over
     std::string expected = BOARD_OF_25_JANUARY;
     std::replace(expected.begin(), expected.end(), 'A', 'a');
@@ -193,10 +193,10 @@ TEST(CliBoardTests, LaidPiecesInLowerCase) {
 // A hint shows some pieces only: the cells of the others keep their labels, each a
 // cell of its own.
 TEST(CliBoardTests, PiecesNotShownLeaveTheirLabels) {
-    BoardCells cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
+    PlacedBoard cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
     for (int piece = 1; piece < PIECE_COUNT; ++piece) {
         if (piece != 5) {  // A and F stay
-            cells.pieces[piece] = 0;
+            cells.pieceCells[piece] = 0;
         }
     }
     cells.laid = 0b1;
@@ -222,12 +222,12 @@ TEST(CliBoardTests, PiecesNotShownLeaveTheirLabels) {
 // label stays where it was, and nothing else changes; with colour only the labels are
 // tinted, pale pink or, on the basic depth, bright magenta.
 TEST(CliBoardTests, TheDateIsFramedInPlace) {
-    const BoardCells open{};
+    const PlacedBoard open{};
     const std::vector<std::u32string> plain = linesOf(boardText(open, ColorDepth::NONE));
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         for (int day = 1; day <= DAY_COUNT; ++day) {
             SCOPED_TRACE(std::to_string(day) + "." + std::to_string(month));
-            BoardCells cells{};
+            PlacedBoard cells{};
             cells.date = monthCell(month) | dayCell(day);
             const std::string text = boardText(cells, ColorDepth::NONE);
             std::vector<std::u32string> lines = linesOf(text);
@@ -246,7 +246,7 @@ TEST(CliBoardTests, TheDateIsFramedInPlace) {
             EXPECT_EQ(withoutEscapes(boardText(cells, ColorDepth::BASIC)), text);
         }
     }
-    BoardCells cells{};
+    PlacedBoard cells{};
     cells.date = monthCell(12) | dayCell(24);
     const std::string full = boardText(cells, ColorDepth::FULL);
     EXPECT_NE(full.find("»\x1b[30;48;2;255;200;210mDez\x1b[0m«"), std::string::npos);

@@ -62,7 +62,7 @@ int cellAtPoint(double u, double v) {
     return (FULL_BOARD >> cell) & 1 ? cell : -1;
 }
 
-int pieceAtPoint(const BoardPicture& board, double u, double v) {
+int pieceAtPoint(const PlacedBoard& board, double u, double v) {
     const int cell = cellAtPoint(u, v);
     for (int piece = 0; cell >= 0 && piece < PIECE_COUNT; ++piece) {
         if ((board.pieceCells[piece] >> cell) & 1) {
@@ -72,7 +72,7 @@ int pieceAtPoint(const BoardPicture& board, double u, double v) {
     return -1;
 }
 
-bool reaches(const BoardPicture& board, double u, double v, int piece, double reach) {
+bool reaches(const PlacedBoard& board, double u, double v, int piece, double reach) {
     for (const double du : {-reach, reach}) {
         for (const double dv : {-reach, reach}) {
             if (pieceAtPoint(board, u + du, v + dv) != piece) {
@@ -83,11 +83,11 @@ bool reaches(const BoardPicture& board, double u, double v, int piece, double re
     return false;
 }
 
-bool isFree(const BoardPicture& board, double u, double v) {
+bool isFree(const PlacedBoard& board, double u, double v) {
     return cellAtPoint(u, v) >= 0 && pieceAtPoint(board, u, v) < 0;
 }
 
-Shown shownAt(const BoardPicture& board, Bitboard date, double pixel, double u, double v) {
+Shown shownAt(const PlacedBoard& board, Bitboard date, double pixel, double u, double v) {
     const int cell = cellAtPoint(u, v);
     if (cell < 0) {
         return Shown{Kind::BASE, -1, -1};
@@ -103,7 +103,7 @@ Shown shownAt(const BoardPicture& board, Bitboard date, double pixel, double u, 
         }
         return Shown{(date >> cell) & 1 ? Kind::DATE_LABEL : Kind::LABEL, -1, cell};
     }
-    if (hasPiece(board.laidPieces, piece)) {
+    if (hasPiece(board.laid, piece)) {
         const double outer = std::max(2.0, pixel);
         if (reaches(board, u, v, piece, outer - 0.001)) {
             return Shown{Kind::FRAME, piece, -1};
@@ -164,17 +164,13 @@ protected:
         const BoardCase& c = GetParam();
         PuzzleState state{};
         solved = solveDate(state, c.month, c.day, c.options);
-        board = boardOfState(state, c.laid);
-        for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-            if (!hasPiece(c.shown, piece)) {
-                board.pieceCells[piece] = 0;
-            }
-        }
+        board = placedBoardOf(state.placements, c.shown, c.laid);
+        board.turned = 0;  // the marks of turned pieces are PictureTurnedMarkTests'
         caption = captionOfCase(c, solved);
         date = monthCell(c.month) | dayCell(c.day);
     }
     bool solved = false;
-    BoardPicture board{};
+    PlacedBoard board{};
     PictureCaption caption{};
     Bitboard date = 0;
 };
@@ -413,7 +409,7 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
     }
     // And the caption's two lines below the board.
     ASSERT_EQ(static_cast<int>(texts.size()), labels + 2);
-    EXPECT_EQ(texts[texts.size() - 2]->text, captionHeading(caption, board.laidPieces));
+    EXPECT_EQ(texts[texts.size() - 2]->text, captionHeading(caption, board.laid));
     EXPECT_EQ(texts.back()->text, captionShown(caption, 1));
     for (const XmlElement* t : {texts[texts.size() - 2], texts.back()}) {
         EXPECT_GT(t->decimal("y"), side);
@@ -427,8 +423,8 @@ TEST(PictureBoardOfStateTests, TakesEachPieceAtItsPlacement) {
     resetFakePlatform();
     PuzzleState state{};
     ASSERT_TRUE(solveDate(state, 3, 17, OPTION_ALLOW_FLIP));
-    const BoardPicture board = boardOfState(state, 0x24);
-    EXPECT_EQ(board.laidPieces, 0x24);
+    const PlacedBoard board = placedBoardOf(state.placements, ALL_PIECES, 0x24);
+    EXPECT_EQ(board.laid, 0x24);
     Bitboard all = 0;
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         const Placement& p = state.placements[piece];
@@ -452,7 +448,7 @@ TEST(PictureBoardOfStateTests, ASearchWithoutCoverLeavesNoPiece) {
     resetFakePlatform();
     PuzzleState state{};
     ASSERT_FALSE(solveDate(state, 1, 6, 0));
-    const BoardPicture board = boardOfState(state, 0);
+    const PlacedBoard board = placedBoardOf(state.placements, ALL_PIECES, 0);
     for (const Bitboard cells : board.pieceCells) {
         EXPECT_EQ(cells, 0u);
     }
@@ -485,11 +481,11 @@ TEST(PictureBoardOfCoverTests, DrawsEachListedCoverOnTheDatesFreeCells) {
         ASSERT_TRUE(listCovers(c.month, c.day, c.options, covers, 16, listed));
         ASSERT_GE(listed, 2u);
 
-        std::vector<BoardPicture> boards;
+        std::vector<PlacedBoard> boards;
         for (std::uint32_t i = 0; i < listed; ++i) {
-            boards.push_back(boardOfCover(covers[i], 0x03));
-            const BoardPicture& board = boards.back();
-            EXPECT_EQ(board.laidPieces, 0x03);
+            boards.push_back(placedBoardOf(covers[i].placements, ALL_PIECES, 0x03));
+            const PlacedBoard& board = boards.back();
+            EXPECT_EQ(board.laid, 0x03);
             Bitboard all = 0;
             for (int piece = 0; piece < PIECE_COUNT; ++piece) {
                 const Bitboard cells = board.pieceCells[piece];
@@ -505,7 +501,7 @@ TEST(PictureBoardOfCoverTests, DrawsEachListedCoverOnTheDatesFreeCells) {
                     << "covers " << j << " and " << i;
             }
         }
-        const BoardPicture solved = boardOfState(state, 0x03);
+        const PlacedBoard solved = placedBoardOf(state.placements, ALL_PIECES, 0x03);
         EXPECT_TRUE(std::equal(std::begin(solved.pieceCells), std::end(solved.pieceCells),
                                std::begin(boards.front().pieceCells)));
     }
@@ -578,8 +574,8 @@ TEST(PictureCaptionTests, NamesThePiecesTurnedOver) {
 // The longest heading a caption has, a long second line and the longest third, stay
 // clear of the picture's right margin, at the default side and at the smallest.
 TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
-    BoardPicture board{};
-    board.laidPieces = 0x7F;
+    PlacedBoard board{};
+    board.laid = 0x7F;
     PictureCaption caption{9, 30, false, PictureShows::CHECKED, 0, 1000, 1000};
     caption.turnedPieces = 0xD6;  // B, C, E, G and H: all that have a mirror image
     PictureCaption sheet = caption;
@@ -669,9 +665,9 @@ TEST(PictureTurnedMarkTests, MarksEachPieceTurnedOverAndNamesThem) {
         resetFakePlatform();
         PuzzleState state{};
         ASSERT_TRUE(solveDate(state, c.month, c.day, OPTION_ALLOW_FLIP));
-        BoardPicture board = boardOfState(state, c.laid);
+        PlacedBoard board = placedBoardOf(state.placements, ALL_PIECES, c.laid);
         const std::uint32_t turned = piecesTurnedOver(state.placements, ALL_PIECES);
-        board.turnedPieces = static_cast<std::uint8_t>(turned);  // shown or not
+        board.turned = turned;  // shown or not
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
             if (!hasPiece(c.shown, piece)) {
                 board.pieceCells[piece] = 0;

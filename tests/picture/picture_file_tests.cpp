@@ -42,7 +42,7 @@ Picture samplePicture() {
     resetFakePlatform();
     PuzzleState state{};
     solveDate(state, 10, 3, OPTION_ALLOW_FLIP);
-    return drawBoard(boardOfState(state, 0x02), PictureCaption{}, 128);
+    return drawBoard(placedBoardOf(state.placements, ALL_PIECES, 0x02), PictureCaption{}, 128);
 }
 
 std::string readBytes(const fs::path& path) {
@@ -413,7 +413,7 @@ TEST_F(PictureFileSafetyTests, GivesTheFileThePermissionsItWouldHave) {
 
 TEST(PictureFilePngTests, DecodesToTheRasterAtTheGivenSize) {
     const PictureCaption caption{1, 6, false, PictureShows::NO_COVER, 0, 0, 0};
-    const Picture picture = drawBoard(BoardPicture{}, caption, 200);
+    const Picture picture = drawBoard(PlacedBoard{}, caption, 200);
     std::vector<std::uint8_t> pixels;
     ASSERT_TRUE(rasterize(picture, pixels));
     const DecodedImage image = pngRoundTrip(picture);

@@ -56,13 +56,13 @@ std::vector<PictureRect> greyRegions(const DecodedImage& image) {
     return regions;
 }
 
-std::vector<BoardPicture> solvedBoards(const std::vector<std::pair<int, int>>& dates) {
+std::vector<PlacedBoard> solvedBoards(const std::vector<std::pair<int, int>>& dates) {
     resetFakePlatform();
-    std::vector<BoardPicture> boards;
+    std::vector<PlacedBoard> boards;
     for (const auto& [month, day] : dates) {
         PuzzleState state{};
         solveDate(state, month, day, OPTION_ALLOW_FLIP);
-        boards.push_back(boardOfState(state, month == 5 ? 0x10 : 0));
+        boards.push_back(placedBoardOf(state.placements, ALL_PIECES, month == 5 ? 0x10 : 0));
         boards.back().number = static_cast<std::uint32_t>(boards.size());
     }
     return boards;
@@ -90,7 +90,7 @@ TEST_P(PictureSheetCalendarSheetTests, HoldsEachBoardAsDrawnAloneInRowsOnWhite) 
     const SheetCase& c = GetParam();
     const std::vector<std::pair<int, int>> dates = {{1, 1}, {5, 20}, {12, 24}, {7, 7},  {2, 29},
                                                     {9, 3}, {4, 30}, {11, 11}, {6, 15}, {3, 8}};
-    const std::vector<BoardPicture> boards =
+    const std::vector<PlacedBoard> boards =
         solvedBoards(std::vector(dates.begin(), dates.begin() + c.boards));
     const DecodedImage sheet = pngRoundTrip(drawSheet(boards, SHEET_CAPTION, c.side));
     EXPECT_EQ(sheet.width, c.side);
@@ -115,7 +115,7 @@ TEST_P(PictureSheetCalendarSheetTests, HoldsEachBoardAsDrawnAloneInRowsOnWhite) 
         ASSERT_EQ(r.right - r.left, side);
         ASSERT_EQ(r.bottom - r.top, side);
         const DecodedImage alone = pngRoundTrip(
-            drawBoard(boards.empty() ? BoardPicture{} : boards[i], SHEET_CAPTION, side));
+            drawBoard(boards.empty() ? PlacedBoard{} : boards[i], SHEET_CAPTION, side));
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
                 ASSERT_EQ(sheet.at(r.left + x, r.top + y), alone.at(x, y))
@@ -162,7 +162,7 @@ TEST(PictureSheetCalendarEmptySheetTests, WithoutBoardsShowsAllLabels) {
 // Each board of a list carries its number as the list counts it, in the board's empty
 // corner right of the last days; the caption below says how many of how many.
 TEST(PictureSheetCalendarSheetNumberTests, NumbersEachBoardInItsCorner) {
-    const std::vector<BoardPicture> boards = solvedBoards({{1, 1}, {1, 1}, {1, 1}});
+    const std::vector<PlacedBoard> boards = solvedBoards({{1, 1}, {1, 1}, {1, 1}});
     constexpr int SIDE = 512;
     XmlElement svg;
     std::string error;

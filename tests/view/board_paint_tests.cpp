@@ -42,7 +42,8 @@ protected:
     void paint(int width, int height) {
         surface = createSurface(width, height, WINDOW_BACKGROUND);
         const RECT client{0, 0, width, height};
-        paintContent(surface.dc, client, puzzle, shown, TODAY, labelFont);
+        paintContent(surface.dc, client, placedBoardOf(puzzle.placements, ALL_PIECES, 0), shown,
+                     TODAY, labelFont);
         board = boardPixels(width, height);
     }
 
@@ -256,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, BoardPaintNoCoverTests,
                                          CoverCase{6, 30, 0, {768, 512}}));
 
 // What a search without cover leaves behind is orientation 8 for every piece, one past
-// the table: drawPieces reads no entry through it and draws nothing.
+// the table: the board made of it has no piece on it, and drawPieces draws nothing.
 TEST_F(BoardPaintTests, DrawPiecesSkipsPlacementsThatNameNoOrientation) {
     solve(12, 22, 0);
     ASSERT_FALSE(shown.solved);
@@ -265,7 +266,7 @@ TEST_F(BoardPaintTests, DrawPiecesSkipsPlacementsThatNameNoOrientation) {
     }
     surface = createSurface(256, 256, WHITE);
     mapBoard(surface.dc, RECT{0, 0, 256, 256});
-    drawPieces(surface.dc, puzzle);
+    drawPieces(surface.dc, placedBoardOf(puzzle.placements, ALL_PIECES, 0));
 
     const PixelRect all{0, 0, 256, 256};
     EXPECT_EQ(countColor(surface, all, WHITE), area(all));
