@@ -2,7 +2,8 @@
 // beside it, which takes the name only once it is complete and closed. On any failure
 // the new file is removed and the old one stays as it was. A symbolic link at the name
 // is replaced by the file, not written through. A device or a pipe given by name
-// (/dev/null, NUL) is written directly: it holds nothing to lose.
+// (/dev/null, NUL) is written directly: it holds nothing to lose; so is one that a link
+// leads to, and whatever a link to a process's descriptor (/dev/stdout) leads to.
 //
 // Names are UTF-8; on Windows they are opened by their UTF-16 form. "-" is standard
 // output.

@@ -7,9 +7,12 @@
 #include <string>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <cerrno>
+#include <climits>
 
 namespace {
 
@@ -36,20 +39,75 @@ PictureResult faultOf(int error) {
     }
 }
 
-PictureResult writeDevice(std::string_view bytes, const char* path, PartWriter writePart) {
-    const int file = ::open(path, O_WRONLY | O_CLOEXEC);
+bool sameFile(const struct stat& one, int descriptor) {
+    struct stat other {};
+    return ::fstat(descriptor, &other) == 0 && other.st_dev == one.st_dev &&
+           other.st_ino == one.st_ino;
+}
+
+// Writes to what path names, followed through its links: a device, a pipe, a terminal,
+// or a file open in some process that a link of /proc leads to. No file is made and
+// none replaced. The file that is this process's standard output or error is written
+// as that stream, after what went there before; another one is written from its start
+// and cut to the new length.
+PictureResult writeThrough(std::string_view bytes, const char* path, PartWriter writePart) {
+    const int file = ::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
         return faultOf(errno);
     }
-    const PictureResult result = writePart(file, bytes);
+    struct stat status {};
+    PictureResult result = ::fstat(file, &status) == 0 ? PictureResult::WRITTEN : faultOf(errno);
+    if (result == PictureResult::WRITTEN && S_ISREG(status.st_mode)) {
+        for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+            if (sameFile(status, stream)) {
+                ::close(file);
+                std::fflush(stream == STDOUT_FILENO ? stdout : stderr);
+                return writePart(stream, bytes);
+            }
+        }
+    }
+    if (result == PictureResult::WRITTEN) {
+        result = writePart(file, bytes);
+    }
+    if (result == PictureResult::WRITTEN && S_ISREG(status.st_mode) &&
+        ::ftruncate(file, static_cast<off_t>(bytes.size())) != 0) {
+        result = faultOf(errno);
+    }
     ::close(file);
     return result;
 }
 
 // The folder a name lies in, as a prefix for a name beside it.
-std::string folderOf(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    return slash == nullptr ? std::string() : std::string(path, slash + 1);
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Whether the way from path to what it names passes a link in /proc: a process's
+// descriptor, as /dev/stdout leads to /proc/self/fd/1 and that to whatever standard
+// output is. Such a link is the system's, not a name the picture may take.
+bool throughDescriptor(const char* path) {
+    std::string name = path;
+    for (int link = 0; link < 40; ++link) {
+        struct stat status {};
+        if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return false;
+        }
+        const std::string folder = folderOf(name);
+        struct statfs system {};
+        if (::statfs(folder.empty() ? "." : folder.c_str(), &system) == 0 &&
+            system.f_type == PROC_SUPER_MAGIC) {
+            return true;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(name.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) {
+            return false;
+        }
+        name = target[0] == '/' ? std::string(target, static_cast<std::size_t>(length))
+                                : folder + std::string(target, static_cast<std::size_t>(length));
+    }
+    return false;
 }
 
 // The permissions a file made by open(path, O_CREAT, 0666) would get.
@@ -71,7 +129,15 @@ PictureResult writeNamed(std::string_view bytes, const char* path, PartWriter wr
         return PictureResult::IS_FOLDER;
     }
     if (exists && !S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode)) {
-        return writeDevice(bytes, path, writePart);
+        return writeThrough(bytes, path, writePart);
+    }
+    // A link is written through when it leads to a device, a pipe or a terminal, or to
+    // a file by way of a process's descriptor; a link to a file of a name of its own,
+    // or to nothing, gives way to the picture.
+    struct stat followed {};
+    if (exists && S_ISLNK(target.st_mode) && ::stat(path, &followed) == 0 &&
+        !S_ISDIR(followed.st_mode) && (!S_ISREG(followed.st_mode) || throughDescriptor(path))) {
+        return writeThrough(bytes, path, writePart);
     }
     if (exists && S_ISREG(target.st_mode) && ::access(path, W_OK) != 0) {
         return faultOf(errno);

@@ -114,6 +114,16 @@ svgOntoLink() {
         && $(ls -A "$work/verweis" | tr '\n' ' ') == "tafel.svg ziel.txt " ]]
 }
 
+# A name that leads to standard output through the system's links is written through,
+# into a file as into a pipe: the text and the picture arrive, and the links stay.
+svgThroughStandardOutput() {
+    run 1 1 --svg="$1"
+    [[ $status -eq 0 && -L /dev/stdout && $(grep -c '^</svg>$' "$work/out") -eq 1 ]] \
+        && grep -q 'gelöst' "$work/out" || return 1
+    NO_COLOR= "$cli" 1 1 --svg="$1" 2>/dev/null | cat >"$work/out"
+    [[ ${PIPESTATUS[0]} -eq 0 && -L /dev/stdout && $(grep -c '^</svg>$' "$work/out") -eq 1 ]]
+}
+
 # The system stops the write midway (a limit on file sizes, its signal ignored): the old
 # file stays, no fragment is left, status 3.
 pngStoppedMidway() {
@@ -193,6 +203,8 @@ if command -v fc-match >/dev/null; then
 fi
 check "--svg=/dev/full" svgIntoFullDevice
 check "--svg onto a link" svgOntoLink
+check "--svg=/dev/stdout" svgThroughStandardOutput /dev/stdout
+check "--svg=/proc/self/fd/1" svgThroughStandardOutput /proc/self/fd/1
 check "--png stopped midway" pngStoppedMidway
 check "DATUMSTAFEL_FLIP=1" flipColumn 1 1
 check "DATUMSTAFEL_FLIP=1 --no-flip" flipColumn 1 0 --no-flip

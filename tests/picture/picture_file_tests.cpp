@@ -372,6 +372,63 @@ TEST_F(PictureFileSafetyTests, WritesToADevice) {
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
+// Standard output, whatever it is, by a name that leads there through the system's
+// links, or through one of the folder's own: written through, after what standard
+// output holds, and the links kept.
+TEST_F(PictureFileSafetyTests, WritesThroughALinkToADescriptor) {
+    const fs::path toOutput = directory / "ausgabe.png";
+    const fs::path toNull = directory / "nichts.png";
+    fs::create_symlink("/proc/self/fd/1", toOutput);
+    fs::create_symlink("/dev/null", toNull);
+    const std::string names[] = {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", toOutput};
+    for (const bool intoPipe : {true, false}) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name + (intoPipe ? " into a pipe" : " into a file"));
+            const fs::path file = directory / "stdout";
+            int ends[2] = {-1, -1};
+            if (intoPipe) {
+                ASSERT_EQ(pipe(ends), 0);
+            } else {
+                writeBytes(file, "Text\n");
+                ends[1] = open(file.c_str(), O_WRONLY | O_APPEND);
+                ASSERT_GE(ends[1], 0);
+            }
+            std::fflush(stdout);
+            const int saved = dup(STDOUT_FILENO);
+            dup2(ends[1], STDOUT_FILENO);
+            close(ends[1]);
+            const PictureResult result = writeFileBytes("neu", name.c_str());
+            dup2(saved, STDOUT_FILENO);
+            close(saved);
+            EXPECT_EQ(result, PictureResult::WRITTEN);
+            if (intoPipe) {
+                char got[8] = {};
+                EXPECT_EQ(read(ends[0], got, sizeof got), 3);
+                close(ends[0]);
+                EXPECT_EQ(std::string(got), "neu");
+            } else {
+                EXPECT_EQ(readBytes(file), "Text\nneu");  // after what was there
+                fs::remove(file);
+            }
+            EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
+            EXPECT_TRUE(fs::is_symlink(toOutput));
+        }
+    }
+    EXPECT_EQ(writeFileBytes("neu", toNull.c_str()), PictureResult::WRITTEN);
+    EXPECT_TRUE(fs::is_symlink(toNull));
+    // A file open here, but not as a stream: written from its start, cut to the bytes.
+    const fs::path held = directory / "offen.png";
+    writeBytes(held, std::string(1000, 'x'));
+    const int descriptor = open(held.c_str(), O_RDONLY);
+    ASSERT_GE(descriptor, 0);
+    EXPECT_EQ(writeFileBytes("neu", ("/proc/self/fd/" + std::to_string(descriptor)).c_str()),
+              PictureResult::WRITTEN);
+    close(descriptor);
+    EXPECT_EQ(readBytes(held), "neu");
+    EXPECT_EQ(namesIn(directory),
+              (std::vector<std::string>{"ausgabe.png", "nichts.png", "offen.png"}));
+}
+
 // The system itself stops the write midway (a limit on the size of files): the old
 // file stays, no fragment is left.
 TEST_F(PictureFileSafetyTests, KeepsTheOldFileWhenTheSystemStopsTheWrite) {
