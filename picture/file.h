@@ -1,6 +1,10 @@
 // Bytes into a file without risking what the file held before: they go into a new file
 // beside it, which takes the name only once it is complete and closed. On any failure
-// the new file is removed and the old one stays as it was. A symbolic link at the name
+// the new file is removed and the old one stays as it was. The new file gets the old
+// one's owner, group and permissions (less setuid and setgid); where it could not (the
+// file has other names, an owner the writer cannot give, a folder that takes no new
+// file) the old file is written over in place, once room for the bytes is taken, which
+// is not atomic. A symbolic link at the name
 // is replaced by the file, not written through. A device or a pipe given by name
 // (/dev/null, NUL) is written directly: it holds nothing to lose; so is one that a link
 // leads to, and whatever a link to a process's descriptor (/dev/stdout) leads to.

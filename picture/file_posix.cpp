@@ -117,6 +117,54 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// Writes over the regular file at path, which lstat found as old: from its start, cut
+// to the new length, so that it stays the file it was, with its owner, its other names
+// and all. Room for the bytes is taken first where the file system can, so that a disk
+// filling up stops the write before the old bytes are touched.
+PictureResult writeInPlace(std::string_view bytes, const char* path, PartWriter writePart,
+                           const struct stat& old) {
+    const int file = ::open(path, O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0) {
+        return faultOf(errno);
+    }
+    struct stat status {};
+    PictureResult result = ::fstat(file, &status) == 0 ? PictureResult::WRITTEN : faultOf(errno);
+    if (result == PictureResult::WRITTEN &&
+        (status.st_dev != old.st_dev || status.st_ino != old.st_ino)) {
+        result = PictureResult::NOT_WRITTEN;  // another file took the name meanwhile
+    }
+    if (result == PictureResult::WRITTEN && !bytes.empty() &&
+        ::fallocate(file, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS) {
+        result = faultOf(errno);
+    }
+    if (result == PictureResult::WRITTEN) {
+        result = writePart(file, bytes);
+    }
+    if (result == PictureResult::WRITTEN &&
+        ::ftruncate(file, static_cast<off_t>(bytes.size())) != 0) {
+        result = faultOf(errno);
+    }
+    if (result == PictureResult::WRITTEN && ::fsync(file) != 0) {
+        result = faultOf(errno);
+    }
+    if (::close(file) != 0 && result == PictureResult::WRITTEN) {
+        result = faultOf(errno);
+    }
+    return result;
+}
+
+// Gives the new file the old one's owner and group, where they differ from its own;
+// false when the writer may not.
+bool takeOwner(int file, const struct stat& old) {
+    struct stat status {};
+    if (::fstat(file, &status) != 0) {
+        return false;
+    }
+    return (status.st_uid == old.st_uid && status.st_gid == old.st_gid) ||
+           ::fchown(file, old.st_uid, old.st_gid) == 0;
+}
+
 }  // namespace
 
 PictureResult writeNamed(std::string_view bytes, const char* path, PartWriter writePart) {
@@ -139,18 +187,34 @@ PictureResult writeNamed(std::string_view bytes, const char* path, PartWriter wr
         !S_ISDIR(followed.st_mode) && (!S_ISREG(followed.st_mode) || throughDescriptor(path))) {
         return writeThrough(bytes, path, writePart);
     }
-    if (exists && S_ISREG(target.st_mode) && ::access(path, W_OK) != 0) {
+    // A file is replaced as it was: its owner and group, its permissions (less setuid
+    // and setgid, which are not the picture's to carry). Where a new file cannot be all
+    // of that, the old one is written over instead: when it has other names too, when
+    // its owner cannot be given to a new file, when the folder takes no new file.
+    const bool replacing = exists && S_ISREG(target.st_mode);
+    if (replacing && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) {
         return faultOf(errno);
+    }
+    if (replacing && target.st_nlink > 1) {
+        return writeInPlace(bytes, path, writePart, target);
     }
 
     std::string temporary = folderOf(path) + ".datumstafel-XXXXXX";
     const int file = ::mkstemp(temporary.data());
     if (file < 0) {
+        if (replacing && (errno == EACCES || errno == EPERM)) {
+            return writeInPlace(bytes, path, writePart, target);
+        }
         return faultOf(errno);
     }
-    // The new file takes the place of the old one with its permissions, or with those a
-    // new file gets; mkstemp makes it readable by its owner alone.
-    const mode_t mode = exists && S_ISREG(target.st_mode) ? target.st_mode & 07777 : newFileMode();
+    if (replacing && !takeOwner(file, target)) {
+        ::close(file);
+        ::unlink(temporary.c_str());
+        return writeInPlace(bytes, path, writePart, target);
+    }
+    // mkstemp makes the file readable by its owner alone; a name of no file before gets
+    // the permissions a new file gets.
+    const mode_t mode = replacing ? target.st_mode & 01777 : newFileMode();
     PictureResult result = ::fchmod(file, mode) == 0 ? PictureResult::WRITTEN : faultOf(errno);
     if (result == PictureResult::WRITTEN) {
         result = writePart(file, bytes);

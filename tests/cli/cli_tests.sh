@@ -125,16 +125,17 @@ svgThroughStandardOutput() {
 }
 
 # The system stops the write midway (a limit on file sizes, its signal ignored): the old
-# file stays, no fragment is left, status 3.
-pngStoppedMidway() {
+# file stays, no fragment is left, status 3. An SVG, which needs no font: fontconfig
+# could not write its cache under the limit either, and would say so.
+svgStoppedMidway() {
     local cliPath
     cliPath=$(realpath "$cli")
-    mkdir "$work/grenze" && echo alt >"$work/grenze/tafel.png"
-    (cd "$work/grenze" && trap '' XFSZ && ulimit -f 4 && exec "$cliPath" 1 1 --png=tafel.png) \
+    mkdir "$work/grenze" && echo alt >"$work/grenze/tafel.svg"
+    (cd "$work/grenze" && trap '' XFSZ && ulimit -f 4 && exec "$cliPath" --calendar --svg=tafel.svg) \
         >"$work/out" 2>"$work/err"
     status=$?
-    [[ $status -eq 3 && $(cat "$work/grenze/tafel.png") == alt && $(ls -A "$work/grenze") == tafel.png \
-        && $(cat "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: 'tafel.png'." ]]
+    [[ $status -eq 3 && $(cat "$work/grenze/tafel.svg") == alt && $(ls -A "$work/grenze") == tafel.svg \
+        && $(cat "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: 'tafel.svg'." ]]
 }
 
 # A file written is named on standard error, with the size the file has. The name is
@@ -205,7 +206,7 @@ check "--svg=/dev/full" svgIntoFullDevice
 check "--svg onto a link" svgOntoLink
 check "--svg=/dev/stdout" svgThroughStandardOutput /dev/stdout
 check "--svg=/proc/self/fd/1" svgThroughStandardOutput /proc/self/fd/1
-check "--png stopped midway" pngStoppedMidway
+check "--svg stopped midway" svgStoppedMidway
 check "DATUMSTAFEL_FLIP=1" flipColumn 1 1
 check "DATUMSTAFEL_FLIP=1 --no-flip" flipColumn 1 0 --no-flip
 

@@ -281,6 +281,101 @@ TEST_F(PictureFileSafetyTests, KeepsAFileThatMayNotBeWritten) {
     EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
 }
 
+#ifndef _WIN32
+// A file replaced is the file it was: its owner and group, its permissions less setuid
+// and setgid, its other names. Where a new file could not keep that, the old one is
+// written over in place (the same file afterwards); otherwise it is a new file.
+TEST_F(PictureFileSafetyTests, KeepsWhatBelongsToTheFile) {
+    constexpr uid_t NOBODY = 65534;
+    const struct {
+        const char* what;
+        mode_t mode;        // of the old file
+        uid_t owner;        // of the old file
+        mode_t folderMode;  // of its folder
+        bool byNobody;      // written by a user of no rights, else by whoever runs this
+        bool secondName;    // the old file has a second name in the folder
+        mode_t modeAfter;
+        bool inPlace;
+    } cases[] = {
+        {"setuid and setgid", 06755, 0, 0755, false, false, 0755, false},
+        {"a user's file, written by root", 0640, NOBODY, 0755, false, false, 0640, false},
+        {"a second name", 0644, 0, 0755, false, true, 0644, true},
+        {"another's file in a folder anyone may write", 0666, 0, 0777, true, false, 0666, true},
+        {"a file anyone may write in a read-only folder", 0666, NOBODY, 0555, true, false, 0666,
+         true},
+    };
+    for (const auto& kept : cases) {
+        SCOPED_TRACE(kept.what);
+        if (geteuid() != 0 && (kept.owner != geteuid() || kept.byNobody)) {
+            continue;  // owners only root can give
+        }
+        const uid_t owner = kept.owner == 0 ? geteuid() : kept.owner;
+        const fs::path folder = directory / "ordner";
+        fs::create_directory(folder);
+        const fs::path path = folder / "tafel.svg";
+        writeBytes(path, std::string(1000, 'x'));
+        ASSERT_EQ(chown(path.c_str(), owner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(chmod(path.c_str(), kept.mode), 0);
+        if (kept.secondName) {
+            fs::create_hard_link(path, folder / "zweiter.svg");
+        }
+        ASSERT_EQ(chmod(folder.c_str(), kept.folderMode), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        PictureResult result = PictureResult::NOT_WRITTEN;
+        if (kept.byNobody) {
+            const AsNobody user;
+            ASSERT_TRUE(user.asked());
+            result = writeFileBytes("neu", path.c_str());
+        } else {
+            result = writeFileBytes("neu", path.c_str());
+        }
+        EXPECT_EQ(result, PictureResult::WRITTEN);
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(readBytes(path), "neu");
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode & 07777, kept.modeAfter);
+        EXPECT_EQ(after.st_ino == before.st_ino, kept.inPlace);
+        EXPECT_EQ(after.st_nlink, before.st_nlink);
+        if (kept.secondName) {
+            EXPECT_EQ(readBytes(folder / "zweiter.svg"), "neu");
+        }
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        EXPECT_EQ(namesIn(folder).size(), kept.secondName ? 2u : 1u);
+        fs::remove_all(folder);
+    }
+}
+
+// The new file is made in the folder of the name, which may take one where the folder
+// above it does not, and where the process works; the picture is the writer's file.
+TEST_F(PictureFileSafetyTests, MakesTheNewFileInTheNamesFolder) {
+    const fs::path folder = directory / "bilder";
+    fs::create_directory(folder);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(directory.c_str(), 0555), 0);
+    const fs::path former = fs::current_path();
+    fs::current_path(folder);
+    PictureResult byPath = PictureResult::NOT_WRITTEN;
+    PictureResult byName = PictureResult::NOT_WRITTEN;
+    {
+        const AsNobody user;
+        ASSERT_TRUE(user.asked());
+        byPath = writeFileBytes("neu", (folder / "tafel.svg").c_str());
+        byName = writeFileBytes("neu", "blatt.svg");
+    }
+    fs::current_path(former);
+    ASSERT_EQ(chmod(directory.c_str(), 0755), 0);
+    EXPECT_EQ(byPath, PictureResult::WRITTEN);
+    EXPECT_EQ(byName, PictureResult::WRITTEN);
+    EXPECT_EQ(readBytes(folder / "tafel.svg"), "neu");
+    EXPECT_EQ(readBytes(folder / "blatt.svg"), "neu");
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"blatt.svg", "tafel.svg"}));
+    EXPECT_EQ(namesIn(directory), std::vector<std::string>{"bilder"});
+}
+#endif
+
 // A symbolic link to a file (libstdc++ makes none on Windows); false when it failed.
 bool makeLink(const fs::path& target, const fs::path& link) {
 #ifdef _WIN32
