@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 
 namespace {
 
@@ -117,6 +118,10 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// The signals that end the process by default and that a handler may meet: while the
+// new file has a name, they remove it first.
+constexpr int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+
 // Writes over the regular file at path, which lstat found as old: from its start, cut
 // to the new length, so that it stays the file it was, with its owner, its other names
 // and all. Room for the bytes is taken first where the file system can, so that a disk
@@ -138,6 +143,14 @@ PictureResult writeInPlace(std::string_view bytes, const char* path, PartWriter 
         errno != EOPNOTSUPP && errno != ENOSYS) {
         result = faultOf(errno);
     }
+    // An ending signal waits until the file is whole again.
+    sigset_t signals{};
+    sigset_t formerMask{};
+    sigemptyset(&signals);
+    for (const int signal : ENDING_SIGNALS) {
+        sigaddset(&signals, signal);
+    }
+    ::sigprocmask(SIG_BLOCK, &signals, &formerMask);
     if (result == PictureResult::WRITTEN) {
         result = writePart(file, bytes);
     }
@@ -145,6 +158,7 @@ PictureResult writeInPlace(std::string_view bytes, const char* path, PartWriter 
         ::ftruncate(file, static_cast<off_t>(bytes.size())) != 0) {
         result = faultOf(errno);
     }
+    ::sigprocmask(SIG_SETMASK, &formerMask, nullptr);
     if (result == PictureResult::WRITTEN && ::fsync(file) != 0) {
         result = faultOf(errno);
     }
@@ -165,7 +179,114 @@ bool takeOwner(int file, const struct stat& old) {
            ::fchown(file, old.st_uid, old.st_gid) == 0;
 }
 
+// The name of the new file while it has one, for the handler: set before the name is
+// made (with the signals held), cleared once it is the picture's or gone.
+char pendingName[PATH_MAX + 32];
+volatile std::sig_atomic_t pendingNamed = 0;
+
+extern "C" void removePending(int signal) {
+    if (pendingNamed != 0) {
+        ::unlink(pendingName);
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);  // delivered with its default action once this returns
+}
+
+// While it lives, the ending signals that have their default action remove the new
+// file before they end the process; those the process ignores or handles stay as they
+// are. hold() keeps them back until release(), for steps that must not be cut.
+class SignalGuard {
+public:
+    SignalGuard() {
+        sigemptyset(&signals);
+        for (const int signal : ENDING_SIGNALS) {
+            sigaddset(&signals, signal);
+        }
+        for (std::size_t index = 0; index < std::size(ENDING_SIGNALS); ++index) {
+            struct sigaction action {};
+            action.sa_handler = removePending;
+            action.sa_mask = signals;
+            ::sigaction(ENDING_SIGNALS[index], nullptr, &former[index]);
+            set[index] = (former[index].sa_flags & SA_SIGINFO) == 0 &&
+                         former[index].sa_handler == SIG_DFL &&
+                         ::sigaction(ENDING_SIGNALS[index], &action, nullptr) == 0;
+        }
+    }
+    ~SignalGuard() {
+        release();
+        pendingNamed = 0;
+        for (std::size_t index = 0; index < std::size(ENDING_SIGNALS); ++index) {
+            if (set[index]) {
+                ::sigaction(ENDING_SIGNALS[index], &former[index], nullptr);
+            }
+        }
+    }
+    SignalGuard(const SignalGuard&) = delete;
+    SignalGuard& operator=(const SignalGuard&) = delete;
+
+    void hold() { held = ::sigprocmask(SIG_BLOCK, &signals, &formerMask) == 0; }
+    void release() {
+        if (held) {
+            ::sigprocmask(SIG_SETMASK, &formerMask, nullptr);
+            held = false;
+        }
+    }
+
+private:
+    sigset_t signals{};
+    sigset_t formerMask{};
+    bool held = false;
+    struct sigaction former[std::size(ENDING_SIGNALS)] {};
+    bool set[std::size(ENDING_SIGNALS)] = {};
+};
+
+// Notes name as the new file's, for the handler; false when it is too long to.
+bool notePending(const std::string& name) {
+    if (name.size() >= sizeof pendingName) {
+        return false;
+    }
+    std::memcpy(pendingName, name.c_str(), name.size() + 1);
+    pendingNamed = 1;
+    return true;
+}
+
+// A new file in folder ("" for the working one) that has no name yet, where the file
+// system makes such files (O_TMPFILE): no end of the process can leave it behind. -1
+// and errno as open leaves it; EOPNOTSUPP where the file system makes none.
+int createUnnamed(const std::string& folder) {
+    if (namedAtOnce) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    const int file = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                            0600);
+    if (file < 0 && (errno == EISDIR || errno == EINVAL)) {
+        errno = EOPNOTSUPP;  // a kernel or file system without unnamed files
+    }
+    return file;
+}
+
+// Gives the unnamed file the name name; false and errno when it cannot (EEXIST when
+// the name is taken). By its link in /proc, which any user may follow, else by the
+// descriptor itself, which needs more rights.
+bool nameUnnamed(int file, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(file);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return true;
+    }
+    return errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0 &&
+           ::linkat(file, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// A name beside the picture's that no file has: ".datumstafel-" with the process and a
+// count.
+std::string besideName(const std::string& folder, int attempt) {
+    return folder + ".datumstafel-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+}
+
 }  // namespace
+
+bool namedAtOnce = false;
 
 PictureResult writeNamed(std::string_view bytes, const char* path, PartWriter writePart) {
     struct stat target {};
@@ -199,8 +320,26 @@ PictureResult writeNamed(std::string_view bytes, const char* path, PartWriter wr
         return writeInPlace(bytes, path, writePart, target);
     }
 
-    std::string temporary = folderOf(path) + ".datumstafel-XXXXXX";
-    const int file = ::mkstemp(temporary.data());
+    SignalGuard guard;
+    const std::string folder = folderOf(path);
+    std::string temporary;  // the new file's name while it has one beside the picture's
+    int file = createUnnamed(folder);
+    if (file < 0 && errno == EOPNOTSUPP) {
+        // A named file at once, its name noted for the handler before a signal may come.
+        guard.hold();
+        temporary = folder + ".datumstafel-XXXXXX";
+        file = ::mkstemp(temporary.data());
+        if (file < 0) {
+            temporary.clear();
+        } else if (!notePending(temporary)) {
+            ::close(file);
+            ::unlink(temporary.c_str());
+            file = -1;
+            temporary.clear();
+            errno = ENAMETOOLONG;
+        }
+        guard.release();
+    }
     if (file < 0) {
         if (replacing && (errno == EACCES || errno == EPERM)) {
             return writeInPlace(bytes, path, writePart, target);
@@ -209,10 +348,12 @@ PictureResult writeNamed(std::string_view bytes, const char* path, PartWriter wr
     }
     if (replacing && !takeOwner(file, target)) {
         ::close(file);
-        ::unlink(temporary.c_str());
+        if (!temporary.empty()) {
+            ::unlink(temporary.c_str());
+        }
         return writeInPlace(bytes, path, writePart, target);
     }
-    // mkstemp makes the file readable by its owner alone; a name of no file before gets
+    // The new file is readable by its owner alone so far; a name of no file before gets
     // the permissions a new file gets.
     const mode_t mode = replacing ? target.st_mode & 01777 : newFileMode();
     PictureResult result = ::fchmod(file, mode) == 0 ? PictureResult::WRITTEN : faultOf(errno);
@@ -222,13 +363,43 @@ PictureResult writeNamed(std::string_view bytes, const char* path, PartWriter wr
     if (result == PictureResult::WRITTEN && ::fsync(file) != 0) {
         result = faultOf(errno);
     }
+    // The unnamed file takes the picture's name at once where no file has it; otherwise
+    // a name beside it first, and that is renamed onto the picture's.
+    bool named = false;
+    if (result == PictureResult::WRITTEN && temporary.empty()) {
+        if (!exists && nameUnnamed(file, path)) {
+            named = true;
+        } else if (exists || errno == EEXIST) {
+            for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
+                guard.hold();
+                const std::string beside = besideName(folder, attempt);
+                if (!notePending(beside)) {
+                    errno = ENAMETOOLONG;
+                } else if (nameUnnamed(file, beside)) {
+                    temporary = beside;
+                } else {
+                    pendingNamed = 0;
+                }
+                guard.release();
+                if (temporary.empty() && errno != EEXIST) {
+                    break;
+                }
+            }
+            if (temporary.empty()) {
+                result = faultOf(errno);
+            }
+        } else {
+            result = faultOf(errno);
+        }
+    }
     if (::close(file) != 0 && result == PictureResult::WRITTEN) {
         result = faultOf(errno);
     }
-    if (result == PictureResult::WRITTEN && std::rename(temporary.c_str(), path) != 0) {
+    if (result == PictureResult::WRITTEN && !named &&
+        std::rename(temporary.c_str(), path) != 0) {
         result = faultOf(errno);
     }
-    if (result != PictureResult::WRITTEN) {
+    if (result != PictureResult::WRITTEN && !temporary.empty()) {
         ::unlink(temporary.c_str());
     }
     return result;

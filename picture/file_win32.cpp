@@ -3,7 +3,9 @@
 #include "picture/file_platform.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <windows.h>
@@ -114,13 +116,36 @@ HANDLE createBeside(const std::wstring& target, std::wstring& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = folder + L"~datumstafel-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                std::to_wstring(attempt) + L".tmp";
-        const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
             return file;
         }
     }
     return INVALID_HANDLE_VALUE;
+}
+
+// Marks the file to be deleted when its last handle closes, or takes the mark away.
+bool markForDeletion(HANDLE file, bool deleted) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = deleted ? TRUE : FALSE;
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition,
+                                      sizeof disposition) != 0;
+}
+
+// Gives the open file the name target (in the form "\\?\..."), in the place of any
+// file there. The system takes the name in its own form, "\??\...".
+bool renameOnto(HANDLE file, const std::wstring& target) {
+    const std::wstring name = L"\\??\\" + target.substr(4);
+    const std::size_t bytes = name.size() * sizeof(wchar_t);
+    std::string buffer(offsetof(FILE_RENAME_INFO, FileName) + bytes + sizeof(wchar_t), '\0');
+    FILE_RENAME_INFO* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(bytes);
+    std::memcpy(rename->FileName, name.data(), bytes);
+    return SetFileInformationByHandle(file, FileRenameInfo, rename,
+                                      static_cast<DWORD>(buffer.size())) != 0;
 }
 
 }  // namespace
@@ -158,21 +183,30 @@ PictureResult writeNamed(std::string_view bytes, const char* path, PartWriter wr
         return PictureResult::NO_PERMISSION;
     }
 
+    // The new file is marked to go with its last handle while it is written, so that a
+    // process ended midway leaves nothing; once whole it loses the mark and takes the
+    // name by its handle. Where the system marks no file, it is removed by name on a
+    // failure, as far as the process lives to.
     std::wstring temporary;
     const HANDLE file = createBeside(target, temporary);
     if (file == INVALID_HANDLE_VALUE) {
         return faultOf(GetLastError());
     }
+    const bool marked = markForDeletion(file, true);
     PictureResult result = writePart(file, bytes);
     if (result == PictureResult::WRITTEN && FlushFileBuffers(file) == 0) {
         result = faultOf(GetLastError());
     }
-    if (CloseHandle(file) == 0 && result == PictureResult::WRITTEN) {
+    if (result == PictureResult::WRITTEN && marked && !markForDeletion(file, false)) {
         result = faultOf(GetLastError());
     }
-    if (result == PictureResult::WRITTEN &&
-        MoveFileExW(temporary.c_str(), target.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+    if (result == PictureResult::WRITTEN && !renameOnto(file, target)) {
+        result = faultOf(GetLastError());
+    }
+    if (result != PictureResult::WRITTEN) {
+        markForDeletion(file, true);  // with its handle, before another can open it
+    }
+    if (CloseHandle(file) == 0 && result == PictureResult::WRITTEN) {
         result = faultOf(GetLastError());
     }
     if (result != PictureResult::WRITTEN) {

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -440,6 +442,38 @@ TEST_F(PictureFileSafetyTests, NamesAClosedPipeOnStandardOutput) {
 
 #ifdef _WIN32
 
+// A writer that ends its process halfway, as the task manager would.
+PictureResult endHalfway(FileHandle file, std::string_view part) {
+    writeWholePart(file, part.substr(0, part.size() / 2));
+    TerminateProcess(GetCurrentProcess(), 7);
+    return PictureResult::NOT_WRITTEN;
+}
+
+// A process ended while it writes leaves the old file as it was and nothing beside it:
+// the new file is marked to go with the process until it is whole. The death test's
+// process is one of its own here, with a folder of its own, so it is told this one's.
+TEST_F(PictureFileSafetyTests, LeavesNothingWhenTheProcessEndsMidway) {
+    const std::string bytes(1 << 20, 'x');
+    const fs::path old = directory / "tafel.svg";
+    writeBytes(old, "alt");
+    // The death test's process runs this far too, and keeps the folder it was given.
+    if (std::getenv("DATUMSTAFEL_TEST_FOLDER") == nullptr) {
+        _putenv_s("DATUMSTAFEL_TEST_FOLDER", utf8(directory).c_str());
+    }
+    for (const char* name : {"tafel.svg", "neu.svg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EXIT(
+            {
+                fs::remove_all(directory);
+                const fs::path folder = pathOf(std::getenv("DATUMSTAFEL_TEST_FOLDER"));
+                writeFileBytes(bytes, utf8(folder / name).c_str(), endHalfway);
+            },
+            ::testing::ExitedWithCode(7), "");
+        EXPECT_EQ(readBytes(old), "alt");
+        EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
+    }
+}
+
 // A device name is written to, not replaced by a file.
 TEST_F(PictureFileSafetyTests, WritesToADevice) {
     const fs::path former = fs::current_path();
@@ -522,6 +556,46 @@ TEST_F(PictureFileSafetyTests, WritesThroughALinkToADescriptor) {
     EXPECT_EQ(readBytes(held), "neu");
     EXPECT_EQ(namesIn(directory),
               (std::vector<std::string>{"ausgabe.png", "nichts.png", "offen.png"}));
+}
+
+// The signal that ends the process halfway through its write.
+int endingSignal = 0;
+
+PictureResult endHalfway(FileHandle file, std::string_view part) {
+    const PictureResult half = writeWholePart(file, part.substr(0, part.size() / 2));
+    std::raise(endingSignal);
+    return half;
+}
+
+// A process ended while it writes leaves the old file as it was and nothing beside it:
+// the new file has no name where the file system allows, and where it has one an ending
+// signal removes it first. Only SIGKILL, which nothing can meet, leaves a named one.
+TEST_F(PictureFileSafetyTests, LeavesNothingWhenTheProcessEndsMidway) {
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child writes in this test's folder
+    const std::string bytes(1 << 20, 'x');
+    const fs::path old = directory / "tafel.svg";
+    const fs::path fresh = directory / "neu.svg";
+    writeBytes(old, "alt");
+    for (const bool named : {false, true}) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ, SIGKILL}) {
+            if (named && signal == SIGKILL) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(named ? "named at once, " : "unnamed, ") + strsignal(signal));
+            for (const fs::path& path : {old, fresh}) {
+                EXPECT_EXIT(
+                    {
+                        namedAtOnce = named;
+                        endingSignal = signal;
+                        writeFileBytes(bytes, path.c_str(), endHalfway);
+                        std::_Exit(0);
+                    },
+                    ::testing::KilledBySignal(signal), "");
+                EXPECT_EQ(readBytes(old), "alt");
+                EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
+            }
+        }
+    }
 }
 
 // The system itself stops the write midway (a limit on the size of files): the old
