@@ -33,6 +33,10 @@ using PartWriter = PictureResult (*)(FileHandle file, std::string_view part);
 // The writer the program uses: the platform's write calls.
 PictureResult writeWholePart(FileHandle file, std::string_view part);
 
+// Why a picture file was not written: a short German line, empty where there is
+// nothing more to say than that it was not.
+const char* pictureFailureReason(PictureResult result);
+
 // Writes bytes to the file named path through writePart, as described above.
 PictureResult writeFileBytes(std::string_view bytes, const char* path,
                              PartWriter writePart = writeWholePart);

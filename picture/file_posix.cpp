@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -33,6 +34,8 @@ PictureResult faultOf(int error) {
     case ENOSPC:
     case EDQUOT:
         return PictureResult::NO_SPACE;
+    case EFBIG:
+        return PictureResult::TOO_LARGE;
     case EPIPE:
         return PictureResult::RECEIVER_GONE;
     default:
@@ -320,6 +323,12 @@ PictureResult writeNamed(std::string_view bytes, const char* path, PartWriter wr
         return writeInPlace(bytes, path, writePart, target);
     }
 
+    // A file larger than the process may write is not begun: SIGXFSZ would end it.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        bytes.size() > limit.rlim_cur) {
+        return PictureResult::TOO_LARGE;
+    }
     SignalGuard guard;
     const std::string folder = folderOf(path);
     std::string temporary;  // the new file's name while it has one beside the picture's

@@ -28,6 +28,11 @@ PictureResult faultOf(DWORD error) {
         return PictureResult::NO_PERMISSION;
     case ERROR_FILENAME_EXCED_RANGE:
         return PictureResult::NAME_TOO_LONG;
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_BAD_DEVICE:
+    case ERROR_INVALID_PARAMETER:
+        return PictureResult::BAD_NAME;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return PictureResult::NO_SPACE;
@@ -102,7 +107,10 @@ PictureResult writeDevice(std::string_view bytes, const std::wstring& device,
         CreateFileW(device.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return faultOf(GetLastError());
+        // A device that does not open for writing here (CON without a console) is a
+        // name that takes no picture.
+        const PictureResult fault = faultOf(GetLastError());
+        return fault == PictureResult::NOT_WRITTEN ? PictureResult::BAD_NAME : fault;
     }
     const PictureResult result = writePart(file, bytes);
     CloseHandle(file);

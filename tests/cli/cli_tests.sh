@@ -135,7 +135,7 @@ svgStoppedMidway() {
         >"$work/out" 2>"$work/err"
     status=$?
     [[ $status -eq 3 && $(cat "$work/grenze/tafel.svg") == alt && $(ls -A "$work/grenze") == tafel.svg \
-        && $(cat "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: 'tafel.svg'." ]]
+        && $(cat "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: 'tafel.svg'."$'\n'"Die Datei wäre größer, als dieser Prozess schreiben darf." ]]
 }
 
 # A file written is named on standard error, with the size the file has. The name is

@@ -612,7 +612,7 @@ TEST_F(PictureFileSafetyTests, KeepsTheOldFileWhenTheSystemStopsTheWrite) {
     const PictureResult result = writeFileBytes(std::string(10000, 'x'), old.c_str());
     setrlimit(RLIMIT_FSIZE, &former);
     std::signal(SIGXFSZ, formerHandler);
-    EXPECT_EQ(result, PictureResult::NOT_WRITTEN);
+    EXPECT_EQ(result, PictureResult::TOO_LARGE);
     EXPECT_EQ(readBytes(old), "alt");
     EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
 }
