@@ -5,33 +5,7 @@
 #include "cli/dates.h"
 #include "engine/options.h"
 #include "look/heading_text.h"
-
-namespace {
-
-// Why a picture file was not written: a short German line, empty where there is
-// nothing more to say than that it was not.
-const char* reasonOf(PictureResult result) {
-    switch (result) {
-    case PictureResult::NO_FOLDER:
-        return "Den Ordner gibt es nicht.\n";
-    case PictureResult::NO_PERMISSION:
-        return "Kein Schreibrecht.\n";
-    case PictureResult::IS_FOLDER:
-        return "Das ist ein Ordner.\n";
-    case PictureResult::NAME_TOO_LONG:
-        return "Der Name ist zu lang.\n";
-    case PictureResult::NO_SPACE:
-        return "Kein Platz mehr auf dem Datenträger.\n";
-    case PictureResult::WRITTEN:
-    case PictureResult::NO_FONT:
-    case PictureResult::RECEIVER_GONE:
-    case PictureResult::NOT_WRITTEN:
-        break;
-    }
-    return "";
-}
-
-}  // namespace
+#include "picture/file.h"
 
 bool writeShownPicture(const Picture& picture, PictureFormat format, const std::string& path) {
     const PictureResult result = writePicture(picture, format, path.c_str());
@@ -56,7 +30,7 @@ bool writeShownPicture(const Picture& picture, PictureFormat format, const std::
     }
     // The file name in the first line, the reason (if it says something) below it.
     messageLine("Das Bild ließ sich nicht schreiben: " + quoted(path) + ".");
-    writeText(Stream::MESSAGES, reasonOf(result));
+    writeText(Stream::MESSAGES, pictureFailureReason(result));
     return false;
 }
 

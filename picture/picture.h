@@ -168,6 +168,8 @@ enum class PictureResult {
     IS_FOLDER,      // the name is that of a folder
     NAME_TOO_LONG,  // the name, or one of its parts, is longer than the system takes
     NO_SPACE,       // the disk filled up
+    TOO_LARGE,      // the file would pass the size this process may write (ulimit -f)
+    BAD_NAME,       // a name the system takes for no file (Windows: "a?b", "CON")
     RECEIVER_GONE,  // the pipe's reader went away
     NOT_WRITTEN,    // for a reason not told apart from others
 };

@@ -72,6 +72,16 @@ svgOntoLink() {
         && $(ls -A "$work/verweis" | tr '\n' ' ') == "tafel.svg ziel.txt " ]]
 }
 
+# A name that leads to standard output through the system's links is written through,
+# into a file as into a pipe: the text and the picture arrive, and the links stay.
+svgThroughStandardOutput() {
+    run 1 1 --svg="$1"
+    [[ $status -eq 0 && -L /dev/stdout && $(grep -c '^</svg>$' "$work/out") -eq 1 ]] \
+        && grep -q 'gelöst' "$work/out" || return 1
+    NO_COLOR= "$exe" 1 1 --svg="$1" 2>/dev/null | cat >"$work/out"
+    [[ ${PIPESTATUS[0]} -eq 0 && -L /dev/stdout && $(grep -c '^</svg>$' "$work/out") -eq 1 ]]
+}
+
 # The system stops the write midway (a limit on file sizes, its signal ignored): the old
 # file stays, no fragment is left, status 3. The limit, 1 MB, stops the year's picture
 # of 1.9 MB; fontconfig, should it find its cache stale (another run may have left it
@@ -88,7 +98,7 @@ pngStoppedMidway() {
         >"$work/out" 2>"$work/err"
     status=$?
     [[ $status -eq 3 && $(cat "$work/grenze/jahr.png") == alt && $(ls -A "$work/grenze") == jahr.png \
-        && $(cat "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: 'jahr.png'." ]]
+        && $(cat "$work/err") == "datumstafel-cli: Das Bild ließ sich nicht schreiben: 'jahr.png'."$'\n'"Die Datei wäre größer, als dieser Prozess schreiben darf." ]]
 }
 
 # A file written is named on standard error, with the size the file has. The name is
@@ -142,6 +152,8 @@ fi
 check "--svg=/dev/full" svgIntoFullDevice
 check "--svg onto a link" svgOntoLink
 check "--png stopped midway" pngStoppedMidway
+check "--svg=/dev/stdout" svgThroughStandardOutput /dev/stdout
+check "--svg=/proc/self/fd/1" svgThroughStandardOutput /proc/self/fd/1
 
 echo "cli: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -157,6 +157,9 @@ reason "Bilder von Jürgen" "Das ist ein Ordner."
 reason "fehlt/tafel.svg" "Den Ordner gibt es nicht."
 reason "$(printf '%0300d' 0).svg" "Der Name ist zu lang."
 reason "$(printf '%0120d' 0)/$(printf '%0150d' 0).svg" "Der Name ist zu lang."
+for name in 'a?b.svg' 'a<b.svg' $'a\tb.svg' 'a|b.svg' CON; do
+    reason "$name" "Diesen Namen nimmt Windows für keine Datei."
+done
 # A Unix link at the name is replaced; the file it pointed to stays.
 inPictures 1 1 --svg=link.svg
 [[ $status -eq 0 && ! -L $work/bilder/link.svg && $(cat "$work/bilder/ziel.txt") == alt \

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -281,6 +283,101 @@ TEST_F(PictureFileSafetyTests, KeepsAFileThatMayNotBeWritten) {
     EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
 }
 
+#ifndef _WIN32
+// A file replaced is the file it was: its owner and group, its permissions less setuid
+// and setgid, its other names. Where a new file could not keep that, the old one is
+// written over in place (the same file afterwards); otherwise it is a new file.
+TEST_F(PictureFileSafetyTests, KeepsWhatBelongsToTheFile) {
+    constexpr uid_t NOBODY = 65534;
+    const struct {
+        const char* what;
+        mode_t mode;        // of the old file
+        uid_t owner;        // of the old file
+        mode_t folderMode;  // of its folder
+        bool byNobody;      // written by a user of no rights, else by whoever runs this
+        bool secondName;    // the old file has a second name in the folder
+        mode_t modeAfter;
+        bool inPlace;
+    } cases[] = {
+        {"setuid and setgid", 06755, 0, 0755, false, false, 0755, false},
+        {"a user's file, written by root", 0640, NOBODY, 0755, false, false, 0640, false},
+        {"a second name", 0644, 0, 0755, false, true, 0644, true},
+        {"another's file in a folder anyone may write", 0666, 0, 0777, true, false, 0666, true},
+        {"a file anyone may write in a read-only folder", 0666, NOBODY, 0555, true, false, 0666,
+         true},
+    };
+    for (const auto& kept : cases) {
+        SCOPED_TRACE(kept.what);
+        if (geteuid() != 0 && (kept.owner != geteuid() || kept.byNobody)) {
+            continue;  // owners only root can give
+        }
+        const uid_t owner = kept.owner == 0 ? geteuid() : kept.owner;
+        const fs::path folder = directory / "ordner";
+        fs::create_directory(folder);
+        const fs::path path = folder / "tafel.svg";
+        writeBytes(path, std::string(1000, 'x'));
+        ASSERT_EQ(chown(path.c_str(), owner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(chmod(path.c_str(), kept.mode), 0);
+        if (kept.secondName) {
+            fs::create_hard_link(path, folder / "zweiter.svg");
+        }
+        ASSERT_EQ(chmod(folder.c_str(), kept.folderMode), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        PictureResult result = PictureResult::NOT_WRITTEN;
+        if (kept.byNobody) {
+            const AsNobody user;
+            ASSERT_TRUE(user.asked());
+            result = writeFileBytes("neu", path.c_str());
+        } else {
+            result = writeFileBytes("neu", path.c_str());
+        }
+        EXPECT_EQ(result, PictureResult::WRITTEN);
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(readBytes(path), "neu");
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode & 07777, kept.modeAfter);
+        EXPECT_EQ(after.st_ino == before.st_ino, kept.inPlace);
+        EXPECT_EQ(after.st_nlink, before.st_nlink);
+        if (kept.secondName) {
+            EXPECT_EQ(readBytes(folder / "zweiter.svg"), "neu");
+        }
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        EXPECT_EQ(namesIn(folder).size(), kept.secondName ? 2u : 1u);
+        fs::remove_all(folder);
+    }
+}
+
+// The new file is made in the folder of the name, which may take one where the folder
+// above it does not, and where the process works; the picture is the writer's file.
+TEST_F(PictureFileSafetyTests, MakesTheNewFileInTheNamesFolder) {
+    const fs::path folder = directory / "bilder";
+    fs::create_directory(folder);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(directory.c_str(), 0555), 0);
+    const fs::path former = fs::current_path();
+    fs::current_path(folder);
+    PictureResult byPath = PictureResult::NOT_WRITTEN;
+    PictureResult byName = PictureResult::NOT_WRITTEN;
+    {
+        const AsNobody user;
+        ASSERT_TRUE(user.asked());
+        byPath = writeFileBytes("neu", (folder / "tafel.svg").c_str());
+        byName = writeFileBytes("neu", "blatt.svg");
+    }
+    fs::current_path(former);
+    ASSERT_EQ(chmod(directory.c_str(), 0755), 0);
+    EXPECT_EQ(byPath, PictureResult::WRITTEN);
+    EXPECT_EQ(byName, PictureResult::WRITTEN);
+    EXPECT_EQ(readBytes(folder / "tafel.svg"), "neu");
+    EXPECT_EQ(readBytes(folder / "blatt.svg"), "neu");
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"blatt.svg", "tafel.svg"}));
+    EXPECT_EQ(namesIn(directory), std::vector<std::string>{"bilder"});
+}
+#endif
+
 // A symbolic link to a file (libstdc++ makes none on Windows); false when it failed.
 bool makeLink(const fs::path& target, const fs::path& link) {
 #ifdef _WIN32
@@ -345,6 +442,38 @@ TEST_F(PictureFileSafetyTests, NamesAClosedPipeOnStandardOutput) {
 
 #ifdef _WIN32
 
+// A writer that ends its process halfway, as the task manager would.
+PictureResult endHalfway(FileHandle file, std::string_view part) {
+    writeWholePart(file, part.substr(0, part.size() / 2));
+    TerminateProcess(GetCurrentProcess(), 7);
+    return PictureResult::NOT_WRITTEN;
+}
+
+// A process ended while it writes leaves the old file as it was and nothing beside it:
+// the new file is marked to go with the process until it is whole. The death test's
+// process is one of its own here, with a folder of its own, so it is told this one's.
+TEST_F(PictureFileSafetyTests, LeavesNothingWhenTheProcessEndsMidway) {
+    const std::string bytes(1 << 20, 'x');
+    const fs::path old = directory / "tafel.svg";
+    writeBytes(old, "alt");
+    // The death test's process runs this far too, and keeps the folder it was given.
+    if (std::getenv("DATUMSTAFEL_TEST_FOLDER") == nullptr) {
+        _putenv_s("DATUMSTAFEL_TEST_FOLDER", utf8(directory).c_str());
+    }
+    for (const char* name : {"tafel.svg", "neu.svg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EXIT(
+            {
+                fs::remove_all(directory);
+                const fs::path folder = pathOf(std::getenv("DATUMSTAFEL_TEST_FOLDER"));
+                writeFileBytes(bytes, utf8(folder / name).c_str(), endHalfway);
+            },
+            ::testing::ExitedWithCode(7), "");
+        EXPECT_EQ(readBytes(old), "alt");
+        EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
+    }
+}
+
 // A device name is written to, not replaced by a file.
 TEST_F(PictureFileSafetyTests, WritesToADevice) {
     const fs::path former = fs::current_path();
@@ -372,6 +501,103 @@ TEST_F(PictureFileSafetyTests, WritesToADevice) {
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
+// Standard output, whatever it is, by a name that leads there through the system's
+// links, or through one of the folder's own: written through, after what standard
+// output holds, and the links kept.
+TEST_F(PictureFileSafetyTests, WritesThroughALinkToADescriptor) {
+    const fs::path toOutput = directory / "ausgabe.png";
+    const fs::path toNull = directory / "nichts.png";
+    fs::create_symlink("/proc/self/fd/1", toOutput);
+    fs::create_symlink("/dev/null", toNull);
+    const std::string names[] = {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", toOutput};
+    for (const bool intoPipe : {true, false}) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name + (intoPipe ? " into a pipe" : " into a file"));
+            const fs::path file = directory / "stdout";
+            int ends[2] = {-1, -1};
+            if (intoPipe) {
+                ASSERT_EQ(pipe(ends), 0);
+            } else {
+                writeBytes(file, "Text\n");
+                ends[1] = open(file.c_str(), O_WRONLY | O_APPEND);
+                ASSERT_GE(ends[1], 0);
+            }
+            std::fflush(stdout);
+            const int saved = dup(STDOUT_FILENO);
+            dup2(ends[1], STDOUT_FILENO);
+            close(ends[1]);
+            const PictureResult result = writeFileBytes("neu", name.c_str());
+            dup2(saved, STDOUT_FILENO);
+            close(saved);
+            EXPECT_EQ(result, PictureResult::WRITTEN);
+            if (intoPipe) {
+                char got[8] = {};
+                EXPECT_EQ(read(ends[0], got, sizeof got), 3);
+                close(ends[0]);
+                EXPECT_EQ(std::string(got), "neu");
+            } else {
+                EXPECT_EQ(readBytes(file), "Text\nneu");  // after what was there
+                fs::remove(file);
+            }
+            EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
+            EXPECT_TRUE(fs::is_symlink(toOutput));
+        }
+    }
+    EXPECT_EQ(writeFileBytes("neu", toNull.c_str()), PictureResult::WRITTEN);
+    EXPECT_TRUE(fs::is_symlink(toNull));
+    // A file open here, but not as a stream: written from its start, cut to the bytes.
+    const fs::path held = directory / "offen.png";
+    writeBytes(held, std::string(1000, 'x'));
+    const int descriptor = open(held.c_str(), O_RDONLY);
+    ASSERT_GE(descriptor, 0);
+    EXPECT_EQ(writeFileBytes("neu", ("/proc/self/fd/" + std::to_string(descriptor)).c_str()),
+              PictureResult::WRITTEN);
+    close(descriptor);
+    EXPECT_EQ(readBytes(held), "neu");
+    EXPECT_EQ(namesIn(directory),
+              (std::vector<std::string>{"ausgabe.png", "nichts.png", "offen.png"}));
+}
+
+// The signal that ends the process halfway through its write.
+int endingSignal = 0;
+
+PictureResult endHalfway(FileHandle file, std::string_view part) {
+    const PictureResult half = writeWholePart(file, part.substr(0, part.size() / 2));
+    std::raise(endingSignal);
+    return half;
+}
+
+// A process ended while it writes leaves the old file as it was and nothing beside it:
+// the new file has no name where the file system allows, and where it has one an ending
+// signal removes it first. Only SIGKILL, which nothing can meet, leaves a named one.
+TEST_F(PictureFileSafetyTests, LeavesNothingWhenTheProcessEndsMidway) {
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child writes in this test's folder
+    const std::string bytes(1 << 20, 'x');
+    const fs::path old = directory / "tafel.svg";
+    const fs::path fresh = directory / "neu.svg";
+    writeBytes(old, "alt");
+    for (const bool named : {false, true}) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ, SIGKILL}) {
+            if (named && signal == SIGKILL) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(named ? "named at once, " : "unnamed, ") + strsignal(signal));
+            for (const fs::path& path : {old, fresh}) {
+                EXPECT_EXIT(
+                    {
+                        namedAtOnce = named;
+                        endingSignal = signal;
+                        writeFileBytes(bytes, path.c_str(), endHalfway);
+                        std::_Exit(0);
+                    },
+                    ::testing::KilledBySignal(signal), "");
+                EXPECT_EQ(readBytes(old), "alt");
+                EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
+            }
+        }
+    }
+}
+
 // The system itself stops the write midway (a limit on the size of files): the old
 // file stays, no fragment is left.
 TEST_F(PictureFileSafetyTests, KeepsTheOldFileWhenTheSystemStopsTheWrite) {
@@ -386,7 +612,7 @@ TEST_F(PictureFileSafetyTests, KeepsTheOldFileWhenTheSystemStopsTheWrite) {
     const PictureResult result = writeFileBytes(std::string(10000, 'x'), old.c_str());
     setrlimit(RLIMIT_FSIZE, &former);
     std::signal(SIGXFSZ, formerHandler);
-    EXPECT_EQ(result, PictureResult::NOT_WRITTEN);
+    EXPECT_EQ(result, PictureResult::TOO_LARGE);
     EXPECT_EQ(readBytes(old), "alt");
     EXPECT_EQ(namesIn(directory), std::vector<std::string>{"tafel.svg"});
 }
