@@ -98,8 +98,9 @@ constexpr char TSV_MEANING[] =
     "und mit gelegten Teilen. Die Zeiten stehen nur mit --debug, auf der Fehlerausgabe.";
 
 constexpr char HELP_END[] =
-    "Exit-Status: 0 jedes Datum gelöst, 1 keine Lösung für ein Datum, 2 falscher\n"
-    "Aufruf, 3 die Ausgabe ließ sich nicht schreiben.\n";
+    "Exit-Status: 0 das Datum gelöst (mit --all und --calendar: alles gezeigt), 1\n"
+    "keine Lösung für das Datum, 2 falscher Aufruf, 3 die Ausgabe ließ sich nicht\n"
+    "schreiben.\n";
 
 // The text with each {name} replaced by its value.
 std::string filled(std::string text, std::string_view name, std::uint64_t value) {

@@ -7,9 +7,9 @@
 //   --png=DATEI, --svg=DATEI         a picture of what the command shows as well
 //   --flip, --count, --list, --hint, --piece, --format=tsv, ...: see cli/help.cpp
 //
-// Exit status: 0 when every date asked for has a cover, 1 when one has none, 2 on
-// bad usage (then nothing is solved), 3 when the output or the picture could not be
-// written.
+// Exit status: 0 when the date asked for has a cover (--all and --calendar: when all
+// is shown), 1 when it has none, 2 on bad usage (then nothing is solved), 3 when the
+// output or the picture could not be written.
 //
 // The parts: run (the whole program, which main only hands its words, today's date
 // and the environment) reads the words with arguments (the command line, with dates

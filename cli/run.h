@@ -15,7 +15,7 @@ constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_NOT_WRITTEN = 3;
 
 // Runs the command of the words (without the program's name) on the day given as
-// today, in the environment given, and returns the exit status: 0 done, 1 no cover, 2 bad usage, 3
-// output not written.
+// today, in the environment given, and returns the exit status: 0 done, 1 no cover,
+// 2 bad usage, 3 output not written.
 int runCli(const std::vector<std::string>& words, const CalendarDate& today,
            const CliEnvironment& environment);

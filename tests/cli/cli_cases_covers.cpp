@@ -38,12 +38,12 @@ const CaseTable COVERS = named({
     {"--calendar --flip --color=always", 0, {line(ESCAPE + "[0-9;]*48;2;")}},
 
     // Every month with every day.
-    {{"--all"}, 1,
+    {{"--all"}, 0,
      {fits(), lineCount(374), line("^22\\. Dezember  keine Lösung, mit --flip 49 Lösungen$"),
       line(R"(^30\. Februar   gelöst \(kein Kalendertag\)$)"),
       line("^372 Tage der Tafel ohne Rückseiten: 311 gelöst, keine Lösung für 61 Tage$"),
       line("^366 Kalendertage ohne Rückseiten: 305 gelöst, keine Lösung für 61 Tage$")}},
-    {"--all --format=tsv", 1, {line(R"(^2\t30\t0\t1\t.*\t0\t$)")}},
+    {"--all --format=tsv", 0, {line(R"(^2\t30\t0\t1\t.*\t0\t$)")}},
 
     // The plain search gives the same cover.
     {"1 1 --flip --format=tsv --reference", 0, {line(WORKED)}},
@@ -67,7 +67,7 @@ const CaseTable COVERS = named({
      {line(R"(^Gezählt nach [0-9]+ ms$)")}},
     {"1 6 --count", 1,
      {line(R"(^6\. Januar, ohne Rückseiten: keine Lösung$)"), line(FIRST_RANK), line(POINTER_1_6)}},
-    {"--all --count", 1,
+    {"--all --count", 0,
      {lineCount(374),
       line("^372 Tage der Tafel ohne Rückseiten: 1111 Lösungen, keine Lösung für 61 Tage$"),
       line("^366 Kalendertage ohne Rückseiten: 1059 Lösungen, keine Lösung für 61 Tage$")}},

@@ -230,7 +230,7 @@ const std::vector<PictureCase> CASES = {
          EXPECT_EQ(bars, 4);
      }},
     // A day without a cover is grey in the year.
-    {"--calendar 12 22 --svg={dir}/jahr.svg", 1, "{dir}/jahr.svg", 0, 0,
+    {"--calendar 12 22 --svg={dir}/jahr.svg", 0, "{dir}/jahr.svg", 0, 0,
      [](const ShownPicture& shown) {
          ASSERT_NE(shown.titled("22. Dez: keine Lösung"), nullptr);
          EXPECT_EQ(shown.titled("22. Dez: keine Lösung")->fill, UNCOVERED);

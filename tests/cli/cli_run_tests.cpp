@@ -203,7 +203,7 @@ TEST(CliYearTests, TodayIsMarkedWithItsCountAndRank) {
         const std::string wanted = "* " + std::to_string(today.day) + ". " +
                                    MONTHS[today.month - 1] + ": " + place.covers + ", " +
                                    place.rank;
-        EXPECT_EQ(year.status, 1);
+        EXPECT_EQ(year.status, 0);
         EXPECT_NE(("\n" + year.output).find("\n" + wanted), std::string::npos) << wanted << "\n"
                                                                                << year.output;
         EXPECT_EQ(count(year.output, "*"), 2) << today.month << "/" << today.day;
