@@ -82,6 +82,9 @@ int runRequest(const Request& request) {
     if (!presentation.picturePath.empty() && !writeAnswerPicture(answer, presentation)) {
         return EXIT_NOT_WRITTEN;
     }
+    if (answer.collection.fault.kind != CollectionFault::NONE) {
+        return EXIT_NOT_WRITTEN;  // the collection was not read, or the cover not kept
+    }
     return statusOf(answer.found);
 }
 
