@@ -226,6 +226,9 @@ void found(const Question& question, Answer& answer) {
     answer.count = tableCount(date.month, date.day, question.options);
     answer.found = answer.count != 0;
     collection.count = answer.count;
+    if (!answer.found) {
+        answer.noCover = noCoverOf(question);
+    }
     std::vector<KeptCover> covers;
     if (!dataFolderOf(question, answer) ||
         (collection.fault = readKept(question.dataFolder, covers)).kind != CollectionFault::NONE) {

@@ -382,30 +382,32 @@ std::string collectionNote(const Answer& answer) {
                                                   : "";
     const std::string left = answer.question.keep ? "Nichts aufgenommen; die Datei bleibt, wie sie ist.\n"
                                                   : "Die Datei bleibt, wie sie ist.\n";
-    const std::string path = quoted(fault.path);
+    // The folder or file on a line of its own below what went wrong: a long path
+    // is cut in its middle there, not the message.
+    const std::string path = quoted(fault.path) + "\n";
     const std::string reason = fault.reason.empty() ? "" : fault.reason + "\n";
     const std::string line = std::to_string(fault.line);
     switch (fault.kind) {
     case CollectionFault::NONE:
         break;
     case CollectionFault::NO_PLACE:
-        return messageLines("Die Sammlung hat keinen Ordner: " + fault.reason,
-                            answer.question.keep ? "Nichts aufgenommen.\n" : "");
-    case CollectionFault::FOLDER:
-        return messageLines("Der Ordner der Sammlung ließ sich nicht anlegen: " + path + ".",
+        return messageLines("Die Sammlung hat keinen Ordner.",
                             reason + (answer.question.keep ? "Nichts aufgenommen.\n" : ""));
+    case CollectionFault::FOLDER:
+        return messageLines("Der Ordner der Sammlung ließ sich nicht anlegen:",
+                            path + reason + (answer.question.keep ? "Nichts aufgenommen.\n" : ""));
     case CollectionFault::READ:
-        return messageLines("Die Sammlung ließ sich nicht lesen: " + path + ".", reason + kept);
+        return messageLines("Die Sammlung ließ sich nicht lesen:", path + reason + kept);
     case CollectionFault::WRITE:
-        return messageLines("Die Sammlung ließ sich nicht schreiben: " + path + ".",
-                            reason + kept);
+        return messageLines("Die Sammlung ließ sich nicht schreiben:", path + reason + kept);
     case CollectionFault::DAMAGED:
-        return messageLines("Die Sammlung ist in Zeile " + line + " beschädigt: " + path + ".",
-                            reason + left);
+        return messageLines("Die Sammlung ist in Zeile " + line + " beschädigt:",
+                            path + reason + left);
     case CollectionFault::FOREIGN:
-        return messageLines(path + " ist keine Sammlung (Zeile " + line + ").",
-                            "Ihre erste Zeile nennt die Spalten: month, day, A bis H, durch\n"
-                            "Tabulatoren getrennt.\n" +
+        return messageLines("Diese Datei ist keine Sammlung (Zeile " + line + "):",
+                            path +
+                                "Die erste Zeile einer Sammlung nennt ihre Spalten: month, day,\n"
+                                "A bis H, durch Tabulatoren getrennt.\n" +
                                 left);
     }
     return "";

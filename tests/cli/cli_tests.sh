@@ -15,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/../support/closed_pipe.sh"
 tab=$'\t'
 unset DATUMSTAFEL_FLIP  # a default of the one who runs the tests must not change them
+export XDG_DATA_HOME=$work/data  # nor their collection, nor is it written
 
 # check NAME COMMAND...: one case, passed when the command succeeds.
 check() {
@@ -179,6 +180,32 @@ check "--calendar with TERM=dumb: no colours" onTerminal no dumb --calendar --fl
 check "1 1 >/dev/full" intoFullDisk 2 "^Kein Platz mehr auf dem Datenträger\.$" 1 1
 check "--svg=- >/dev/full" intoFullDisk "" "^datumstafel-cli: Das Bild ließ sich nicht schreiben: '-'\.$" 1 1 --svg=-
 check "--all into a closed pipe" intoClosedPipe --all --format=tsv
+# keptAtOnce: covers of 25 January kept by as many processes at once all land, each
+# once, as when they are kept one after another; the covers are the solver's own
+# hints of all eight pieces.
+keptAtOnce() {
+    local seed pieces one=$work/one after=$work/after
+    : >"$work/covers"
+    for seed in $(seq 1 16); do
+        pieces=$("$cli" 1 25 --flip --hint=8 --seed="$seed" |
+            sed -nE 's/^Lege . (umgedreht )?auf (.*)\.$/--piece=\2/p' | sed 's/, /,/g' | tr '\n' ' ')
+        echo "$pieces" >>"$work/covers"
+    done
+    while read -r pieces; do
+        XDG_DATA_HOME=$one "$cli" 1 25 --flip --keep $pieces >/dev/null || return 1
+    done <"$work/covers"
+    while read -r pieces; do
+        XDG_DATA_HOME=$after "$cli" 1 25 --flip --keep $pieces >/dev/null &
+    done <"$work/covers"
+    wait
+    local kept
+    kept=$(($(wc -l <"$one/datumstafel/sammlung.tsv") - 1))
+    [[ $kept -ge 10 ]] &&
+        diff <(sort "$one/datumstafel/sammlung.tsv") <(sort "$after/datumstafel/sammlung.tsv") &&
+        XDG_DATA_HOME=$after "$cli" 1 25 --flip --found | grep -q "^25\. Januar, mit Rückseiten: $kept von 216 Lösungen gefunden$"
+}
+
+check "--keep by 16 processes at once" keptAtOnce
 check "--png=- into a closed pipe" intoClosedPipe 1 1 --png=-
 check "--list | head -n 3" intoHead 1 25 --flip --list
 check "--png=- on a terminal" pictureOnTerminal 1 1 --png=-
