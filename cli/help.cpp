@@ -11,8 +11,9 @@
 
 const char USAGE[] =
     "Aufruf: datumstafel-cli [--flip | --no-flip] [--reference | --count\n"
-    "          | --list [--limit=N] | --hint[=N] [--seed=ZAHL] | --calendar]\n"
-    "          [--piece=ZELLEN]... [--format=text|tsv] [--color=auto|always|never]\n"
+    "          | --list [--limit=N] | --hint[=N] [--seed=ZAHL] | --calendar\n"
+    "          | --found] [--piece=ZELLEN]... [--keep] [--format=text|tsv]\n"
+    "          [--color=auto|always|never]\n"
     "          [--debug] [--png=DATEI | --svg=DATEI] [--size=PX] [--] [DATUM | --all]\n";
 
 namespace {
@@ -60,6 +61,13 @@ constexpr char HELP_OPTIONS[] =
     "                      24,25,29,30,31; einmal je Teil. Lösen, --count, --list\n"
     "                      und --hint gelten dann den Lösungen mit diesen Teilen,\n"
     "                      die Tafel zeigt sie klein (a bis h)\n"
+    "  --keep              mit allen acht Teilen (--piece), richtig gelegt: nimmt die\n"
+    "                      Lösung in die Sammlung auf und sagt, wie viele des Datums\n"
+    "                      gefunden sind; eine Lösung zählt nur einmal\n"
+    "  --found             die gefundenen Lösungen des Datums, mit ihren Nummern wie\n"
+    "                      --list sie zählt (ohne --flip nur die ohne umgedrehtes\n"
+    "                      Teil); ohne Datum der Stand des Jahres, mit --calendar\n"
+    "                      je Tag gefunden/alle\n"
     "  --reference         löst mit der einfachen Suche statt der schnellen: gleiche\n"
     "                      Lösung, viel langsamer\n"
     "  --format=text       die Tafel als Text (Voreinstellung)\n"
@@ -87,11 +95,29 @@ constexpr char TSV_MEANING[] =
     "Spalte,Zeile,Lage, leer ohne Lösung (mit --hint auch leer, wo ein Teil weder liegt "
     "noch gezeigt wird); calendar_day ist 1 für einen Tag des Kalenders (29. Februar "
     "eingeschlossen); turned nennt die Teile, die umgedreht liegen (etwa EG, leer ohne); "
-    "Tage gleich vieler Lösungen teilen den Rang (1, 2, 2, 4).";
+    "Tage gleich vieler Lösungen teilen den Rang (1, 2, 2, 4). Mit --keep ist number die "
+    "Nummer wie in --list (0: keine Lösung), added 1 für eine neu aufgenommene, found die "
+    "gefundenen Lösungen des Datums und count alle; mit --found stehen die Teile als ihre "
+    "Zellen, wie --piece sie nimmt.";
+
+// Where the collection lies.
+constexpr char COLLECTION_PLACE[] =
+    "Die Sammlung: die Datei sammlung.tsv, eine Zeile je Lösung mit dem Datum und\n"
+#ifdef _WIN32
+    "den Zellen jedes Teils, in %APPDATA%\\Datumstafel. Eine beschädigte oder fremde\n"
+    "Datei bleibt, wie sie ist: --keep und --found nennen Datei und Zeile, mit\n"
+    "Status 3.\n"
+#else
+    "den Zellen jedes Teils, in $XDG_DATA_HOME/datumstafel (ohne XDG_DATA_HOME in\n"
+    "~/.local/share/datumstafel). Eine beschädigte oder fremde Datei bleibt, wie sie\n"
+    "ist: --keep und --found nennen Datei und Zeile, mit Status 3.\n"
+#endif
+    "\n";
 
 constexpr char HELP_END[] =
     "Exit-Status: 0 jedes Datum gelöst, 1 keine Lösung für ein Datum, 2 falscher\n"
-    "Aufruf, 3 die Ausgabe ließ sich nicht schreiben.\n";
+    "Aufruf, 3 die Ausgabe ließ sich nicht schreiben (oder die Sammlung nicht lesen\n"
+    "oder schreiben).\n";
 
 // The text with each {name} replaced by its value.
 std::string filled(std::string text, std::string_view name, std::uint64_t value) {
@@ -142,7 +168,11 @@ std::string helpText() {
     options = filled(options, "usual", PICTURE_DEFAULT_SIDE);
     const std::string columns = "Spalten von tsv: " + columnNames(SOLVE_TSV_HEADER) +
                                 ", mit --count " + columnNames(COUNT_TSV_HEADER) +
-                                ", mit --calendar " + columnNames(YEAR_TSV_HEADER) + ". " +
-                                TSV_MEANING;
-    return std::string(USAGE) + "\n" + options + wrapped(columns, SCREEN_COLUMNS) + "\n" + HELP_END;
+                                ", mit --calendar " + columnNames(YEAR_TSV_HEADER) +
+                                ", mit --keep " + columnNames(KEEP_TSV_HEADER) +
+                                ", mit --found " + columnNames(FOUND_TSV_HEADER) +
+                                ", mit --found ohne Datum " + columnNames(PROGRESS_TSV_HEADER) +
+                                ". " + TSV_MEANING;
+    return std::string(USAGE) + "\n" + options + COLLECTION_PLACE +
+           wrapped(columns, SCREEN_COLUMNS) + "\n" + HELP_END;
 }
