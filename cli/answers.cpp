@@ -87,6 +87,37 @@ void rank(const Question& question, Answer& answer) {
     }
 }
 
+// The data folder the question names, or the fault that it names none.
+bool dataFolderOf(const Question& question, Answer& answer) {
+    if (question.dataFolder.empty()) {
+        answer.collection.fault =
+            CollectionFault{CollectionFault::NO_PLACE, "", 0, question.noDataFolder};
+        return false;
+    }
+    return true;
+}
+
+std::uint32_t foundCount(const std::vector<KeptCover>& covers, MonthDay date,
+                         std::uint16_t options) {
+    return static_cast<std::uint32_t>(foundOn(covers, date, options).size());
+}
+
+// A cover checked right into the collection, and how many of the date's are kept now.
+void keep(const Question& question, Answer& answer) {
+    CollectionAnswer& collection = answer.collection;
+    if (!dataFolderOf(question, answer)) {
+        return;
+    }
+    std::vector<KeptCover> covers;
+    collection.fault =
+        keepCover(question.dataFolder, keptCoverOf(question.date, question.laid.cover),
+                  collection.added, covers);
+    if (collection.fault.kind == CollectionFault::NONE) {
+        collection.found = foundCount(covers, question.date, question.options);
+        collection.count = answer.solve.place.count;
+    }
+}
+
 void checkLaid(const Question& question, Answer& answer) {
     SolveAnswer& solve = answer.solve;
     const std::uint32_t start = platformTickCount();
@@ -96,6 +127,9 @@ void checkLaid(const Question& question, Answer& answer) {
     solve.checked = true;
     solve.cover = question.laid.cover;
     solve.board = boardOf(question, solve.cover, ALL_PIECES);
+    if (question.keep && answer.found) {
+        keep(question, answer);
+    }
 }
 
 void solve(const Question& question, Answer& answer) {
@@ -172,6 +206,60 @@ void hint(const Question& question, Answer& answer) {
     hint.board.date = monthCell(question.date.month) | dayCell(question.date.day);
 }
 
+// The date's covers in the collection by their numbers in the list, with their boards.
+void found(const Question& question, Answer& answer) {
+    CollectionAnswer& collection = answer.collection;
+    const MonthDay date = question.date;
+    answer.count = tableCount(date.month, date.day, question.options);
+    answer.found = answer.count != 0;
+    collection.count = answer.count;
+    if (!answer.found) {
+        answer.noCover = noCoverOf(question);
+    }
+    std::vector<KeptCover> covers;
+    if (!dataFolderOf(question, answer) ||
+        (collection.fault = readKept(question.dataFolder, covers)).kind != CollectionFault::NONE) {
+        return;
+    }
+    const std::uint32_t start = platformTickCount();
+    std::vector<std::pair<std::uint32_t, Cover>> numbered;
+    for (const KeptCover& kept : foundOn(covers, date, question.options)) {
+        Cover cover;
+        placementsOf(kept, question.options, cover);
+        numbered.emplace_back(placeInList(date, question.options, cover).position, cover);
+    }
+    std::sort(numbered.begin(), numbered.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [number, cover] : numbered) {
+        collection.numbers.push_back(number);
+        collection.boards.push_back(boardOf(question, cover, ALL_PIECES));
+    }
+    collection.found = static_cast<std::uint32_t>(numbered.size());
+    tookSince(start, answer.timings, Step::LISTED);
+}
+
+// The covers found of every pair, beside the year's table.
+void progress(const Question& question, Answer& answer) {
+    CollectionAnswer& collection = answer.collection;
+    answer.found = true;
+    readYear(question, answer);
+    std::vector<KeptCover> covers;
+    if (!dataFolderOf(question, answer) ||
+        (collection.fault = readKept(question.dataFolder, covers)).kind != CollectionFault::NONE) {
+        return;
+    }
+    std::vector<KeptCover> counted;
+    for (const KeptCover& cover : covers) {
+        const bool again = std::any_of(counted.begin(), counted.end(), [&](const KeptCover& each) {
+            return sameCover(each, cover);
+        });
+        if (!again && (flips(question.options) || faceUp(cover))) {
+            counted.push_back(cover);
+            ++collection.foundOn[cover.date.month - 1][cover.date.day - 1];
+        }
+    }
+}
+
 void year(const Question& question, Answer& answer) {
     readYear(question, answer);
     answer.found = uncoveredDays(answer.year) == 0;
@@ -198,6 +286,12 @@ Answer answerOf(const Question& question) {
         break;
     case Task::CALENDAR:
         year(question, answer);
+        return answer;
+    case Task::FOUND:
+        found(question, answer);
+        return answer;
+    case Task::PROGRESS:
+        progress(question, answer);
         return answer;
     }
     finish(question, answer);

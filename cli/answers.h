@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/board_text.h"
+#include "cli/collection.h"
 #include "cli/completions.h"
 #include "cli/dates.h"
 #include "cli/request.h"
@@ -56,6 +57,21 @@ struct HintAnswer {
     PlacedBoard board;
 };
 
+// The collection: what --keep did, the date's covers found (--found DATUM) or the
+// year's (PROGRESS). A fault leaves the rest empty.
+struct CollectionAnswer {
+    CollectionFault fault;
+    bool added;           // --keep: the cover was not kept before
+    std::uint32_t found;  // the date's covers found, with the options
+    std::uint32_t count;  // and all its covers
+    // FOUND: the numbers of the covers found as --list counts them, the lowest first,
+    // and their boards.
+    std::vector<std::uint32_t> numbers;
+    std::vector<PlacedBoard> boards;
+    // PROGRESS: the covers found of every pair of the board, with the options.
+    std::uint32_t foundOn[MONTH_COUNT][DAY_COUNT];
+};
+
 // The answer to a question about one date, or about the year (--calendar).
 struct Answer {
     Question question;
@@ -72,6 +88,7 @@ struct Answer {
     SolveAnswer solve;
     ListAnswer list;
     HintAnswer hint;
+    CollectionAnswer collection;
 };
 
 Answer answerOf(const Question& question);

@@ -1,5 +1,6 @@
 #include "cli/arguments.h"
 
+#include "cli/collection.h"
 #include "cli/console.h"
 #include "cli/decimal.h"
 #include "cli/help.h"
@@ -8,6 +9,7 @@
 #include "look/picture_sides.h"
 
 #include <algorithm>
+#include <bit>
 #include <string_view>
 
 namespace {
@@ -41,6 +43,7 @@ struct Parsing {
     bool listing;
     bool hinting;
     bool calendar;
+    bool finding;
     int flipGiven;          // the last of --flip (1) and --no-flip (-1); 0: neither
     std::string limitWord;  // the words as given, for the messages
     std::string formatWord;
@@ -196,6 +199,8 @@ constexpr OptionRow OPTIONS[] = {
     {"--count",     [](Parsing& p) { p.counting = true; },                  nullptr, nullptr},
     {"--list",      [](Parsing& p) { p.listing = true; },                   nullptr, nullptr},
     {"--calendar",  [](Parsing& p) { p.calendar = true; },                  nullptr, nullptr},
+    {"--keep",      [](Parsing& p) { p.request.question.keep = true; },     nullptr, nullptr},
+    {"--found",     [](Parsing& p) { p.finding = true; },                   nullptr, nullptr},
     {"--hint",      [](Parsing& p) { p.hinting = true; p.request.question.hintPieces = 1; }, readHint, nullptr},
     {"--png",       nullptr, readPicture,   nullptr},
     {"--svg",       nullptr, readPicture,   nullptr},
@@ -242,7 +247,16 @@ bool readOption(std::string_view word, const std::string* next, bool& tookNext, 
 
 // The task named first among those given, for the messages.
 const char* taskWord(const Parsing& p) {
-    return p.counting ? "--count" : p.listing ? "--list" : p.hinting ? "--hint" : "--calendar";
+    return p.counting  ? "--count"
+           : p.listing ? "--list"
+           : p.hinting ? "--hint"
+           : p.finding ? "--found"
+                       : "--calendar";
+}
+
+// A task that --keep does not go with: all but solving (the check of eight pieces).
+bool keepsWithout(const Parsing& p) {
+    return p.counting || p.listing || p.hinting || p.calendar || p.finding;
 }
 
 std::string firstPiece(const Parsing& p) { return "--piece=" + std::string(p.pieceLists[0]); }
@@ -267,7 +281,9 @@ struct ConflictRow {
 };
 
 constexpr char ONE_TASK[] =
-    "Je Aufruf eine Aufgabe: lösen, --count, --list, --hint oder --calendar.\n";
+    "Je Aufruf eine Aufgabe: lösen, --count, --list, --hint, --calendar oder --found.\n";
+constexpr char KEEP_ONE[] =
+    "--keep nimmt eine Lösung auf, die acht gelegte Teile (--piece) richtig zeigen.\n";
 constexpr char PLAIN_SEARCH[] = "Die einfache Suche löst nur ein Datum, ohne gelegte Teile.\n";
 constexpr char ONE_DATE[] = "--list und --hint gelten einem Datum, nicht jedem Tag.\n";
 
@@ -280,9 +296,28 @@ const ConflictRow CONFLICTS[] = {
      [](const Parsing& p) { return notWith("--hint", p.counting  ? "--count"
                                                      : p.listing ? "--list"
                                                                  : "--calendar"); }, ONE_TASK},
+    {[](const Parsing& p) { return p.finding && (p.counting || p.listing || p.hinting); },
+     [](const Parsing& p) { return notWith("--found", taskWord(p)); }, ONE_TASK},
+    {[](const Parsing& p) { return p.request.question.keep && keepsWithout(p); },
+     [](const Parsing& p) { return notWith("--keep", taskWord(p)); }, KEEP_ONE},
+    {[](const Parsing& p) { return p.request.question.keep && p.request.question.all; },
+     [](const Parsing&) { return notWith("--keep", "--all"); }, KEEP_ONE},
+    {[](const Parsing& p) { return p.finding && p.request.question.all; },
+     [](const Parsing&) { return notWith("--found", "--all"); },
+     "--found allein zeigt das ganze Jahr.\n"},
+    {[](const Parsing& p) { return p.finding && !p.pieceLists.empty(); },
+     [](const Parsing& p) { return notWith("--found", firstPiece(p)); },
+     "--found zeigt die gefundenen Lösungen eines Datums oder des Jahres.\n"},
+    {[](const Parsing& p) { return p.finding && !p.pictureWord.empty(); },
+     [](const Parsing& p) { return notWith(p.pictureWord.substr(0, 5), "--found"); },
+     "Die gefundenen Lösungen zeigt --found als Text oder tsv.\n"},
     {[](const Parsing& p) { return p.request.question.reference &&
-                                   (p.counting || p.listing || p.hinting || p.calendar); },
-     [](const Parsing& p) { return notWith("--reference", taskWord(p)); }, PLAIN_SEARCH},
+                                   (p.counting || p.listing || p.hinting || p.calendar ||
+                                    p.finding || p.request.question.keep); },
+     [](const Parsing& p) { return notWith("--reference", p.counting || p.listing || p.hinting ||
+                                                               p.calendar || p.finding
+                                                           ? taskWord(p)
+                                                           : "--keep"); }, PLAIN_SEARCH},
     {[](const Parsing& p) { return p.calendar && p.request.question.all; },
      [](const Parsing&) { return notWith("--calendar", "--all"); },
      "--calendar zeigt schon das ganze Jahr.\n"},
@@ -411,6 +446,9 @@ bool readWords(const std::vector<std::string>& words, Parsing& parsing, Refusal&
 }
 
 Task taskOf(const Parsing& p) {
+    if (p.finding) {
+        return p.calendar || p.dateWords.empty() ? Task::PROGRESS : Task::FOUND;
+    }
     return p.counting   ? Task::COUNT
            : p.listing  ? Task::LIST
            : p.hinting  ? Task::HINT
@@ -530,6 +568,10 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
                                       ? colorsOf(parsing.color, environment)
                                       : ColorDepth::NONE;
     request.presentation.columns = columnsOf(environment);
+    request.presentation.calendar = parsing.calendar;
+    if (parsing.request.question.keep || parsing.finding) {
+        request.question.dataFolder = collectionFolder(environment, request.question.noDataFolder);
+    }
     if (request.question.all) {
         return Parsed::RUN;
     }
@@ -546,5 +588,11 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         return Parsed::USAGE_ERROR;
     }
     request.question.laid = pieces.laid;
+    if (request.question.keep && pieces.laid.pieces != ALL_PIECES) {
+        refusal = Refusal{"'--keep' braucht alle acht Teile mit --piece, nicht " +
+                              std::to_string(std::popcount(pieces.laid.pieces)) + ".",
+                          KEEP_ONE};
+        return Parsed::USAGE_ERROR;
+    }
     return Parsed::RUN;
 }

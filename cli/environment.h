@@ -12,6 +12,11 @@ struct CliEnvironment {
     std::string noColor;  // NO_COLOR: anything but empty turns colours off
     std::string term;     // TERM: dumb turns colours off
     std::string columns;  // COLUMNS: the terminal's width, when it is a number
+    // Where the collection of found covers lies (cli/collection.h): natively
+    // XDG_DATA_HOME, else HOME; on Windows APPDATA. In UTF-8.
+    std::string dataHome;  // XDG_DATA_HOME
+    std::string home;      // HOME
+    std::string appData;   // APPDATA
 };
 
 // The process's own environment.

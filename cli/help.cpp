@@ -11,8 +11,9 @@
 
 const char USAGE[] =
     "Aufruf: datumstafel-cli [--flip | --no-flip] [--reference | --count\n"
-    "          | --list [--limit=N] | --hint[=N] [--seed=ZAHL] | --calendar]\n"
-    "          [--piece=ZELLEN]... [--format=text|tsv] [--color=auto|always|never]\n"
+    "          | --list [--limit=N] | --hint[=N] [--seed=ZAHL] | --calendar\n"
+    "          | --found] [--piece=ZELLEN]... [--keep] [--format=text|tsv]\n"
+    "          [--color=auto|always|never]\n"
     "          [--debug] [--png=DATEI | --svg=DATEI] [--size=PX] [--] [DATUM | --all]\n";
 
 namespace {
@@ -62,6 +63,13 @@ constexpr char HELP_OPTIONS[] =
     "                      24,25,29,30,31; einmal je Teil. Lösen, --count, --list\n"
     "                      und --hint gelten dann den Lösungen mit diesen Teilen,\n"
     "                      die Tafel zeigt sie klein (a bis h)\n"
+    "  --keep              mit allen acht Teilen (--piece), richtig gelegt: nimmt die\n"
+    "                      Lösung in die Sammlung auf und sagt, wie viele des Datums\n"
+    "                      gefunden sind; eine Lösung zählt nur einmal\n"
+    "  --found             die gefundenen Lösungen des Datums, mit ihren Nummern wie\n"
+    "                      --list sie zählt (ohne --flip nur die ohne umgedrehtes\n"
+    "                      Teil); ohne Datum der Stand des Jahres, mit --calendar\n"
+    "                      je Tag gefunden/alle\n"
     "  --reference         löst mit der einfachen Suche statt der schnellen: gleiche\n"
     "                      Lösung, viel langsamer\n"
     "  --format=text       die Tafel als Text (Voreinstellung)\n"
@@ -95,12 +103,28 @@ constexpr char TSV_MEANING[] =
     "mit seinen Teilen; rank ist der Rang des Tages (1 = am schwersten, Tage gleich vieler "
     "Lösungen teilen ihn: 1, 2, 2, 4), band sein Teil des Jahres von 1 (sehr schwer) bis 5 "
     "(sehr leicht), 0 ohne Lösung; beide sind leer für ein Paar, das kein Kalendertag ist, "
-    "und mit gelegten Teilen. Die Zeiten stehen nur mit --debug, auf der Fehlerausgabe.";
+    "und mit gelegten Teilen. Mit --keep ist number die Nummer wie in --list (0: keine "
+    "Lösung), added 1 für eine neu aufgenommene, found die gefundenen Lösungen des Datums "
+    "und count alle. Die Zeiten stehen nur mit --debug, auf der Fehlerausgabe.";
+
+// Where the collection lies.
+constexpr char COLLECTION_PLACE[] =
+    "Die Sammlung: die Datei sammlung.tsv, eine Zeile je Lösung mit dem Datum und\n"
+#ifdef _WIN32
+    "den Zellen jedes Teils, in %APPDATA%\\Datumstafel. Eine beschädigte oder fremde\n"
+    "Datei bleibt, wie sie ist: --keep und --found nennen Datei und Zeile, mit\n"
+    "Status 3.\n"
+#else
+    "den Zellen jedes Teils, in $XDG_DATA_HOME/datumstafel (ohne XDG_DATA_HOME in\n"
+    "~/.local/share/datumstafel). Eine beschädigte oder fremde Datei bleibt, wie sie\n"
+    "ist: --keep und --found nennen Datei und Zeile, mit Status 3.\n"
+#endif
+    "\n";
 
 constexpr char HELP_END[] =
     "Exit-Status: 0 das Datum gelöst (mit --all und --calendar: alles gezeigt), 1\n"
     "keine Lösung für das Datum, 2 falscher Aufruf, 3 die Ausgabe ließ sich nicht\n"
-    "schreiben.\n";
+    "schreiben (oder die Sammlung nicht lesen oder schreiben).\n";
 
 // The text with each {name} replaced by its value.
 std::string filled(std::string text, std::string_view name, std::uint64_t value) {
@@ -150,9 +174,12 @@ std::string helpText() {
     options = filled(options, "largest", PICTURE_MAX_SIDE);
     options = filled(options, "usual", PICTURE_DEFAULT_SIDE);
     options = filled(options, "year", YEAR_PICTURE_MIN_SIDE);
-    const std::string columns = "Spalten von tsv: " + columnNames(SOLVE_TSV_HEADER) +
-                                ", mit --hint " + columnNames(HINT_TSV_HEADER) + ", mit --count " +
-                                columnNames(COUNT_TSV_HEADER) + ", mit --calendar " +
-                                columnNames(YEAR_TSV_HEADER) + ". " + TSV_MEANING;
-    return std::string(USAGE) + "\n" + options + wrapped(columns, SCREEN_COLUMNS) + "\n" + HELP_END;
+    const std::string columns =
+        "Spalten von tsv: " + columnNames(SOLVE_TSV_HEADER) + ", mit --hint " +
+        columnNames(HINT_TSV_HEADER) + ", mit --count " + columnNames(COUNT_TSV_HEADER) +
+        ", mit --calendar " + columnNames(YEAR_TSV_HEADER) + ", mit --keep " +
+        columnNames(KEEP_TSV_HEADER) + ", mit --found " + columnNames(FOUND_TSV_HEADER) +
+        ", mit --found ohne Datum " + columnNames(PROGRESS_TSV_HEADER) + ". " + TSV_MEANING;
+    return std::string(USAGE) + "\n" + options + COLLECTION_PLACE +
+           wrapped(columns, SCREEN_COLUMNS) + "\n" + HELP_END;
 }

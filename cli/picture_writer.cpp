@@ -76,6 +76,8 @@ Picture pictureOf(const Answer& answer, int side) {
         return drawCalendar(
             calendarPicture(answer.year, answer.question.options, answer.question.date), side);
     case Task::COUNT:  // refused with a picture
+    case Task::FOUND:
+    case Task::PROGRESS:
     case Task::SOLVE:
         break;
     }

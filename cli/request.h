@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <string>
 
-enum class Task { SOLVE, COUNT, LIST, HINT, CALENDAR };
+// FOUND: the covers of a date in the collection (--found DATUM); PROGRESS: those of
+// the year (--found alone, or with --calendar).
+enum class Task { SOLVE, COUNT, LIST, HINT, CALENDAR, FOUND, PROGRESS };
 
 constexpr std::uint32_t MAX_LIMIT = 1'000'000;   // --limit
 constexpr std::uint64_t MAX_SEED = 0xFFFF'FFFF;  // --seed, from 0
@@ -27,6 +29,11 @@ struct Question {
     std::uint32_t seed;     // and its number
     std::uint32_t limit;    // --list: at most this many covers; 0 for all
     bool reference;         // solve with the plain search
+    bool keep;              // --keep: a cover checked right goes into the collection
+    // The data folder of the collection (cli/collection.h), as the environment names
+    // it; empty when it names none, and then why.
+    std::string dataFolder;
+    std::string noDataFolder;
 };
 
 enum class Format { TEXT, TSV };
@@ -42,6 +49,7 @@ struct Presentation {
     PictureKind pictureKind;
     int pictureSide;  // --size: pixels, PICTURE_MIN_SIDE to PICTURE_MAX_SIDE
     bool debug;       // the search's messages and times on standard error
+    bool calendar;    // the year's progress as the calendar (--calendar --found)
 };
 
 struct Request {

@@ -84,6 +84,9 @@ int runRequest(const Request& request) {
     if (!presentation.picturePath.empty() && !writeAnswerPicture(answer, presentation)) {
         return EXIT_NOT_WRITTEN;
     }
+    if (answer.collection.fault.kind != CollectionFault::NONE) {
+        return EXIT_NOT_WRITTEN;  // the collection was not read, or the cover not kept
+    }
     // The year is answered once it is shown, whatever days have no cover.
     return answer.task == Task::CALENDAR ? EXIT_ALL_COVERED : statusOf(answer.found);
 }

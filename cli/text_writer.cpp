@@ -97,15 +97,37 @@ std::string placeText(const Answer& answer) {
                          : coversText(answer.count);
 }
 
+// "3 von 64 Lösungen gefunden", "keine von 64 Lösungen gefunden".
+std::string foundText(std::uint32_t found, std::uint32_t count) {
+    return (found == 0 ? std::string("keine") : numberText(found)) + " von " + coversText(count) +
+           " gefunden";
+}
+
+// After a check with --keep: what became of the cover, and how many of the date's
+// are found now.
+std::string keptText(const Answer& answer) {
+    const CollectionAnswer& collection = answer.collection;
+    if (!answer.question.keep || collection.fault.kind != CollectionFault::NONE) {
+        return "";
+    }
+    if (!answer.found) {
+        return "Nicht in die Sammlung aufgenommen.\n";
+    }
+    return std::string(collection.added ? "In die Sammlung aufgenommen: "
+                                        : "Schon in der Sammlung: ") +
+           foundText(collection.found, collection.count) + ".\n";
+}
+
 std::string solveText(const Answer& answer, ColorDepth color) {
     const Question& question = answer.question;
     const SolveAnswer& solve = answer.solve;
     if (solve.checked) {
-        return answer.found ? heading(question) + ": richtig gelöst\nDas ist Lösung " +
-                                  numberText(solve.place.position) + " von " +
-                                  numberText(solve.place.count) + ", wie --list sie zählt.\n\n" +
-                                  boardAndLegend(question, solve.board, color)
-                            : heading(question) + ": keine Lösung\n";
+        return answer.found
+                   ? heading(question) + ": richtig gelöst\nDas ist Lösung " +
+                         numberText(solve.place.position) + " von " +
+                         numberText(solve.place.count) + ", wie --list sie zählt.\n" +
+                         keptText(answer) + "\n" + boardAndLegend(question, solve.board, color)
+                   : heading(question) + ": keine Lösung\n" + keptText(answer);
     }
     // With pieces laid the covers are theirs, not the date's: no place in the year.
     const std::string result = !answer.ranked
@@ -204,6 +226,78 @@ std::string hintText(const Answer& answer, ColorDepth color) {
                        : "\nDamit liegen alle Teile.\n");
 }
 
+// The numbers after start, joined by ", " and "und", in lines of up to 80 columns
+// that go on below start's end.
+std::string numbersText(const std::string& start, const std::vector<std::uint32_t>& numbers) {
+    std::string text = start;
+    std::size_t column = columnsOf(start);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::string word = numberText(numbers[i]) + (i + 2 < numbers.size() ? "," : "");
+        const std::string gap = i == 0 ? " " : i + 1 == numbers.size() ? " und " : " ";
+        if (column + gap.size() + word.size() > SCREEN_COLUMNS) {
+            text += "\n  ";
+            column = 2;
+            text += i + 1 == numbers.size() ? "und " : "";
+            column += i + 1 == numbers.size() ? 4u : 0u;
+        } else {
+            text += gap;
+            column += gap.size();
+        }
+        text += word;
+        column += word.size();
+    }
+    return text + "\n";
+}
+
+// The covers of a date found: their numbers in the list, then their boards.
+std::string foundDateText(const Answer& answer, ColorDepth color) {
+    const Question& question = answer.question;
+    const CollectionAnswer& collection = answer.collection;
+    if (collection.fault.kind != CollectionFault::NONE) {
+        return "";
+    }
+    if (answer.count == 0) {
+        return heading(question) + ": keine Lösung\n" + flipPointer(answer);
+    }
+    std::string text = heading(question) + ": " + foundText(collection.found, answer.count) + "\n";
+    if (collection.numbers.empty()) {
+        return text + "Mit --keep kommt eine richtig gelegte Lösung in die Sammlung.\n";
+    }
+    text += numbersText(collection.numbers.size() == 1 ? "Ihre Nummer, wie --list zählt:"
+                                                       : "Ihre Nummern, wie --list zählt:",
+                        collection.numbers);
+    std::uint32_t anyTurned = 0;
+    for (std::size_t i = 0; i < collection.boards.size(); ++i) {
+        anyTurned |= collection.boards[i].turned;
+        text += "\nLösung " + numberText(collection.numbers[i]) + ":\n" +
+                boardText(collection.boards[i], color);
+    }
+    return text + "\n" + legendText(color) + (anyTurned != 0 ? TURNED_NOTE : "");
+}
+
+std::string progressAnswerText(const Answer& answer, const Presentation& presentation) {
+    const Question& question = answer.question;
+    if (answer.collection.fault.kind != CollectionFault::NONE) {
+        return "";
+    }
+    return presentation.calendar
+               ? foundCalendarText(answer.year, answer.collection.foundOn, question.options,
+                                   question.date)
+               : progressText(answer.year, answer.collection.foundOn, question.options);
+}
+
+// A line of a message as the solver writes it to standard error: shown, and fitted
+// to the screen's width.
+std::string messageLines(const std::string& first, const std::string& rest) {
+    std::string text = fittedLine(shownText("datumstafel-cli: " + first)) + "\n";
+    for (std::size_t start = 0; start < rest.size();) {
+        const std::size_t end = std::min(rest.find('\n', start), rest.size());
+        text += fittedLine(shownText(std::string_view(rest).substr(start, end - start))) + "\n";
+        start = end + 1;
+    }
+    return text;
+}
+
 Written answerText(const Answer& answer, const Presentation& presentation) {
     const ColorDepth color = presentation.colors;
     switch (answer.task) {
@@ -217,10 +311,14 @@ Written answerText(const Answer& answer, const Presentation& presentation) {
         return Written{calendarText(answer.year, answer.question.options, answer.question.date,
                                     color, presentation.columns),
                        ""};
+    case Task::FOUND:
+        return Written{foundDateText(answer, color), collectionNote(answer)};
+    case Task::PROGRESS:
+        return Written{progressAnswerText(answer, presentation), collectionNote(answer)};
     case Task::SOLVE:
         break;
     }
-    return Written{solveText(answer, color), ""};
+    return Written{solveText(answer, color), collectionNote(answer)};
 }
 
 std::string allStart(Task) { return ""; }
@@ -277,6 +375,44 @@ std::string allEnd(const Totals& totals) {
 }  // namespace
 
 const Writer TEXT_WRITER{answerText, allStart, allDate, allEnd};
+
+std::string collectionNote(const Answer& answer) {
+    const CollectionFault& fault = answer.collection.fault;
+    const std::string kept =
+        answer.question.keep ? "Nichts aufgenommen; die Sammlung bleibt, wie sie ist.\n" : "";
+    const std::string left = answer.question.keep
+                                 ? "Nichts aufgenommen; die Datei bleibt, wie sie ist.\n"
+                                 : "Die Datei bleibt, wie sie ist.\n";
+    // The folder or file on a line of its own below what went wrong: a long path
+    // is cut in its middle there, not the message.
+    const std::string path = quoted(fault.path) + "\n";
+    const std::string reason = fault.reason.empty() ? "" : fault.reason + "\n";
+    const std::string line = std::to_string(fault.line);
+    switch (fault.kind) {
+    case CollectionFault::NONE:
+        break;
+    case CollectionFault::NO_PLACE:
+        return messageLines("Die Sammlung hat keinen Ordner.",
+                            reason + (answer.question.keep ? "Nichts aufgenommen.\n" : ""));
+    case CollectionFault::FOLDER:
+        return messageLines("Der Ordner der Sammlung ließ sich nicht anlegen:",
+                            path + reason + (answer.question.keep ? "Nichts aufgenommen.\n" : ""));
+    case CollectionFault::READ:
+        return messageLines("Die Sammlung ließ sich nicht lesen:", path + reason + kept);
+    case CollectionFault::WRITE:
+        return messageLines("Die Sammlung ließ sich nicht schreiben:", path + reason + kept);
+    case CollectionFault::DAMAGED:
+        return messageLines("Die Sammlung ist in Zeile " + line + " beschädigt:",
+                            path + reason + left);
+    case CollectionFault::FOREIGN:
+        return messageLines("Diese Datei ist keine Sammlung (Zeile " + line + "):",
+                            path +
+                                "Die erste Zeile einer Sammlung nennt ihre Spalten: month, day,\n"
+                                "A bis H, durch Tabulatoren getrennt.\n" +
+                                left);
+    }
+    return "";
+}
 
 std::string timingLines(const std::vector<Timing>& timings) {
     std::string text;

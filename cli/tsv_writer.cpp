@@ -4,6 +4,7 @@
 
 #include "cli/pieces.h"
 #include "cli/year.h"
+#include "cli/year_table.h"
 #include "look/piece_letters.h"
 
 #include <string>
@@ -14,6 +15,9 @@ const char HINT_TSV_HEADER[] =
     "month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tcalendar_day\tturned\tseed\tremaining\n";
 const char COUNT_TSV_HEADER[] = "month\tday\tflip\tcount\tcalendar_day\trank\tband\n";
 const char YEAR_TSV_HEADER[] = "month\tday\tflip\tcount\trank\tband\n";
+const char KEEP_TSV_HEADER[] = "month\tday\tflip\tnumber\tadded\tfound\tcount\n";
+const char FOUND_TSV_HEADER[] = "month\tday\tflip\tnumber\tA\tB\tC\tD\tE\tF\tG\tH\tturned\n";
+const char PROGRESS_TSV_HEADER[] = "month\tday\tflip\tfound\tcount\tcalendar_day\n";
 
 namespace {
 
@@ -113,6 +117,58 @@ Written hintTsv(const Answer& answer) {
     return written;
 }
 
+// --keep: the check's number in the list (0 for no cover), whether the cover is new
+// in the collection, and how many of the date's covers are found now, of how many.
+Written keepTsv(const Answer& answer) {
+    const Question& question = answer.question;
+    const CollectionAnswer& collection = answer.collection;
+    const bool kept = answer.found && collection.fault.kind == CollectionFault::NONE;
+    return Written{KEEP_TSV_HEADER + tsvStart(question.date, question.options) + "\t" +
+                       number(answer.solve.place.position) + "\t" + (collection.added ? "1" : "0") +
+                       "\t" + (kept ? number(collection.found) : "") + "\t" +
+                       number(answer.solve.place.count) + "\n",
+                   collectionNote(answer)};
+}
+
+// A line per cover found, by its number, with each piece's cells as --piece takes
+// them and the pieces turned over.
+Written foundTsv(const Answer& answer) {
+    const Question& question = answer.question;
+    const CollectionAnswer& collection = answer.collection;
+    if (collection.fault.kind != CollectionFault::NONE) {
+        return Written{"", collectionNote(answer)};
+    }
+    std::string text = FOUND_TSV_HEADER;
+    for (std::size_t i = 0; i < collection.numbers.size(); ++i) {
+        const PlacedBoard& board = collection.boards[i];
+        text += tsvStart(question.date, question.options) + "\t" + number(collection.numbers[i]);
+        for (const Bitboard cells : board.pieceCells) {
+            text += "\t" + pieceArgument(cells);
+        }
+        text += "\t" + tsvLetters(board.turned) + "\n";
+    }
+    return Written{text, ""};
+}
+
+// Every pair of the board with its covers found and all its covers.
+Written progressTsv(const Answer& answer) {
+    const Question& question = answer.question;
+    const CollectionAnswer& collection = answer.collection;
+    if (collection.fault.kind != CollectionFault::NONE) {
+        return Written{"", collectionNote(answer)};
+    }
+    std::string text = PROGRESS_TSV_HEADER;
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        for (int day = 1; day <= DAY_COUNT; ++day) {
+            const MonthDay date{month, day};
+            text += tsvStart(date, question.options) + "\t" +
+                    number(collection.foundOn[month - 1][day - 1]) + "\t" +
+                    number(countOn(answer.year, date)) + tsvCalendarDay(date) + "\n";
+        }
+    }
+    return Written{text, ""};
+}
+
 Written answerTsv(const Answer& answer, const Presentation&) {
     const Question& question = answer.question;
     switch (answer.task) {
@@ -124,8 +180,15 @@ Written answerTsv(const Answer& answer, const Presentation&) {
         return hintTsv(answer);
     case Task::CALENDAR:
         return Written{yearTsv(answer.year, question.options), ""};
+    case Task::FOUND:
+        return foundTsv(answer);
+    case Task::PROGRESS:
+        return progressTsv(answer);
     case Task::SOLVE:
         break;
+    }
+    if (question.keep) {
+        return keepTsv(answer);
     }
     return Written{SOLVE_TSV_HEADER +
                        solveLine(question.date, question.options, answer.found, answer.solve.board),

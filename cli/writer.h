@@ -32,6 +32,15 @@ extern const char SOLVE_TSV_HEADER[];
 extern const char HINT_TSV_HEADER[];
 extern const char COUNT_TSV_HEADER[];
 extern const char YEAR_TSV_HEADER[];
+// Of --keep, of the covers found of a date, and of the year's progress.
+extern const char KEEP_TSV_HEADER[];
+extern const char FOUND_TSV_HEADER[];
+extern const char PROGRESS_TSV_HEADER[];
+
+// Why the collection was not read or written, as messages for standard error: the
+// fault with the folder or file in its first line, then why, and that nothing was
+// changed. Empty without a fault. (cli/text_writer.cpp)
+std::string collectionNote(const Answer& answer);
 
 // The steps' times for --debug: "Gezählt nach 3 ms", a line each.
 std::string timingLines(const std::vector<Timing>& timings);

@@ -270,3 +270,93 @@ std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay
     }
     return text;
 }
+
+namespace {
+
+std::uint32_t foundOnDate(const FoundCounts& found, MonthDay date) {
+    return found[date.month - 1][date.day - 1];
+}
+
+// "Gefunden, mit Rückseiten: 12 von 25.046 Lösungen des Jahres" and "an 3 von 366
+// Tagen", the calendar's days alone.
+std::string progressSums(const YearCounts& year, const FoundCounts& found, std::uint16_t options) {
+    std::uint64_t foundAll = 0;
+    std::uint64_t all = 0;
+    std::uint64_t days = 0;
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        for (int day = 1; day <= DAY_COUNT; ++day) {
+            const MonthDay date{month, day};
+            if (isCalendarDay(date)) {
+                foundAll += foundOnDate(found, date);
+                all += countOn(year, date);
+                days += foundOnDate(found, date) != 0 ? 1u : 0u;
+            }
+        }
+    }
+    return std::string("Gefunden, ") + flipText((options & OPTION_ALLOW_FLIP) != 0) + ": " +
+           numberText(foundAll) + " von " + coversText(all) + " des Jahres\nan " +
+           numberText(days) + " von " + number(CALENDAR_DAY_COUNT) + " Tagen\n";
+}
+
+}  // namespace
+
+std::string progressText(const YearCounts& year, const FoundCounts& found, std::uint16_t options) {
+    std::string text = progressSums(year, found, options);
+    std::string lines;
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        for (int day = 1; day <= DAY_COUNT; ++day) {
+            const MonthDay date{month, day};
+            if (foundOnDate(found, date) == 0) {
+                continue;
+            }
+            const std::string name = (day < 10 ? " " : "") + dayName(date);
+            const std::size_t columns = columnsOf(name);
+            lines += name + std::string(columns < 15 ? 15 - columns : 1, ' ') +
+                     numberText(foundOnDate(found, date)) + " von " +
+                     numberText(countOn(year, date)) +
+                     (isCalendarDay(date) ? "" : " (kein Kalendertag)") + "\n";
+        }
+    }
+    return text + (lines.empty() ? "Mit --keep kommt eine richtig gelegte Lösung in die Sammlung.\n"
+                                 : "\n" + lines);
+}
+
+std::string foundCalendarText(const YearCounts& year, const FoundCounts& found,
+                              std::uint16_t options, MonthDay marked) {
+    std::string text = std::string("Gefundene Lösungen je Tag, ") +
+                       flipText((options & OPTION_ALLOW_FLIP) != 0) + ": gefunden/alle\n";
+    for (int first = 1; first <= MONTH_COUNT; first += MONTH_COUNT / 2) {
+        const int last = first + MONTH_COUNT / 2 - 1;
+        std::string header = "\n   ";
+        for (int month = first; month <= last; ++month) {
+            header += std::string("    ") + MONTH_LABELS[month - 1] + "  ";
+        }
+        text += trimmed(header);
+        for (int day = 1; day <= DAY_COUNT; ++day) {
+            char start[8];
+            std::snprintf(start, sizeof start, "%2d.", day);
+            std::string line = start;
+            for (int month = first; month <= last; ++month) {
+                const MonthDay date{month, day};
+                if (!isCalendarDay(date)) {
+                    line += "         ";
+                    continue;
+                }
+                char cell[24];
+                std::snprintf(cell, sizeof cell, " %3u/%-3u",
+                              static_cast<unsigned>(foundOnDate(found, date)),
+                              static_cast<unsigned>(countOn(year, date)));
+                const bool isMarked = marked.month == month && marked.day == day;
+                line += std::string(cell) + (isMarked ? MARK : ' ');
+            }
+            text += trimmed(line);
+        }
+    }
+    text += "\n" + progressSums(year, found, options);
+    if (marked.month != 0 && isCalendarDay(marked)) {
+        text += std::string(1, MARK) + " " + dayName(marked) + ": " +
+                numberText(foundOnDate(found, marked)) + " von " +
+                coversText(countOn(year, marked)) + " gefunden\n";
+    }
+    return text;
+}

@@ -55,3 +55,16 @@ std::string headingPlaceText(const YearCounts& year, MonthDay date);
 // more); below 64 the months come in two blocks of six.
 std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay marked,
                          ColorDepth depth, int columns);
+
+// The covers found of every pair of the board (cli/collection.h).
+using FoundCounts = std::uint32_t[MONTH_COUNT][DAY_COUNT];
+
+// The year's progress in the collection: the covers found of all the year's, and on
+// how many days; then each pair with covers found, a line each, "25. Januar  3 von 64".
+std::string progressText(const YearCounts& year, const FoundCounts& found, std::uint16_t options);
+
+// The same as a calendar: in two blocks of six months a line per day, each day's
+// covers found and all of them ("  3/64"), the marked day followed by '*'; below it
+// the sums of progressText.
+std::string foundCalendarText(const YearCounts& year, const FoundCounts& found,
+                              std::uint16_t options, MonthDay marked);

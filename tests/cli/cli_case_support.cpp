@@ -22,6 +22,9 @@ CliRun runWords(const std::vector<std::string>& words, const CalendarDate& today
                             : name == "NO_COLOR"       ? &seen.noColor
                             : name == "TERM"           ? &seen.term
                             : name == "COLUMNS"        ? &seen.columns
+                            : name == "XDG_DATA_HOME"  ? &seen.dataHome
+                            : name == "HOME"           ? &seen.home
+                            : name == "APPDATA"        ? &seen.appData
                                                        : nullptr;
         if (slot != nullptr) {
             *slot = value;

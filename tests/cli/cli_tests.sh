@@ -17,6 +17,7 @@ terminalRunner=
 source "$(dirname "$0")/process_cases.sh"
 tab=$'\t'
 unset DATUMSTAFEL_FLIP  # a default of the one who runs the tests must not change them
+export XDG_DATA_HOME=$work/data  # nor their collection, nor is it written
 
 # colours yes|no TERM ARGS...: colour sequences on a pseudo-terminal, or none.
 colours() {
@@ -141,6 +142,32 @@ check "TERM=dumb: no colours" colours no dumb 11 3 --flip
 check "TERM=dumb --color=always: colours" colours yes dumb 11 3 --flip --color=always
 check "--calendar with TERM=dumb: no colours" colours no dumb --calendar --flip
 check "--svg=- >/dev/full" intoFullDisk "^datumstafel-cli: Das Bild ließ sich nicht schreiben: '-'\.$" 1 1 --svg=-
+# keptAtOnce: covers of 25 January kept by as many processes at once all land, each
+# once, as when they are kept one after another; the covers are the solver's own
+# hints of all eight pieces.
+keptAtOnce() {
+    local seed pieces one=$work/one after=$work/after
+    : >"$work/covers"
+    for seed in $(seq 1 16); do
+        pieces=$("$exe" 1 25 --flip --hint=8 --seed="$seed" |
+            sed -nE 's/^Lege . (umgedreht )?auf (.*)\.$/--piece=\2/p' | sed 's/, /,/g' | tr '\n' ' ')
+        echo "$pieces" >>"$work/covers"
+    done
+    while read -r pieces; do
+        XDG_DATA_HOME=$one "$exe" 1 25 --flip --keep $pieces >/dev/null || return 1
+    done <"$work/covers"
+    while read -r pieces; do
+        XDG_DATA_HOME=$after "$exe" 1 25 --flip --keep $pieces >/dev/null &
+    done <"$work/covers"
+    wait
+    local kept
+    kept=$(($(wc -l <"$one/datumstafel/sammlung.tsv") - 1))
+    [[ $kept -ge 10 ]] &&
+        diff <(sort "$one/datumstafel/sammlung.tsv") <(sort "$after/datumstafel/sammlung.tsv") &&
+        XDG_DATA_HOME=$after "$exe" 1 25 --flip --found | grep -q "^25\. Januar, mit Rückseiten: $kept von 216 Lösungen gefunden$"
+}
+
+check "--keep by 16 processes at once" keptAtOnce
 check "--png=- into a closed pipe" intoClosedPipe 1 1 --png=-
 check "--list --limit=4 --svg=-" svgSheet
 check "1 1 --flip --png=-" pngOnOutput

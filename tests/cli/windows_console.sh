@@ -181,5 +181,24 @@ closeClosedPipe
     && pass || fail "--png=- into a closed pipe: exit $status, $(cat "$work/err.raw")"
 # --- end of the picture files' cases ---
 
+# Covers of 25 January kept by eight processes at once all land in the collection,
+# each once: the covers are the program's own hints of all eight pieces.
+: >"$work/covers"
+for seed in $(seq 1 8); do
+    wineCommand "$exe" 1 25 --flip --hint=8 --seed="$seed" </dev/null 2>/dev/null | tr -d '\r' |
+        sed -nE 's/^Lege . (umgedreht )?auf (.*)\.$/--piece=\2/p' | sed 's/, /,/g' | sort |
+        tr '\n' ' ' >>"$work/covers"
+    echo >>"$work/covers"
+done
+distinct=$(sort -u "$work/covers" | grep -c piece)
+while read -r pieces; do
+    wineCommand "$exe" 1 25 --flip --keep $pieces </dev/null >/dev/null 2>&1 &
+done <"$work/covers"
+wait
+wineCommand "$exe" 1 25 --flip --found </dev/null >"$work/pipe" 2>&1
+[[ $distinct -ge 5 ]] &&
+    grep -q "^25\. Januar, mit Rückseiten: $distinct von 216 Lösungen gefunden"$'\r'"\$" "$work/pipe" \
+    && pass || fail "--keep by eight processes at once: $distinct covers, $(head -n 1 "$work/pipe")"
+
 echo "windows console: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
