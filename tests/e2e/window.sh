@@ -74,11 +74,29 @@ searchesDone() { (($(solveCount) >= $1)); }
 
 startProgram() {
     debugLog=$work/debug-$1.log
+    local started=$EPOCHREALTIME
     WINEDEBUG=-all,+debugstr wine "$program" >/dev/null 2>"$debugLog" &
     programPid=$!
-    waitUntil 60 "the window Datumstafel appears" probeWindow
-    waitUntil 30 "the first search reports" searchesDone 1
+    waitUntil "$FIRST_PAINT_SECONDS" "the first paint after the start" firstPaintDone
+    pass "$1 start: the board painted after $(secondsSince "$started") s"
     waitUntil 10 "the window takes the keyboard" focusProgramWindow
+}
+
+# The window there, its first search reported, and the board's grey in its client area.
+firstPaintDone() {
+    probeWindow && searchesDone 1 || return 1
+    local l t r b grey
+    read -r l t r b <<<"$client"
+    screenshot first-paint
+    grey=$(convert "$work/first-paint.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage \
+        -fill black +opaque '#C0C0C0' -format '%[fx:mean]' info: 2>/dev/null) || return 1
+    [[ $grey != 0 ]]
+}
+
+secondsSince() {  # a time of EPOCHREALTIME: the seconds since, to a tenth
+    local now=${EPOCHREALTIME/[.,]/} then=${1/[.,]/}
+    local tenths=$(((now - then) / 100000))
+    echo "$((tenths / 10)).$((tenths % 10))"
 }
 
 # Presses keys and waits until the program has run `searches` more searches.
