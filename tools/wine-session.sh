@@ -32,6 +32,12 @@ WINE_BOOT_SECONDS=120    # a prefix made from nothing
 WINE_SETTLE_SECONDS=60   # the Wine server ends once its last process has
 PROGRAM_END_SECONDS=30   # the program ends after it was told to
 WINE_COMMAND_SECONDS=30  # one short command (reg, a probe, the command-line solver)
+# From the program's start to its board painted, its first search done. Measured in the
+# end-to-end run: 0.4 to 0.9 s on a quiet machine, at most 5.6 s on two cores shared with
+# a parallel build, six busy loops and three other tests. A program that starts late is
+# caught, not waited for.
+# shellcheck disable=SC2034  # read by the scripts that start the program
+FIRST_PAINT_SECONDS=15
 # A template being made: its boot and the end of its Wine server.
 TEMPLATE_WAIT_SECONDS=$((WINE_BOOT_SECONDS + WINE_SETTLE_SECONDS + 30))
 

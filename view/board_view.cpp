@@ -121,10 +121,13 @@ void paintContent(HDC dc, const RECT& client, const PlacedBoard& board, const Bo
 void mapBoard(HDC dc, const RECT& client) {
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
-    SetMapMode(dc, MM_ISOTROPIC);
-    // Under MM_ISOTROPIC the window extent must come before the viewport extent.
+    // The same scale both ways, in pixels: MM_ISOTROPIC would keep the board square by
+    // the display's millimetres, whole ones that make its pixels a little higher than
+    // wide or the other way round, and lose a row or a column of the board.
+    const int side = width < height ? width : height;
+    SetMapMode(dc, MM_ANISOTROPIC);
     SetWindowExtEx(dc, BASE_UNITS, BASE_UNITS, nullptr);
-    SetViewportExtEx(dc, width, height, nullptr);
+    SetViewportExtEx(dc, side, side, nullptr);
     SetWindowOrgEx(dc, BOARD_CENTRE_UNITS, BOARD_CENTRE_UNITS, nullptr);
     SetViewportOrgEx(dc, width >> 1, height >> 1, nullptr);
 }

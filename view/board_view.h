@@ -31,7 +31,7 @@ struct BoardDate {
 void paintContent(HDC dc, const RECT& client, const PlacedBoard& board, const BoardDate& shown,
                   const SYSTEMTIME& today, HFONT labelFont);
 
-// Maps the board's units onto the client rectangle, isotropically and centred.
+// Maps the board's units onto the client rectangle, as many pixels each way, centred.
 void mapBoard(HDC dc, const RECT& client);
 
 // The 12 month and the 31 day labels, each on its white cell, in the label font. The

@@ -1,7 +1,8 @@
 // 2,000 seeded commands to a shown main window, as menu and as system commands with
 // stray low bits and high words, among repaints and changes of size: every solving
 // command solves once, the date ends where the steps lead, the program's own GDI
-// objects do not grow, and the close writes "Config" once and quits with 0.
+// objects and its committed memory do not grow, and the close writes "Config" once and
+// quits with 0.
 #include "app/app_state.h"
 #include "date/calendar.h"
 #include "engine/options.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr std::uint32_t SEED = 4711;
 constexpr int COMMANDS = 2000;
+// What the process may commit more over them: 1 KiB per command.
+constexpr std::uint64_t MEMORY_GROWTH_BYTES = 2 * 1024 * 1024;
 
 constexpr UINT CODES[] = {CMD_NEXT_DAY, CMD_PREV_DAY, CMD_TOGGLE_FLIP, CMD_TOGGLE_ALL_31};
 
@@ -31,6 +34,21 @@ int currentYear() {
 
 bool isChecked(HWND window, UINT item) {
     return (GetMenuState(GetMenu(window), item, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+// The bytes committed in the process's private regions: its heaps, its stacks and what
+// was allocated directly, counted whether they were touched or not.
+std::uint64_t committedPrivateBytes() {
+    std::uint64_t committed = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const char* address = nullptr;
+         VirtualQuery(address, &region, sizeof region) == sizeof region;
+         address = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+            committed += region.RegionSize;
+        }
+    }
+    return committed;
 }
 
 bool isSolveLine(const std::string& line) {
@@ -54,6 +72,7 @@ TEST_F(CommandStressTests, TwoThousandCommandsSolveOnceEachLeakNothingAndCloseCl
     ASSERT_EQ(importCounts.liveObjects.size(), 1u) << "the label font alone";
     ASSERT_GT(importCounts.paints, 0);
     const std::set<HGDIOBJ> liveAtStart = importCounts.liveObjects;
+    const std::uint64_t committedAtStart = committedPrivateBytes();
 
     std::mt19937 random(SEED);
     MonthDay date{appState.month, appState.day};
@@ -123,6 +142,9 @@ TEST_F(CommandStressTests, TwoThousandCommandsSolveOnceEachLeakNothingAndCloseCl
     EXPECT_EQ(importCounts.liveObjects, liveAtStart) << "GDI objects left undeleted";
     EXPECT_GT(importCounts.objectsCreated, 1000) << "the paints made their brushes";
     EXPECT_EQ(importCounts.openPaints, 0);
+    // 128 KiB more here, the test's own records of the solves among them.
+    EXPECT_LE(committedPrivateBytes(), committedAtStart + MEMORY_GROWTH_BYTES)
+        << "committed private memory at the start: " << committedAtStart;
     EXPECT_EQ(importCounts.configWrites, 0);
 
     SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);

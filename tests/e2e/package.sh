@@ -81,9 +81,8 @@ debugLog=$work/debug.log
 (cd "$folder" && WINEDEBUG=-all,+debugstr exec wine "$folder/datumstafel.exe") >/dev/null 2>"$debugLog" &
 programPid=$!
 searched() { grep -q 'OutputDebugStringA "\(Fertig\|Keine L\)' "$debugLog"; }
-waitUntil 60 "the window Datumstafel appears" findProgramWindow
-waitUntil 30 "the first search reports" searched
-waitUntil 30 "the window is painted" programWindowPainted "$work/screen.png"
+firstPaintDone() { findProgramWindow && searched && programWindowPainted "$work/screen.png"; }
+waitUntil "$FIRST_PAINT_SECONDS" "the first paint after the start" firstPaintDone
 pass "the window starts from the unpacked folder and paints its board"
 closeThroughMenu
 pass "Datei/Beenden ends it with status 0"

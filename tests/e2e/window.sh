@@ -20,6 +20,11 @@ work=$windowsBuild/e2e-window
 
 DESKTOP_SIZE=800x600
 STEP_TIMEOUT=20  # seconds for one command to show on the screen
+# A command, its paint and a WM_NULL after it: at most 1 ms here, 39 ms on two cores
+# shared with a parallel build, six busy loops and three other tests.
+ANSWER_MILLISECONDS=3000
+COMMANDS_SECONDS=300          # 2,000 commands: 3 s here, 24 s so loaded
+MEMORY_GROWTH_BYTES=2097152   # over 2,000 commands, 1 KiB each; they add none here
 
 fail() {
     echo "FAIL: $*" >&2
@@ -74,11 +79,29 @@ searchesDone() { (($(solveCount) >= $1)); }
 
 startProgram() {
     debugLog=$work/debug-$1.log
+    local started=$EPOCHREALTIME
     WINEDEBUG=-all,+debugstr wine "$program" >/dev/null 2>"$debugLog" &
     programPid=$!
-    waitUntil 60 "the window Datumstafel appears" probeWindow
-    waitUntil 30 "the first search reports" searchesDone 1
+    waitUntil "$FIRST_PAINT_SECONDS" "the first paint after the start" firstPaintDone
+    pass "$1 start: the board painted after $(secondsSince "$started") s"
     waitUntil 10 "the window takes the keyboard" focusProgramWindow
+}
+
+# The window there, its first search reported, and the board's grey in its client area.
+firstPaintDone() {
+    probeWindow && searchesDone 1 || return 1
+    local l t r b grey
+    read -r l t r b <<<"$client"
+    screenshot first-paint
+    grey=$(convert "$work/first-paint.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage \
+        -fill black +opaque '#C0C0C0' -format '%[fx:mean]' info: 2>/dev/null) || return 1
+    [[ $grey != 0 ]]
+}
+
+secondsSince() {  # a time of EPOCHREALTIME: the seconds since, to a tenth
+    local now=${EPOCHREALTIME/[.,]/} then=${1/[.,]/}
+    local tenths=$(((now - then) / 100000))
+    echo "$((tenths / 10)).$((tenths % 10))"
 }
 
 # Presses keys and waits until the program has run `searches` more searches.
@@ -368,6 +391,39 @@ read -r l t r b <<<"$client"
 read -r cl ct cr cb <<<"$closedClient"
 ((r - l == cr - cl && b - t == cb - ct)) || fail "second start: client area $client, not as closed ($closedClient)"
 pass "second start: the window has its stored size"
+
+# 2,000 commands through the probe, each answered, painted and followed by an answered
+# WM_NULL within ANSWER_MILLISECONDS: the window never stops answering. The program's
+# committed private memory, read after a first round that lets its heaps settle, grows
+# by no more than MEMORY_GROWTH_BYTES over them. The rounds leave date and options as
+# they were.
+sendCommands() {  # count: sets slowest, the slowest answer in ms
+    local out status=0
+    out=$(timeout "$COMMANDS_SECONDS" wine "$probe" commands "$1" "$ANSWER_MILLISECONDS" 2>&1) ||
+        status=$?
+    out=${out//$'\r'/}
+    ((status == 0)) || fail "$1 commands to the window: ${out:-no answer within $COMMANDS_SECONDS s} (status $status)"
+    slowest=$out
+}
+committedMemory() {
+    local out
+    out=$(wineCommand "$probe" memory 2>/dev/null) || fail "the probe cannot read the program's memory"
+    echo "${out//$'\r'/}"
+}
+sendCommands 200
+committedBefore=$(committedMemory)
+searchesBefore=$(solveCount)
+sendCommands 2000
+committedAfter=$(committedMemory)
+# Six of every eight commands search: all but the two of Alle Monate mit 31 Tagen.
+(($(solveCount) == searchesBefore + 1500)) ||
+    fail "2000 commands ran $(($(solveCount) - searchesBefore)) searches, not 1500"
+pass "2000 commands answered, the slowest in $slowest ms"
+growth=$((committedAfter - committedBefore))
+((growth <= MEMORY_GROWTH_BYTES)) ||
+    fail "2000 commands: the committed private memory grew by $growth bytes, from $committedBefore"
+pass "2000 commands: the committed private memory grew by $growth bytes, from $committedBefore"
+expectBoard "2000 commands" "$(monthOf "$today")" "$(dayOf "$today")" 1
 expectCheckMarks "second start" 1 1
 endProgram "Alt+F4" alt+F4
 pass "Alt+F4 ends the program with status 0"

@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <string>
 
+// gdi32 exports it; the headers do not declare it.
+extern "C" __declspec(dllimport) BOOL WINAPI SetVirtualResolution(HDC dc, DWORD horizontalPixels,
+                                                                   DWORD verticalPixels,
+                                                                   DWORD horizontalMm,
+                                                                   DWORD verticalMm);
+
 namespace {
 
 // The positions of the 7 x 7 box that are no board cell.
@@ -17,6 +23,16 @@ constexpr int NO_CELLS[][2] = {{6, 0}, {6, 1}, {3, 6}, {4, 6}, {5, 6}, {6, 6}}; 
 
 // The labels' year; the clock plays no part in what is drawn.
 constexpr SYSTEMTIME TODAY{2026, 12, 5, 25, 20, 0, 0, 0};
+
+// A display as GetDeviceCaps describes it: its pixels, and its size in whole
+// millimetres at 96 pixels per inch, rounded, so that by the millimetres a pixel is not
+// quite as high as it is wide. (Wine's X11 display reports 169 x 127 mm for 640 x 480.)
+struct ClaimedDisplay {
+    DWORD width;
+    DWORD height;
+    DWORD widthMm;
+    DWORD heightMm;
+};
 
 bool isBoardCell(int column, int row) { return (FULL_BOARD & cellAt(row, column)) != 0; }
 
@@ -39,8 +55,14 @@ protected:
         shown = BoardDate{month, day, solveDate(puzzle, month, day, options)};
     }
 
-    void paint(int width, int height) {
+    // Paints on a surface that claims the display's size in pixels and millimetres, if
+    // one is given, in place of the screen's.
+    void paint(int width, int height, const ClaimedDisplay* display = nullptr) {
         surface = createSurface(width, height, WINDOW_BACKGROUND);
+        if (display != nullptr) {
+            ASSERT_TRUE(SetVirtualResolution(surface.dc, display->width, display->height,
+                                             display->widthMm, display->heightMm));
+        }
         const RECT client{0, 0, width, height};
         paintContent(surface.dc, client, placedBoardOf(puzzle.placements, ALL_PIECES, 0), shown,
                      TODAY, labelFont);
@@ -161,6 +183,39 @@ INSTANTIATE_TEST_SUITE_P(ClientAreas, BoardPaintGeometryTests,
                              return std::to_string(sizeInfo.param.width) + "x" +
                                     std::to_string(sizeInfo.param.height);
                          });
+
+struct DisplayCase {
+    ClaimedDisplay display;
+    ClientSize size;
+};
+
+class BoardPaintDisplayTests : public BoardPaintTests,
+                               public testing::WithParamInterface<DisplayCase> {};
+
+// The board is square in pixels on every display: its millimetres, which a mapping that
+// keeps shapes by them would follow, play no part.
+TEST_P(BoardPaintDisplayTests, TheGreySquareSpansTheShorterSideWhateverSizeTheDisplayReports) {
+    const DisplayCase claimed = GetParam();
+    solve(1, 6, 0);
+    paint(claimed.size.width, claimed.size.height, &claimed.display);
+
+    const int side = std::min(claimed.size.width, claimed.size.height);
+    const PixelRect base = devicePixels(surface.dc, RECT{-16, -16, 240, 240});
+    EXPECT_EQ(base.right - base.left, side);
+    EXPECT_EQ(base.bottom - base.top, side);
+    EXPECT_EQ(base.left, claimed.size.width - base.right) << "not centred across";
+    EXPECT_EQ(base.top, claimed.size.height - base.bottom) << "not centred down";
+    const PixelRect all{0, 0, claimed.size.width, claimed.size.height};
+    EXPECT_EQ(countColor(surface, all, WINDOW_BACKGROUND), area(all) - side * side);
+    expectMarginGrey();
+}
+
+// Each client size loses a row or a column of the square on its display when the
+// millimetres count.
+INSTANTIATE_TEST_SUITE_P(Displays, BoardPaintDisplayTests,
+                         testing::Values(DisplayCase{{640, 480, 169, 127}, {256, 256}},
+                                         DisplayCase{{640, 480, 169, 127}, {768, 512}},
+                                         DisplayCase{{1280, 1024, 339, 271}, {1024, 1024}}));
 
 struct CoverCase {
     int month;
