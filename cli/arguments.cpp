@@ -6,6 +6,7 @@
 #include "cli/shown_text.h"
 #include "engine/options.h"
 #include "look/picture_sides.h"
+#include "look/piece_letters.h"
 
 #include <algorithm>
 #include <string_view>
@@ -41,12 +42,14 @@ struct Parsing {
     bool listing;
     bool hinting;
     bool calendar;
+    bool card;
     int flipGiven;          // the last of --flip (1) and --no-flip (-1); 0: neither
     std::string limitWord;  // the words as given, for the messages
     std::string formatWord;
     std::string seedWord;
     std::string pictureWord;
     std::string sizeWord;
+    std::string whereWord;
     std::vector<std::string_view> pieceLists;
     std::vector<std::string_view> dateWords;
     ColorChoice color;
@@ -159,6 +162,21 @@ bool readSeed(std::string_view value, std::string_view word, Parsing& parsing, R
     return true;
 }
 
+// A piece by its letter, in either case.
+bool readWhere(std::string_view value, std::string_view, Parsing& parsing, Refusal& refusal) {
+    const std::string_view letters = PIECE_LETTERS;
+    const char given = value.size() == 1 ? value[0] : '\0';
+    const char letter = given >= 'a' && given <= 'z' ? static_cast<char>(given - 'a' + 'A') : given;
+    const std::size_t piece = letter == '\0' ? std::string_view::npos : letters.find(letter);
+    if (piece == std::string_view::npos) {
+        return refuse(refusal,
+                      "'--where' braucht ein Teil von A bis H, nicht " + quoted(value) + ".");
+    }
+    parsing.request.question.wherePiece = static_cast<int>(piece);
+    parsing.whereWord = "--where=" + std::string(1, letter);
+    return true;
+}
+
 bool readPiece(std::string_view value, std::string_view, Parsing& parsing, Refusal&) {
     parsing.pieceLists.push_back(value);  // read with the date, once it is known
     return true;
@@ -177,6 +195,7 @@ constexpr OptionRow OPTIONS[] = {
     {"--count",     [](Parsing& p) { p.counting = true; },                  nullptr, nullptr},
     {"--list",      [](Parsing& p) { p.listing = true; },                   nullptr, nullptr},
     {"--calendar",  [](Parsing& p) { p.calendar = true; },                  nullptr, nullptr},
+    {"--card",      [](Parsing& p) { p.card = true; },                      nullptr, nullptr},
     {"--hint",      [](Parsing& p) { p.hinting = true; p.request.question.hintPieces = 1; }, readHint, nullptr},
     {"--png",       nullptr, readPicture,   nullptr},
     {"--svg",       nullptr, readPicture,   nullptr},
@@ -186,6 +205,7 @@ constexpr OptionRow OPTIONS[] = {
     {"--limit",     nullptr, readLimitWord, "10"},
     {"--seed",      nullptr, readSeed,      "42"},
     {"--piece",     nullptr, readPiece,     "24,25,29,30,31"},
+    {"--where",     nullptr, readWhere,     "E"},
 };
 // clang-format on
 
@@ -222,9 +242,22 @@ bool readOption(std::string_view word, const std::string* next, bool& tookNext, 
 }
 
 // The task named first among those given, for the messages.
-const char* taskWord(const Parsing& p) {
+std::string taskWord(const Parsing& p) {
+    return p.counting             ? "--count"
+           : p.listing            ? "--list"
+           : p.hinting            ? "--hint"
+           : p.card               ? "--card"
+           : !p.whereWord.empty() ? p.whereWord
+                                  : "--calendar";
+}
+
+// The first task given but the card and the question where a piece goes, for the
+// messages that refuse one of those with another.
+std::string otherTask(const Parsing& p) {
     return p.counting ? "--count" : p.listing ? "--list" : p.hinting ? "--hint" : "--calendar";
 }
+
+bool otherTaskGiven(const Parsing& p) { return p.counting || p.listing || p.hinting || p.calendar; }
 
 std::string firstPiece(const Parsing& p) { return "--piece=" + std::string(p.pieceLists[0]); }
 
@@ -248,9 +281,11 @@ struct ConflictRow {
 };
 
 constexpr char ONE_TASK[] =
-    "Je Aufruf eine Aufgabe: lösen, --count, --list, --hint oder --calendar.\n";
+    "Je Aufruf eine Aufgabe: lösen, --count, --list, --hint, --calendar, --card\n"
+    "oder --where.\n";
 constexpr char PLAIN_SEARCH[] = "Die einfache Suche löst nur ein Datum, ohne gelegte Teile.\n";
-constexpr char ONE_DATE[] = "--list und --hint gelten einem Datum, nicht jedem Tag.\n";
+constexpr char ONE_DATE[] =
+    "--list, --hint, --card und --where gelten einem Datum, nicht jedem Tag.\n";
 
 // clang-format off
 const ConflictRow CONFLICTS[] = {
@@ -261,8 +296,13 @@ const ConflictRow CONFLICTS[] = {
      [](const Parsing& p) { return notWith("--hint", p.counting  ? "--count"
                                                      : p.listing ? "--list"
                                                                  : "--calendar"); }, ONE_TASK},
+    {[](const Parsing& p) { return p.card && otherTaskGiven(p); },
+     [](const Parsing& p) { return notWith("--card", otherTask(p)); }, ONE_TASK},
+    {[](const Parsing& p) { return !p.whereWord.empty() && (p.card || otherTaskGiven(p)); },
+     [](const Parsing& p) { return notWith(p.whereWord, p.card ? "--card" : otherTask(p)); },
+     ONE_TASK},
     {[](const Parsing& p) { return p.request.question.reference &&
-                                   (p.counting || p.listing || p.hinting || p.calendar); },
+                                   (otherTaskGiven(p) || p.card || !p.whereWord.empty()); },
      [](const Parsing& p) { return notWith("--reference", taskWord(p)); }, PLAIN_SEARCH},
     {[](const Parsing& p) { return p.calendar && p.request.question.all; },
      [](const Parsing&) { return notWith("--calendar", "--all"); },
@@ -281,8 +321,9 @@ const ConflictRow CONFLICTS[] = {
      "Beide schreiben auf die Standardausgabe.\n"},
     {[](const Parsing& p) { return p.request.question.reference && !p.pieceLists.empty(); },
      [](const Parsing& p) { return notWith("--reference", firstPiece(p)); }, PLAIN_SEARCH},
-    {[](const Parsing& p) { return (p.listing || p.hinting) && p.request.question.all; },
-     [](const Parsing& p) { return notWith(p.listing ? "--list" : "--hint", "--all"); }, ONE_DATE},
+    {[](const Parsing& p) { return (p.listing || p.hinting || p.card || !p.whereWord.empty()) &&
+                                   p.request.question.all; },
+     [](const Parsing& p) { return notWith(taskWord(p), "--all"); }, ONE_DATE},
     {[](const Parsing& p) { return !p.pieceLists.empty() && p.request.question.all; },
      [](const Parsing& p) { return notWith("--all", firstPiece(p)); },
      "Gelegte Teile gehören zu einem Datum.\n"},
@@ -331,11 +372,13 @@ bool readWords(const std::vector<std::string>& words, Parsing& parsing, Refusal&
 }
 
 Task taskOf(const Parsing& p) {
-    return p.counting   ? Task::COUNT
-           : p.listing  ? Task::LIST
-           : p.hinting  ? Task::HINT
-           : p.calendar ? Task::CALENDAR
-                        : Task::SOLVE;
+    return p.counting             ? Task::COUNT
+           : p.listing            ? Task::LIST
+           : p.hinting            ? Task::HINT
+           : p.calendar           ? Task::CALENDAR
+           : p.card               ? Task::CARD
+           : !p.whereWord.empty() ? Task::WHERE
+                                  : Task::SOLVE;
 }
 
 // The colours of text for a person, by the choice, the terminal and the environment:
@@ -431,5 +474,12 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         return Parsed::USAGE_ERROR;
     }
     request.question.laid = pieces.laid;
+    const int where = request.question.wherePiece;
+    if (request.question.task == Task::WHERE && (pieces.laid.pieces & (1u << where)) != 0) {
+        refusal = Refusal{quoted(parsing.whereWord) + " fragt nach einem Teil, das schon liegt.",
+                          std::string("Wo ") + pieceLetter(where) +
+                              " sonst liegen kann, zeigt --where ohne sein --piece.\n"};
+        return Parsed::USAGE_ERROR;
+    }
     return Parsed::RUN;
 }

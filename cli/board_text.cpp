@@ -1,9 +1,11 @@
 #include "cli/board_text.h"
 
+#include "cli/year.h"
 #include "engine/orientations.h"
 #include "look/board_labels.h"
 #include "look/piece_colors.h"
 #include "look/piece_letters.h"
+#include "look/rank_bands.h"
 #include "picture/picture.h"
 
 #include <cstdio>
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int NO_COLOR = -1;
 constexpr int DATE_COLOR = PIECE_COUNT;  // a framed date cell: no piece's colour
+constexpr int BAND_COLORS = 200;         // a numbered cell: BAND_COLORS + its part
 
 // What a cell holds: a piece index, a label (its own region each) or nothing.
 constexpr int OUTSIDE = -1;
@@ -70,6 +73,9 @@ std::string dateSequence(ColorDepth depth) {
 std::string colorSequence(int piece, ColorDepth depth) {
     if (piece == DATE_COLOR) {
         return dateSequence(depth);
+    }
+    if (piece >= BAND_COLORS) {
+        return bandSequence(piece - BAND_COLORS, depth);
     }
     char sequence[40];
     if (depth == ColorDepth::BASIC) {
@@ -182,16 +188,59 @@ void putColumnEdge(Line& line, const BoardCells& cells, int row, int column) {
     }
 }
 
-void putCell(Line& line, const BoardCells& cells, int row, int column) {
+// A cell's number, three characters wide, to the right; a dot in the middle for 0.
+void putNumber(Line& line, const CellNumbers& numbers, int row, int column) {
+    const std::uint32_t count = numbers.counts[row * GRID_SIZE + column];
+    if (count == 0) {
+        put(line, NO_COLOR, " · ");
+        return;
+    }
+    const std::string text = std::to_string(count);
+    put(line, BAND_COLORS + heatBand(count, numbers.most),
+        text.size() < 3 ? std::string(3 - text.size(), ' ') + text : text);
+}
+
+void putCell(Line& line, const BoardCells& cells, const CellNumbers* numbers, int row, int column) {
     const int region = regionAt(cells, row, column);
     if (isPiece(region)) {
         const std::string letter = boardLetter(cells, region);
         put(line, region, " " + letter + (letter.size() == 1 ? " " : ""));
     } else if (region == OUTSIDE) {
         put(line, NO_COLOR, "   ");
+    } else if (isDate(cells, row, column)) {
+        put(line, DATE_COLOR, paddedLabel(row, column));
+    } else if (numbers != nullptr) {
+        putNumber(line, *numbers, row, column);
     } else {
-        put(line, isDate(cells, row, column) ? DATE_COLOR : NO_COLOR, paddedLabel(row, column));
+        put(line, NO_COLOR, paddedLabel(row, column));
     }
+}
+
+// The board, with numbers in its free cells when there are some.
+std::string boardLines(const BoardCells& cells, const CellNumbers* numbers, ColorDepth depth) {
+    std::string text;
+    for (int row = 0; row <= BOARD_SIZE; ++row) {
+        Line edges;
+        for (int column = 0; column <= BOARD_SIZE; ++column) {
+            putCorner(edges, cells, row, column);
+            if (column < BOARD_SIZE) {
+                putRowEdge(edges, cells, row, column);
+            }
+        }
+        text += finish(edges, depth);
+        if (row == BOARD_SIZE) {
+            break;
+        }
+        Line labels;
+        for (int column = 0; column <= BOARD_SIZE; ++column) {
+            putColumnEdge(labels, cells, row, column);
+            if (column < BOARD_SIZE) {
+                putCell(labels, cells, numbers, row, column);
+            }
+        }
+        text += finish(labels, depth);
+    }
+    return text;
 }
 
 }  // namespace
@@ -217,29 +266,12 @@ std::string boardLetter(const BoardCells& cells, int piece) {
 }
 
 std::string boardText(const BoardCells& cells, ColorDepth depth) {
-    std::string text;
-    for (int row = 0; row <= BOARD_SIZE; ++row) {
-        Line edges;
-        for (int column = 0; column <= BOARD_SIZE; ++column) {
-            putCorner(edges, cells, row, column);
-            if (column < BOARD_SIZE) {
-                putRowEdge(edges, cells, row, column);
-            }
-        }
-        text += finish(edges, depth);
-        if (row == BOARD_SIZE) {
-            break;
-        }
-        Line labels;
-        for (int column = 0; column <= BOARD_SIZE; ++column) {
-            putColumnEdge(labels, cells, row, column);
-            if (column < BOARD_SIZE) {
-                putCell(labels, cells, row, column);
-            }
-        }
-        text += finish(labels, depth);
-    }
-    return text;
+    return boardLines(cells, nullptr, depth);
+}
+
+std::string numberedBoardText(const BoardCells& cells, const CellNumbers& numbers,
+                              ColorDepth depth) {
+    return boardLines(cells, &numbers, depth);
 }
 
 std::string dateNote(const BoardCells& cells) {

@@ -11,9 +11,10 @@
 
 const char USAGE[] =
     "Aufruf: datumstafel-cli [--flip | --no-flip] [--reference | --count\n"
-    "          | --list [--limit=N] | --hint[=N] [--seed=ZAHL] | --calendar]\n"
-    "          [--piece=ZELLEN]... [--format=text|tsv] [--color=auto|always|never]\n"
-    "          [--debug] [--png=DATEI | --svg=DATEI] [--size=PX] [--] [DATUM | --all]\n";
+    "          | --list [--limit=N] | --hint[=N] [--seed=ZAHL] | --calendar\n"
+    "          | --card | --where=TEIL] [--piece=ZELLEN]... [--format=text|tsv]\n"
+    "          [--color=auto|always|never] [--debug] [--png=DATEI | --svg=DATEI]\n"
+    "          [--size=PX] [--] [DATUM | --all]\n";
 
 namespace {
 
@@ -55,11 +56,20 @@ constexpr char HELP_OPTIONS[] =
     "                      mit seinem Rang (Rang 1: die wenigsten Lösungen), den\n"
     "                      Tagen ohne Lösung, den schwersten und den leichtesten;\n"
     "                      unter 64 Spalten (COLUMNS) in zwei Hälften\n"
+    "  --card              die Karte des Tages, ohne die Lösung zu verraten: Datum,\n"
+    "                      Lösungen, Rang und Teil des Jahres, die Tafel mit dem\n"
+    "                      Datum und nur den gelegten Teilen (mit --piece auch die\n"
+    "                      Lösungen, die sie lassen); Exit-Status wie --count\n"
+    "  --where=TEIL        wo das Teil (A bis H) in einer Lösung liegen kann: jede\n"
+    "                      Stelle mit ihren Zellen, ob umgedreht, und wie viele\n"
+    "                      Lösungen es dorthin legen, die meisten zuerst; dazu die\n"
+    "                      Tafel mit diesen Zahlen je Zelle. Exit-Status 1: keine\n"
+    "                      Stelle mehr\n"
     "  --piece=ZELLEN      ein Teil, das schon liegt, mit den Zellen, die es\n"
     "                      bedeckt, wie auf der Tafel: Jan,Feb,Mär,Jul,Aug,Sep oder\n"
-    "                      24,25,29,30,31; einmal je Teil. Lösen, --count, --list\n"
-    "                      und --hint gelten dann den Lösungen mit diesen Teilen,\n"
-    "                      die Tafel zeigt sie klein (a bis h)\n"
+    "                      24,25,29,30,31; einmal je Teil. Lösen, --count, --list,\n"
+    "                      --hint, --card und --where gelten dann den Lösungen mit\n"
+    "                      diesen Teilen, die Tafel zeigt sie klein (a bis h)\n"
     "  --reference         löst mit der einfachen Suche statt der schnellen: gleiche\n"
     "                      Lösung, viel langsamer\n"
     "  --format=text       die Tafel als Text (Voreinstellung)\n"
@@ -68,8 +78,10 @@ constexpr char HELP_OPTIONS[] =
     "  --color=WANN        Farben auto (am Terminal, außer bei NO_COLOR oder\n"
     "                      TERM=dumb), always oder never\n"
     "  --png=DATEI         dazu ein Bild als PNG: die Tafel, mit --list alle\n"
-    "                      Lösungen, mit --calendar das Jahr; - ist die Ausgabe\n"
-    "                      (der Text entfällt dann; nicht auf ein Terminal)\n"
+    "                      Lösungen, mit --calendar das Jahr, mit --card die Karte,\n"
+    "                      mit --where die Zahlen als Wärmebild in den Farben des\n"
+    "                      Jahres; - ist die Ausgabe (der Text entfällt dann; nicht\n"
+    "                      auf ein Terminal)\n"
     "  --svg=DATEI         das Bild als SVG\n"
     "  --size=PX           die Breite des Bildes, {smallest} bis {largest} Pixel ({usual})\n"
     "  --debug             Meldungen und Zeiten der Suche auf der Fehlerausgabe\n"
@@ -87,7 +99,11 @@ constexpr char TSV_MEANING[] =
     "Spalte,Zeile,Lage, leer ohne Lösung (mit --hint auch leer, wo ein Teil weder liegt "
     "noch gezeigt wird); calendar_day ist 1 für einen Tag des Kalenders (29. Februar "
     "eingeschlossen); turned nennt die Teile, die umgedreht liegen (etwa EG, leer ohne); "
-    "Tage gleich vieler Lösungen teilen den Rang (1, 2, 2, 4).";
+    "Tage gleich vieler Lösungen teilen den Rang (1, 2, 2, 4); mit --card ist count die Zahl "
+    "der Lösungen (mit den gelegten Teilen), rank und band Rang und Teil des Jahres des Tages "
+    "(leer, wenn er kein Kalendertag ist); mit --where ist cells die Zellen wie --piece sie "
+    "nimmt, turned 1, wenn das Teil dort umgedreht liegt (sonst 0), count die Lösungen mit dem "
+    "Teil dort.";
 
 constexpr char HELP_END[] =
     "Exit-Status: 0 jedes Datum gelöst, 1 keine Lösung für ein Datum, 2 falscher\n"
@@ -142,7 +158,8 @@ std::string helpText() {
     options = filled(options, "usual", PICTURE_DEFAULT_SIDE);
     const std::string columns = "Spalten von tsv: " + columnNames(SOLVE_TSV_HEADER) +
                                 ", mit --count " + columnNames(COUNT_TSV_HEADER) +
-                                ", mit --calendar " + columnNames(YEAR_TSV_HEADER) + ". " +
-                                TSV_MEANING;
+                                ", mit --calendar " + columnNames(YEAR_TSV_HEADER) +
+                                ", mit --card " + columnNames(CARD_TSV_HEADER) + ", mit --where " +
+                                columnNames(WHERE_TSV_HEADER) + ". " + TSV_MEANING;
     return std::string(USAGE) + "\n" + options + wrapped(columns, SCREEN_COLUMNS) + "\n" + HELP_END;
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-enum class Task { SOLVE, COUNT, LIST, HINT, CALENDAR };
+enum class Task { SOLVE, COUNT, LIST, HINT, CALENDAR, CARD, WHERE };
 
 constexpr std::uint32_t MAX_LIMIT = 1'000'000;   // --limit
 constexpr std::uint64_t MAX_SEED = 0xFFFF'FFFF;  // --seed, from 0
@@ -26,6 +26,7 @@ struct Question {
     bool seeded;            // --hint: whether --seed was given
     std::uint32_t seed;     // and its number
     std::uint32_t limit;    // --list: at most this many covers; 0 for all
+    int wherePiece;         // --where: the piece asked about, 0-7
     bool reference;         // solve with the plain search
 };
 

@@ -1,8 +1,10 @@
 // Answers as tsv for a script: a header that names the columns, then a line each.
 #include "cli/writer.h"
 
+#include "cli/pieces.h"
 #include "cli/year.h"
 #include "look/piece_letters.h"
+#include "look/rank_bands.h"
 
 #include <string>
 
@@ -10,6 +12,8 @@ const char SOLVE_TSV_HEADER[] =
     "month\tday\tflip\tfound\tA\tB\tC\tD\tE\tF\tG\tH\tms\tcalendar_day\tturned\n";
 const char COUNT_TSV_HEADER[] = "month\tday\tflip\tcount\tcalendar_day\n";
 const char YEAR_TSV_HEADER[] = "month\tday\tflip\tcount\trank\n";
+const char CARD_TSV_HEADER[] = "month\tday\tflip\tcount\trank\tband\n";
+const char WHERE_TSV_HEADER[] = "month\tday\tflip\tpiece\tcells\tturned\tcount\n";
 
 namespace {
 
@@ -98,6 +102,28 @@ Written hintTsv(const Answer& answer) {
     return written;
 }
 
+// The card's line: the covers (with the laid pieces), the day's rank and its part of
+// the year; both empty for a pair that is no day of the calendar.
+std::string cardTsv(const Answer& answer) {
+    const MonthDay date = answer.question.date;
+    const bool day = isCalendarDay(date);
+    return CARD_TSV_HEADER + tsvStart(date, answer.question.options) + "\t" + number(answer.count) +
+           "\t" + (day ? number(static_cast<std::uint64_t>(rankOn(answer.year, date))) : "") +
+           "\t" + (day ? rankBandName(bandOn(answer.year, date)) : "") + "\n";
+}
+
+// A line for each place of the piece, its cells as --piece takes them.
+std::string whereTsv(const Answer& answer) {
+    const Question& question = answer.question;
+    std::string text = WHERE_TSV_HEADER;
+    for (const WherePlace& place : answer.where.places) {
+        text += tsvStart(question.date, question.options) + "\t" + pieceLetter(answer.where.piece) +
+                "\t" + pieceArgument(place.cells) + (place.turned ? "\t1\t" : "\t0\t") +
+                number(place.count) + "\n";
+    }
+    return text;
+}
+
 Written answerTsv(const Answer& answer, const Presentation&) {
     const Question& question = answer.question;
     switch (answer.task) {
@@ -110,6 +136,10 @@ Written answerTsv(const Answer& answer, const Presentation&) {
         return hintTsv(answer);
     case Task::CALENDAR:
         return Written{yearTsv(answer.year, question.options), ""};
+    case Task::CARD:
+        return Written{cardTsv(answer), ""};
+    case Task::WHERE:
+        return Written{whereTsv(answer), ""};
     case Task::SOLVE:
         break;
     }

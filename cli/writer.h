@@ -27,10 +27,12 @@ extern const Writer TEXT_WRITER;  // cli/text_writer.cpp
 extern const Writer TSV_WRITER;   // cli/tsv_writer.cpp
 
 // The headers of tsv, which name its columns: of a solve, a list and a hint; of a
-// count; of the year.
+// count; of the year; of the day's card; of the places of a piece.
 extern const char SOLVE_TSV_HEADER[];
 extern const char COUNT_TSV_HEADER[];
 extern const char YEAR_TSV_HEADER[];
+extern const char CARD_TSV_HEADER[];
+extern const char WHERE_TSV_HEADER[];
 
 // The steps' times for --debug: "Gezählt nach 3 ms", a line each.
 std::string timingLines(const std::vector<Timing>& timings);
