@@ -217,7 +217,7 @@ std::string cardText(const Answer& answer, ColorDepth color) {
     } else {
         const std::string rank = rankLineText(answer.year, question.date);
         text += coversLeftText(answer.count, countOn(answer.year, question.date)) +
-                (rank.empty() ? ", kein Kalendertag\n" : "\n" + rank + "\n");
+                (rank.empty() ? "\nKein Kalendertag: ohne Rang.\n" : "\n" + rank + "\n");
     }
     if (!answer.found) {
         text += noCoverText(answer);
