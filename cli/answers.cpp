@@ -203,19 +203,21 @@ void card(const Question& question, Answer& answer) {
     answer.card.board = laidBoard(question);
 }
 
-// Every cover listed, and each one's place of the piece counted: the covers of one
-// date are at most a few hundred.
+// Every cover listed in one walk, and each one's place of the piece counted: the
+// covers of one date are at most a few hundred, as the year's table says, and those
+// with pieces laid are some of them.
 void where(const Question& question, Answer& answer) {
     WhereAnswer& where = answer.where;
     where.piece = question.wherePiece;
     const std::uint32_t bit = 1u << where.piece;
     const std::uint32_t start = platformTickCount();
-    answer.count = completionsOf(question, question.options);
-    answer.found = answer.count != 0;
-    std::vector<Cover> covers(answer.count);
+    std::vector<Cover> covers(tableCount(question.date.month, question.date.day, question.options));
     std::uint32_t listed = 0;
     listCoversOf(openCells(question.date, question.laid), piecesLeft(question.laid),
-                 question.options, question.laid.cover, covers.data(), answer.count, listed);
+                 question.options, question.laid.cover, covers.data(),
+                 static_cast<std::uint32_t>(covers.size()), listed);
+    answer.count = listed;
+    answer.found = listed != 0;
     for (std::uint32_t i = 0; i < listed; ++i) {
         const Cover& cover = covers[i];
         const Bitboard cells =
