@@ -260,6 +260,60 @@ void progress(const Question& question, Answer& answer) {
     }
 }
 
+// The board with the laid pieces alone, and the date's two cells framed among the
+// other free ones.
+PlacedBoard laidBoard(const Question& question) {
+    const PieceSet laid = question.laid.pieces;
+    PlacedBoard board = boardOf(question, question.laid.cover, laid);
+    board.date = monthCell(question.date.month) | dayCell(question.date.day);
+    return board;
+}
+
+void card(const Question& question, Answer& answer) {
+    count(question, answer);
+    if (anyLaid(question)) {
+        readYear(question, answer);  // the day's own covers and rank, beside the count
+    }
+    answer.card.board = laidBoard(question);
+}
+
+// Every cover listed in one walk, and each one's place of the piece counted: the
+// covers of one date are at most a few hundred, as the year's table says, and those
+// with pieces laid are some of them.
+void where(const Question& question, Answer& answer) {
+    WhereAnswer& where = answer.where;
+    where.piece = question.wherePiece;
+    const std::uint32_t bit = 1u << where.piece;
+    const std::uint32_t start = platformTickCount();
+    std::vector<Cover> covers(tableCount(question.date.month, question.date.day, question.options));
+    std::uint32_t listed = 0;
+    listCoversOf(openCells(question.date, question.laid), piecesLeft(question.laid),
+                 question.options, question.laid.cover, covers.data(),
+                 static_cast<std::uint32_t>(covers.size()), listed);
+    answer.count = listed;
+    answer.found = listed != 0;
+    for (std::uint32_t i = 0; i < listed; ++i) {
+        const Cover& cover = covers[i];
+        const Bitboard cells = placementCells(where.piece, cover.placements[where.piece]);
+        const auto place =
+            std::find_if(where.places.begin(), where.places.end(),
+                         [cells](const WherePlace& known) { return known.cells == cells; });
+        if (place != where.places.end()) {
+            ++place->count;
+        } else {
+            where.places.push_back(
+                WherePlace{cells, (piecesTurnedOver(cover.placements, bit) & bit) != 0, 1});
+        }
+        for (Bitboard rest = cells; rest != 0;) {
+            where.most = std::max(where.most, ++where.cellCounts[popLowestCell(rest)]);
+        }
+    }
+    std::stable_sort(where.places.begin(), where.places.end(),
+                     [](const WherePlace& a, const WherePlace& b) { return a.count > b.count; });
+    tookSince(start, answer.timings, Step::PLACES_COUNTED);
+    where.board = laidBoard(question);
+}
+
 void year(const Question& question, Answer& answer) {
     readYear(question, answer);
     answer.found = uncoveredDays(answer.year) == 0;
@@ -283,6 +337,12 @@ Answer answerOf(const Question& question) {
         break;
     case Task::HINT:
         hint(question, answer);
+        break;
+    case Task::CARD:
+        card(question, answer);
+        break;
+    case Task::WHERE:
+        where(question, answer);
         break;
     case Task::CALENDAR:
         year(question, answer);

@@ -16,7 +16,16 @@
 #include <vector>
 
 // The steps an answer took, for --debug; the engine's own search tells its time itself.
-enum class Step { CHECKED, COMPLETED, NOT_COMPLETED, COUNTED, LISTED, HINTED, YEAR_READ };
+enum class Step {
+    CHECKED,
+    COMPLETED,
+    NOT_COMPLETED,
+    COUNTED,
+    LISTED,
+    HINTED,
+    YEAR_READ,
+    PLACES_COUNTED
+};
 
 struct Timing {
     Step step;
@@ -72,15 +81,41 @@ struct CollectionAnswer {
     std::uint32_t foundOn[MONTH_COUNT][DAY_COUNT];
 };
 
+// The day's card: the board with the laid pieces alone and the date's two cells
+// framed; the covers are the answer's count, the day's own from its year.
+struct CardAnswer {
+    PlacedBoard board;
+};
+
+// A place of the piece asked about with --where: the cells it covers there, whether it
+// lies turned over, and how many covers (with the laid pieces) put it there.
+struct WherePlace {
+    Bitboard cells;
+    bool turned;
+    std::uint32_t count;
+};
+
+// Every place of the piece in some cover, the most covers first (places with as many
+// in the order in which the search meets them), and for each cell of the board how
+// many covers put the piece over it. The counts of the places add up to the answer's
+// count: every cover puts the piece somewhere.
+struct WhereAnswer {
+    int piece;
+    std::vector<WherePlace> places;
+    std::uint32_t cellCounts[GRID_CELL_COUNT];  // by cell index, row * GRID_SIZE + column
+    std::uint32_t most;                         // the largest of cellCounts
+    PlacedBoard board;                          // the laid pieces, the date framed
+};
+
 // The answer to a question about one date, or about the year (--calendar).
 struct Answer {
     Question question;
     Task task;            // the question's, but SOLVE for a hint with all eight laid: a check
     bool found;           // the date has a cover (with the laid pieces); the year: every day
-    std::uint32_t count;  // COUNT, LIST: the covers of the date
+    std::uint32_t count;  // COUNT, LIST, CARD, WHERE: the covers of the date
     std::vector<Timing> timings;
     // The covers of every pair of the year: its rank for a date without laid pieces
-    // (ranked), and the year of --calendar.
+    // (ranked), the year of --calendar and the day of a card.
     bool ranked;
     YearCounts year;
     NoCover noCover;                  // without a cover
@@ -89,6 +124,8 @@ struct Answer {
     ListAnswer list;
     HintAnswer hint;
     CollectionAnswer collection;
+    CardAnswer card;
+    WhereAnswer where;
 };
 
 Answer answerOf(const Question& question);

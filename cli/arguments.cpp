@@ -7,6 +7,7 @@
 #include "cli/shown_text.h"
 #include "engine/options.h"
 #include "look/picture_sides.h"
+#include "look/piece_letters.h"
 
 #include <algorithm>
 #include <bit>
@@ -44,12 +45,14 @@ struct Parsing {
     bool hinting;
     bool calendar;
     bool finding;
+    bool card;
     int flipGiven;          // the last of --flip (1) and --no-flip (-1); 0: neither
     std::string limitWord;  // the words as given, for the messages
     std::string formatWord;
     std::string seedWord;
     std::string pictureWord;
     std::string sizeWord;
+    std::string whereWord;
     std::vector<std::string_view> pieceLists;
     std::vector<std::string_view> dateWords;
     ColorChoice color;
@@ -181,6 +184,21 @@ bool readSeed(std::string_view value, std::string_view word, Parsing& parsing, R
     return true;
 }
 
+// A piece by its letter, in either case.
+bool readWhere(std::string_view value, std::string_view, Parsing& parsing, Refusal& refusal) {
+    const std::string_view letters = PIECE_LETTERS;
+    const char given = value.size() == 1 ? value[0] : '\0';
+    const char letter = given >= 'a' && given <= 'z' ? static_cast<char>(given - 'a' + 'A') : given;
+    const std::size_t piece = letter == '\0' ? std::string_view::npos : letters.find(letter);
+    if (piece == std::string_view::npos) {
+        return refuse(refusal,
+                      "'--where' braucht ein Teil von A bis H, nicht " + quoted(value) + ".");
+    }
+    parsing.request.question.wherePiece = static_cast<int>(piece);
+    parsing.whereWord = "--where=" + std::string(1, letter);
+    return true;
+}
+
 bool readPiece(std::string_view value, std::string_view, Parsing& parsing, Refusal&) {
     parsing.pieceLists.push_back(value);  // read with the date, once it is known
     return true;
@@ -201,6 +219,7 @@ constexpr OptionRow OPTIONS[] = {
     {"--calendar",  [](Parsing& p) { p.calendar = true; },                  nullptr, nullptr},
     {"--keep",      [](Parsing& p) { p.request.question.keep = true; },     nullptr, nullptr},
     {"--found",     [](Parsing& p) { p.finding = true; },                   nullptr, nullptr},
+    {"--card",      [](Parsing& p) { p.card = true; },                      nullptr, nullptr},
     {"--hint",      [](Parsing& p) { p.hinting = true; p.request.question.hintPieces = 1; }, readHint, nullptr},
     {"--png",       nullptr, readPicture,   nullptr},
     {"--svg",       nullptr, readPicture,   nullptr},
@@ -210,6 +229,7 @@ constexpr OptionRow OPTIONS[] = {
     {"--limit",     nullptr, readLimitWord, "10"},
     {"--seed",      nullptr, readSeed,      "42"},
     {"--piece",     nullptr, readPiece,     "24,25,29,30,31"},
+    {"--where",     nullptr, readWhere,     "E"},
 };
 // clang-format on
 
@@ -246,7 +266,25 @@ bool readOption(std::string_view word, const std::string* next, bool& tookNext, 
 }
 
 // The task named first among those given, for the messages.
-const char* taskWord(const Parsing& p) {
+std::string taskWord(const Parsing& p) {
+    return p.counting             ? "--count"
+           : p.listing            ? "--list"
+           : p.hinting            ? "--hint"
+           : p.finding            ? "--found"
+           : p.card               ? "--card"
+           : !p.whereWord.empty() ? p.whereWord
+                                  : "--calendar";
+}
+
+// A task that --keep does not go with: all but solving (the check of eight pieces).
+bool keepsWithout(const Parsing& p) {
+    return p.counting || p.listing || p.hinting || p.calendar || p.finding || p.card ||
+           !p.whereWord.empty();
+}
+
+// The first task given but the card and the question where a piece goes, for the
+// messages that refuse one of those with another.
+std::string otherTask(const Parsing& p) {
     return p.counting  ? "--count"
            : p.listing ? "--list"
            : p.hinting ? "--hint"
@@ -254,8 +292,7 @@ const char* taskWord(const Parsing& p) {
                        : "--calendar";
 }
 
-// A task that --keep does not go with: all but solving (the check of eight pieces).
-bool keepsWithout(const Parsing& p) {
+bool otherTaskGiven(const Parsing& p) {
     return p.counting || p.listing || p.hinting || p.calendar || p.finding;
 }
 
@@ -281,11 +318,13 @@ struct ConflictRow {
 };
 
 constexpr char ONE_TASK[] =
-    "Je Aufruf eine Aufgabe: lösen, --count, --list, --hint, --calendar oder --found.\n";
+    "Je Aufruf eine Aufgabe: lösen, --count, --list, --hint, --calendar, --found,\n"
+    "--card oder --where.\n";
 constexpr char KEEP_ONE[] =
     "--keep nimmt eine Lösung auf, die acht gelegte Teile (--piece) richtig zeigen.\n";
 constexpr char PLAIN_SEARCH[] = "Die einfache Suche löst nur ein Datum, ohne gelegte Teile.\n";
-constexpr char ONE_DATE[] = "--list und --hint gelten einem Datum, nicht jedem Tag.\n";
+constexpr char ONE_DATE[] =
+    "--list, --hint, --card und --where gelten einem Datum, nicht jedem Tag.\n";
 
 // clang-format off
 const ConflictRow CONFLICTS[] = {
@@ -298,6 +337,11 @@ const ConflictRow CONFLICTS[] = {
                                                                  : "--calendar"); }, ONE_TASK},
     {[](const Parsing& p) { return p.finding && (p.counting || p.listing || p.hinting); },
      [](const Parsing& p) { return notWith("--found", taskWord(p)); }, ONE_TASK},
+    {[](const Parsing& p) { return p.card && otherTaskGiven(p); },
+     [](const Parsing& p) { return notWith("--card", otherTask(p)); }, ONE_TASK},
+    {[](const Parsing& p) { return !p.whereWord.empty() && (p.card || otherTaskGiven(p)); },
+     [](const Parsing& p) { return notWith(p.whereWord, p.card ? "--card" : otherTask(p)); },
+     ONE_TASK},
     {[](const Parsing& p) { return p.request.question.keep && keepsWithout(p); },
      [](const Parsing& p) { return notWith("--keep", taskWord(p)); }, KEEP_ONE},
     {[](const Parsing& p) { return p.request.question.keep && p.request.question.all; },
@@ -312,12 +356,12 @@ const ConflictRow CONFLICTS[] = {
      [](const Parsing& p) { return notWith(p.pictureWord.substr(0, 5), "--found"); },
      "Die gefundenen Lösungen zeigt --found als Text oder tsv.\n"},
     {[](const Parsing& p) { return p.request.question.reference &&
-                                   (p.counting || p.listing || p.hinting || p.calendar ||
-                                    p.finding || p.request.question.keep); },
-     [](const Parsing& p) { return notWith("--reference", p.counting || p.listing || p.hinting ||
-                                                               p.calendar || p.finding
-                                                           ? taskWord(p)
-                                                           : "--keep"); }, PLAIN_SEARCH},
+                                   (otherTaskGiven(p) || p.card || !p.whereWord.empty() ||
+                                    p.request.question.keep); },
+     [](const Parsing& p) { return notWith("--reference", otherTaskGiven(p) || p.card ||
+                                                              !p.whereWord.empty()
+                                                          ? taskWord(p)
+                                                          : "--keep"); }, PLAIN_SEARCH},
     {[](const Parsing& p) { return p.calendar && p.request.question.all; },
      [](const Parsing&) { return notWith("--calendar", "--all"); },
      "--calendar zeigt schon das ganze Jahr.\n"},
@@ -335,8 +379,9 @@ const ConflictRow CONFLICTS[] = {
      "Beide schreiben auf die Standardausgabe.\n"},
     {[](const Parsing& p) { return p.request.question.reference && !p.pieceLists.empty(); },
      [](const Parsing& p) { return notWith("--reference", firstPiece(p)); }, PLAIN_SEARCH},
-    {[](const Parsing& p) { return (p.listing || p.hinting) && p.request.question.all; },
-     [](const Parsing& p) { return notWith(p.listing ? "--list" : "--hint", "--all"); }, ONE_DATE},
+    {[](const Parsing& p) { return (p.listing || p.hinting || p.card || !p.whereWord.empty()) &&
+                                   p.request.question.all; },
+     [](const Parsing& p) { return notWith(taskWord(p), "--all"); }, ONE_DATE},
     {[](const Parsing& p) { return !p.pieceLists.empty() && p.request.question.all; },
      [](const Parsing& p) { return notWith("--all", firstPiece(p)); },
      "Gelegte Teile gehören zu einem Datum.\n"},
@@ -449,11 +494,13 @@ Task taskOf(const Parsing& p) {
     if (p.finding) {
         return p.calendar || p.dateWords.empty() ? Task::PROGRESS : Task::FOUND;
     }
-    return p.counting   ? Task::COUNT
-           : p.listing  ? Task::LIST
-           : p.hinting  ? Task::HINT
-           : p.calendar ? Task::CALENDAR
-                        : Task::SOLVE;
+    return p.counting             ? Task::COUNT
+           : p.listing            ? Task::LIST
+           : p.hinting            ? Task::HINT
+           : p.calendar           ? Task::CALENDAR
+           : p.card               ? Task::CARD
+           : !p.whereWord.empty() ? Task::WHERE
+                                  : Task::SOLVE;
 }
 
 // --hint 2: the number is the hint's when the date is whole without it. When the date
@@ -592,6 +639,13 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
         refusal = Refusal{"'--keep' braucht alle acht Teile mit --piece, nicht " +
                               std::to_string(std::popcount(pieces.laid.pieces)) + ".",
                           KEEP_ONE};
+        return Parsed::USAGE_ERROR;
+    }
+    const int where = request.question.wherePiece;
+    if (request.question.task == Task::WHERE && hasPiece(pieces.laid.pieces, where)) {
+        refusal = Refusal{quoted(parsing.whereWord) + " fragt nach einem Teil, das schon liegt.",
+                          std::string("Wo ") + pieceLetter(where) +
+                              " sonst liegen kann, zeigt --where ohne sein --piece.\n"};
         return Parsed::USAGE_ERROR;
     }
     return Parsed::RUN;

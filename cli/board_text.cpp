@@ -1,9 +1,11 @@
 #include "cli/board_text.h"
 
+#include "cli/year.h"
 #include "engine/orientations.h"
 #include "look/board_labels.h"
 #include "look/colors.h"
 #include "look/piece_letters.h"
+#include "look/rank_bands.h"
 
 #include <cstdio>
 #include <string_view>
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int NO_COLOR = -1;
 constexpr int DATE_COLOR = PIECE_COUNT;  // a framed date cell: no piece's colour
+constexpr int BAND_COLORS = 200;         // a numbered cell: BAND_COLORS + its part
 
 // What a cell holds: a piece index, a label (its own region each) or nothing.
 constexpr int OUTSIDE = -1;
@@ -69,6 +72,9 @@ std::string dateSequence(ColorDepth depth) {
 std::string colorSequence(int piece, ColorDepth depth) {
     if (piece == DATE_COLOR) {
         return dateSequence(depth);
+    }
+    if (piece >= BAND_COLORS) {
+        return bandSequence(piece - BAND_COLORS, depth);
     }
     char sequence[40];
     if (depth == ColorDepth::BASIC) {
@@ -178,31 +184,37 @@ void putColumnEdge(Line& line, const PlacedBoard& cells, int row, int column) {
     }
 }
 
-void putCell(Line& line, const PlacedBoard& cells, int row, int column) {
+// A cell's number, three characters wide, to the right; a dot in the middle for 0.
+void putNumber(Line& line, const CellNumbers& numbers, int row, int column) {
+    const std::uint32_t count = numbers.counts[row * GRID_SIZE + column];
+    if (count == 0) {
+        put(line, NO_COLOR, " · ");
+        return;
+    }
+    const std::string text = std::to_string(count);
+    put(line, BAND_COLORS + heatBand(count, numbers.most),
+        text.size() < 3 ? std::string(3 - text.size(), ' ') + text : text);
+}
+
+void putCell(Line& line, const PlacedBoard& cells, const CellNumbers* numbers, int row,
+             int column) {
     const int region = regionAt(cells, row, column);
     if (isPiece(region)) {
         const std::string letter = boardLetter(cells, region);
         put(line, region, " " + letter + (letter.size() == 1 ? " " : ""));
     } else if (region == OUTSIDE) {
         put(line, NO_COLOR, "   ");
+    } else if (isDate(cells, row, column)) {
+        put(line, DATE_COLOR, paddedLabel(row, column));
+    } else if (numbers != nullptr) {
+        putNumber(line, *numbers, row, column);
     } else {
-        put(line, isDate(cells, row, column) ? DATE_COLOR : NO_COLOR, paddedLabel(row, column));
+        put(line, NO_COLOR, paddedLabel(row, column));
     }
 }
 
-}  // namespace
-
-const char LAID_NOTE[] = "Klein geschrieben (a bis h): die Teile, die schon liegen (--piece).\n";
-
-const char TURNED_NOTE[] = "Umgedreht, mit der Rückseite oben: jedes Teil mit ' (etwa E').\n";
-
-std::string boardLetter(const PlacedBoard& cells, int piece) {
-    const bool laid = hasPiece(cells.laid, piece);
-    const bool turned = hasPiece(cells.turned, piece);
-    return std::string(1, laid ? laidPieceLetter(piece) : pieceLetter(piece)) + (turned ? "'" : "");
-}
-
-std::string boardText(const PlacedBoard& cells, ColorDepth depth) {
+// The board, with numbers in its free cells when there are some.
+std::string boardLines(const PlacedBoard& cells, const CellNumbers* numbers, ColorDepth depth) {
     std::string text;
     for (int row = 0; row <= BOARD_SIZE; ++row) {
         Line edges;
@@ -220,12 +232,33 @@ std::string boardText(const PlacedBoard& cells, ColorDepth depth) {
         for (int column = 0; column <= BOARD_SIZE; ++column) {
             putColumnEdge(labels, cells, row, column);
             if (column < BOARD_SIZE) {
-                putCell(labels, cells, row, column);
+                putCell(labels, cells, numbers, row, column);
             }
         }
         text += finish(labels, depth);
     }
     return text;
+}
+
+}  // namespace
+
+const char LAID_NOTE[] = "Klein geschrieben (a bis h): die Teile, die schon liegen (--piece).\n";
+
+const char TURNED_NOTE[] = "Umgedreht, mit der Rückseite oben: jedes Teil mit ' (etwa E').\n";
+
+std::string boardLetter(const PlacedBoard& cells, int piece) {
+    const bool laid = hasPiece(cells.laid, piece);
+    const bool turned = hasPiece(cells.turned, piece);
+    return std::string(1, laid ? laidPieceLetter(piece) : pieceLetter(piece)) + (turned ? "'" : "");
+}
+
+std::string boardText(const PlacedBoard& cells, ColorDepth depth) {
+    return boardLines(cells, nullptr, depth);
+}
+
+std::string numberedBoardText(const PlacedBoard& cells, const CellNumbers& numbers,
+                              ColorDepth depth) {
+    return boardLines(cells, &numbers, depth);
 }
 
 std::string dateNote(const PlacedBoard& cells) {

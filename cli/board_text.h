@@ -32,6 +32,19 @@ std::string boardLetter(const PlacedBoard& cells, int piece);
 // pieces are filled with their colours through terminal escape sequences.
 std::string boardText(const PlacedBoard& cells, ColorDepth depth);
 
+// A number for each free cell of a board, by cell index (row * GRID_SIZE + column),
+// shown in place of its label on the colour of its part of the range up to most, as
+// a heat map in the year's colours (look/rank_bands.h: heatBand); 0 shows as a dot.
+struct CellNumbers {
+    std::uint32_t counts[GRID_CELL_COUNT];
+    std::uint32_t most;
+};
+
+// The board as boardText draws it, its free cells but the framed date's showing their
+// numbers instead of their labels.
+std::string numberedBoardText(const PlacedBoard& cells, const CellNumbers& numbers,
+                              ColorDepth depth);
+
 // The letters and shapes of the pieces as they lie face up (orientation 0): a title
 // line, then the eight shapes side by side, two characters to a cell.
 std::string legendText(ColorDepth depth);

@@ -12,9 +12,9 @@
 const char USAGE[] =
     "Aufruf: datumstafel-cli [--flip | --no-flip] [--reference | --count\n"
     "          | --list [--limit=N] | --hint[=N] [--seed=ZAHL] | --calendar\n"
-    "          | --found] [--piece=ZELLEN]... [--keep] [--format=text|tsv]\n"
-    "          [--color=auto|always|never]\n"
-    "          [--debug] [--png=DATEI | --svg=DATEI] [--size=PX] [--] [DATUM | --all]\n";
+    "          | --found | --card | --where=TEIL] [--piece=ZELLEN]... [--keep]\n"
+    "          [--format=text|tsv] [--color=auto|always|never] [--debug]\n"
+    "          [--png=DATEI | --svg=DATEI] [--size=PX] [--] [DATUM | --all]\n";
 
 namespace {
 
@@ -58,11 +58,20 @@ constexpr char HELP_OPTIONS[] =
     "                      mit seinem Rang (Rang 1: die wenigsten Lösungen), den\n"
     "                      Tagen ohne Lösung, den schwersten und den leichtesten;\n"
     "                      unter 64 Spalten (COLUMNS) in zwei Hälften\n"
+    "  --card              die Karte des Tages, ohne die Lösung zu verraten: Datum,\n"
+    "                      Lösungen, Rang und Teil des Jahres, die Tafel mit dem\n"
+    "                      Datum und nur den gelegten Teilen (mit --piece auch die\n"
+    "                      Lösungen, die sie lassen); Exit-Status wie --count\n"
+    "  --where=TEIL        wo das Teil (A bis H) in einer Lösung liegen kann: jede\n"
+    "                      Stelle mit ihren Zellen, ob umgedreht, und wie viele\n"
+    "                      Lösungen es dorthin legen, die meisten zuerst; dazu die\n"
+    "                      Tafel mit diesen Zahlen je Zelle. Exit-Status 1: keine\n"
+    "                      Stelle mehr\n"
     "  --piece=ZELLEN      ein Teil, das schon liegt, mit den Zellen, die es\n"
     "                      bedeckt, wie auf der Tafel: Jan,Feb,Mär,Jul,Aug,Sep oder\n"
-    "                      24,25,29,30,31; einmal je Teil. Lösen, --count, --list\n"
-    "                      und --hint gelten dann den Lösungen mit diesen Teilen,\n"
-    "                      die Tafel zeigt sie klein (a bis h)\n"
+    "                      24,25,29,30,31; einmal je Teil. Lösen, --count, --list,\n"
+    "                      --hint, --card und --where gelten dann den Lösungen mit\n"
+    "                      diesen Teilen, die Tafel zeigt sie klein (a bis h)\n"
     "  --keep              mit allen acht Teilen (--piece), richtig gelegt: nimmt die\n"
     "                      Lösung in die Sammlung auf und sagt, wie viele des Datums\n"
     "                      gefunden sind; eine Lösung zählt nur einmal\n"
@@ -78,8 +87,10 @@ constexpr char HELP_OPTIONS[] =
     "  --color=WANN        Farben auto (am Terminal, außer bei NO_COLOR oder\n"
     "                      TERM=dumb), always oder never\n"
     "  --png=DATEI         dazu ein Bild als PNG: die Tafel, mit --list alle\n"
-    "                      Lösungen, mit --calendar das Jahr; - ist die Ausgabe\n"
-    "                      (der Text entfällt dann; nicht auf ein Terminal)\n"
+    "                      Lösungen, mit --calendar das Jahr, mit --card die Karte,\n"
+    "                      mit --where die Zahlen als Wärmebild in den Farben des\n"
+    "                      Jahres; - ist die Ausgabe (der Text entfällt dann; nicht\n"
+    "                      auf ein Terminal)\n"
     "  --svg=DATEI         das Bild als SVG\n"
     "  --size=PX           die Breite des Bildes, {smallest} bis {largest} Pixel ({usual});\n"
     "                      das Jahr ist mindestens {year} Pixel breit\n"
@@ -105,7 +116,10 @@ constexpr char TSV_MEANING[] =
     "(sehr leicht), 0 ohne Lösung; beide sind leer für ein Paar, das kein Kalendertag ist, "
     "und mit gelegten Teilen. Mit --keep ist number die Nummer wie in --list (0: keine "
     "Lösung), added 1 für eine neu aufgenommene, found die gefundenen Lösungen des Datums "
-    "und count alle. Die Zeiten stehen nur mit --debug, auf der Fehlerausgabe.";
+    "und count alle; mit --card ist count die Zahl der Lösungen (mit den gelegten Teilen), "
+    "rank und band Rang und Teil des Jahres des Tages; mit --where ist cells die Zellen wie "
+    "--piece sie nimmt, turned 1, wenn das Teil dort umgedreht liegt (sonst 0), count die "
+    "Lösungen mit dem Teil dort. Die Zeiten stehen nur mit --debug, auf der Fehlerausgabe.";
 
 // Where the collection lies.
 constexpr char COLLECTION_PLACE[] =
@@ -179,7 +193,9 @@ std::string helpText() {
         columnNames(HINT_TSV_HEADER) + ", mit --count " + columnNames(COUNT_TSV_HEADER) +
         ", mit --calendar " + columnNames(YEAR_TSV_HEADER) + ", mit --keep " +
         columnNames(KEEP_TSV_HEADER) + ", mit --found " + columnNames(FOUND_TSV_HEADER) +
-        ", mit --found ohne Datum " + columnNames(PROGRESS_TSV_HEADER) + ". " + TSV_MEANING;
+        ", mit --found ohne Datum " + columnNames(PROGRESS_TSV_HEADER) + ", mit --card " +
+        columnNames(CARD_TSV_HEADER) + ", mit --where " + columnNames(WHERE_TSV_HEADER) + ". " +
+        TSV_MEANING;
     return std::string(USAGE) + "\n" + options + COLLECTION_PLACE +
            wrapped(columns, SCREEN_COLUMNS) + "\n" + HELP_END;
 }

@@ -1,7 +1,10 @@
 #include "cli/picture_writer.h"
 
 #include "cli/arguments.h"
+#include "cli/card_text.h"
 #include "cli/pictures.h"
+#include "cli/year.h"
+#include "look/rank_bands.h"
 #include "picture/picture.h"
 
 #include <algorithm>
@@ -66,6 +69,34 @@ Picture listPicture(const Answer& answer, int side) {
     return drawSheet(boards, caption, side);
 }
 
+// The day's card: the laid pieces alone, the date pink, the caption's second line the
+// covers and the day's place in the year; with pieces laid, for the line's width, the
+// covers they leave and the day's part of the year.
+Picture cardPicture(const Answer& answer, int side) {
+    const Question& question = answer.question;
+    const MonthDay date = question.date;
+    PictureCaption caption = captionOf(question, PictureShows::CARD);
+    caption.shownLine = question.laid.pieces == 0
+                            ? yearPlaceText(answer.year, date)
+                            : coversLeftText(answer.count, countOn(answer.year, date)) + ", " +
+                                  (isCalendarDay(date) ? rankBandName(bandOn(answer.year, date))
+                                                       : std::string("kein Kalendertag"));
+    return drawOne(answer.card.board, caption, side);
+}
+
+// Where the piece can lie: every free cell with the covers that put it there.
+Picture wherePicture(const Answer& answer, int side) {
+    const WhereAnswer& where = answer.where;
+    PictureCaption caption = captionOf(answer.question, PictureShows::PLACES);
+    caption.shownLine =
+        coversText(answer.count) + ", " + placesText(where.piece, where.places.size());
+    caption.turnedPieces = static_cast<std::uint8_t>(where.board.turned);
+    HeatCells heat{};
+    std::copy(std::begin(where.cellCounts), std::end(where.cellCounts), heat.counts);
+    heat.most = where.most;
+    return drawHeatBoard(where.board, heat, caption, side);
+}
+
 Picture pictureOf(const Answer& answer, int side) {
     switch (answer.task) {
     case Task::LIST:
@@ -75,6 +106,10 @@ Picture pictureOf(const Answer& answer, int side) {
     case Task::CALENDAR:
         return drawCalendar(
             calendarPicture(answer.year, answer.question.options, answer.question.date), side);
+    case Task::CARD:
+        return cardPicture(answer, side);
+    case Task::WHERE:
+        return wherePicture(answer, side);
     case Task::COUNT:  // refused with a picture
     case Task::FOUND:
     case Task::PROGRESS:

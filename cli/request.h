@@ -10,8 +10,9 @@
 #include <string>
 
 // FOUND: the covers of a date in the collection (--found DATUM); PROGRESS: those of
-// the year (--found alone, or with --calendar).
-enum class Task { SOLVE, COUNT, LIST, HINT, CALENDAR, FOUND, PROGRESS };
+// the year (--found alone, or with --calendar); CARD: the day told without its answer;
+// WHERE: the places of a piece.
+enum class Task { SOLVE, COUNT, LIST, HINT, CALENDAR, FOUND, PROGRESS, CARD, WHERE };
 
 constexpr std::uint32_t MAX_LIMIT = 1'000'000;   // --limit
 constexpr std::uint64_t MAX_SEED = 0xFFFF'FFFF;  // --seed, from 0
@@ -28,6 +29,7 @@ struct Question {
     bool seeded;            // --hint: whether --seed was given
     std::uint32_t seed;     // and its number
     std::uint32_t limit;    // --list: at most this many covers; 0 for all
+    int wherePiece;         // --where: the piece asked about, 0-7
     bool reference;         // solve with the plain search
     bool keep;              // --keep: a cover checked right goes into the collection
     // The data folder of the collection (cli/collection.h), as the environment names

@@ -2,6 +2,7 @@
 #include "cli/writer.h"
 
 #include "cli/board_text.h"
+#include "cli/card_text.h"
 #include "cli/pieces.h"
 #include "cli/shown_text.h"
 #include "cli/year.h"
@@ -9,7 +10,9 @@
 #include "look/heading_text.h"
 #include "look/piece_letters.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -298,6 +301,54 @@ std::string messageLines(const std::string& first, const std::string& rest) {
     return text;
 }
 
+// The day without its answer: the covers and the day's rank, then the board with the
+// laid pieces alone and the date framed. No legend: it would show the pieces not laid.
+std::string cardText(const Answer& answer, ColorDepth color) {
+    const Question& question = answer.question;
+    std::string text = heading(question) + ": ";
+    if (!anyLaid(question)) {
+        text += headingPlaceText(answer.year, question.date) + "\n";
+    } else {
+        const std::string rank = rankLineText(answer.year, question.date);
+        text += coversLeftText(answer.count, countOn(answer.year, question.date)) +
+                (rank.empty() ? "\nKein Kalendertag: ohne Rang.\n" : "\n" + rank + "\n");
+    }
+    if (!answer.found) {
+        text += noCoverText(answer);
+    }
+    const PlacedBoard& board = answer.card.board;
+    return text + "\n" + boardText(board, color) + "\n" + (anyLaid(question) ? LAID_NOTE : "") +
+           turnedNote(board) + dateNote(board);
+}
+
+// Where the piece can lie: each place with its cells and its covers, then the board
+// with the covers that put the piece over each cell.
+std::string whereText(const Answer& answer, ColorDepth color) {
+    const Question& question = answer.question;
+    const WhereAnswer& where = answer.where;
+    const char letter = pieceLetter(where.piece);
+    if (!answer.found) {
+        return heading(question) + ": keine Lösung, " + placesText(where.piece, 0) + "\n" +
+               noCoverText(answer);
+    }
+    std::string text = heading(question) + ": " + coversText(answer.count) + ", " +
+                       placesText(where.piece, where.places.size()) + "\n\n";
+    const std::size_t width = number(where.places.size()).size();
+    for (std::size_t i = 0; i < where.places.size(); ++i) {
+        const WherePlace& place = where.places[i];
+        const std::string index = number(i + 1);
+        text += std::string(width - index.size() + 1, ' ') + index + ". " + letter +
+                (place.turned ? " umgedreht auf " : " auf ") + cellsText(place.cells) + ": " +
+                coversText(place.count) + "\n";
+    }
+    CellNumbers numbers{};
+    std::copy(std::begin(where.cellCounts), std::end(where.cellCounts), numbers.counts);
+    numbers.most = where.most;
+    return text + "\n" + numberedBoardText(where.board, numbers, color) + "\n" +
+           "In jeder Zelle: wie viele Lösungen " + letter + " über sie legen (· keine).\n" +
+           (anyLaid(question) ? LAID_NOTE : "") + turnedNote(where.board) + dateNote(where.board);
+}
+
 Written answerText(const Answer& answer, const Presentation& presentation) {
     const ColorDepth color = presentation.colors;
     switch (answer.task) {
@@ -315,6 +366,10 @@ Written answerText(const Answer& answer, const Presentation& presentation) {
         return Written{foundDateText(answer, color), collectionNote(answer)};
     case Task::PROGRESS:
         return Written{progressAnswerText(answer, presentation), collectionNote(answer)};
+    case Task::CARD:
+        return Written{cardText(answer, color), ""};
+    case Task::WHERE:
+        return Written{whereText(answer, color), ""};
     case Task::SOLVE:
         break;
     }
@@ -439,6 +494,9 @@ std::string timingLines(const std::vector<Timing>& timings) {
             break;
         case Step::YEAR_READ:
             step = "Jahrestabelle gelesen";
+            break;
+        case Step::PLACES_COUNTED:
+            step = "Stellen gezählt";
             break;
         }
         text += std::string(step) + " nach " + number(timing.ms) + " ms\n";

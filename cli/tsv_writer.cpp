@@ -6,6 +6,7 @@
 #include "cli/year.h"
 #include "cli/year_table.h"
 #include "look/piece_letters.h"
+#include "look/rank_bands.h"
 
 #include <string>
 
@@ -18,6 +19,8 @@ const char YEAR_TSV_HEADER[] = "month\tday\tflip\tcount\trank\tband\n";
 const char KEEP_TSV_HEADER[] = "month\tday\tflip\tnumber\tadded\tfound\tcount\n";
 const char FOUND_TSV_HEADER[] = "month\tday\tflip\tnumber\tA\tB\tC\tD\tE\tF\tG\tH\tturned\n";
 const char PROGRESS_TSV_HEADER[] = "month\tday\tflip\tfound\tcount\tcalendar_day\n";
+const char CARD_TSV_HEADER[] = "month\tday\tflip\tcount\trank\tband\n";
+const char WHERE_TSV_HEADER[] = "month\tday\tflip\tpiece\tcells\tturned\tcount\n";
 
 namespace {
 
@@ -169,6 +172,28 @@ Written progressTsv(const Answer& answer) {
     return Written{text, ""};
 }
 
+// The card's line: the covers (with the laid pieces), the day's rank and its part of
+// the year; both empty for a pair that is no day of the calendar.
+std::string cardTsv(const Answer& answer) {
+    const MonthDay date = answer.question.date;
+    return CARD_TSV_HEADER + tsvStart(date, answer.question.options) + "\t" + number(answer.count) +
+           rankFields(date, isCalendarDay(date) ? rankOn(answer.year, date) : 0,
+                      bandOn(answer.year, date)) +
+           "\n";
+}
+
+// A line for each place of the piece, its cells as --piece takes them.
+std::string whereTsv(const Answer& answer) {
+    const Question& question = answer.question;
+    std::string text = WHERE_TSV_HEADER;
+    for (const WherePlace& place : answer.where.places) {
+        text += tsvStart(question.date, question.options) + "\t" + pieceLetter(answer.where.piece) +
+                "\t" + pieceArgument(place.cells) + (place.turned ? "\t1\t" : "\t0\t") +
+                number(place.count) + "\n";
+    }
+    return text;
+}
+
 Written answerTsv(const Answer& answer, const Presentation&) {
     const Question& question = answer.question;
     switch (answer.task) {
@@ -184,6 +209,10 @@ Written answerTsv(const Answer& answer, const Presentation&) {
         return foundTsv(answer);
     case Task::PROGRESS:
         return progressTsv(answer);
+    case Task::CARD:
+        return Written{cardTsv(answer), ""};
+    case Task::WHERE:
+        return Written{whereTsv(answer), ""};
     case Task::SOLVE:
         break;
     }

@@ -27,11 +27,13 @@ extern const Writer TEXT_WRITER;  // cli/text_writer.cpp
 extern const Writer TSV_WRITER;   // cli/tsv_writer.cpp
 
 // The headers of tsv, which name its columns: of a solve and a list; of a hint; of a
-// count; of the year.
+// count; of the year; of the day's card; of the places of a piece.
 extern const char SOLVE_TSV_HEADER[];
 extern const char HINT_TSV_HEADER[];
 extern const char COUNT_TSV_HEADER[];
 extern const char YEAR_TSV_HEADER[];
+extern const char CARD_TSV_HEADER[];
+extern const char WHERE_TSV_HEADER[];
 // Of --keep, of the covers found of a date, and of the year's progress.
 extern const char KEEP_TSV_HEADER[];
 extern const char FOUND_TSV_HEADER[];

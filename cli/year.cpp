@@ -35,8 +35,8 @@ constexpr BasicColors BASIC_PARTS[RANK_BAND_COUNT] = {{97, 44}, {97, 104}, {30, 
 // clang-format on
 constexpr BasicColors BASIC_NO_COVER{97, 100};
 
-// The escape sequence that colours a cell of a part of the year (or NO_COVER_BAND):
-// the picture's colour in full, or the part's basic colours.
+}  // namespace
+
 std::string bandSequence(int band, ColorDepth depth) {
     char sequence[40];
     if (depth == ColorDepth::BASIC) {
@@ -46,6 +46,8 @@ std::string bandSequence(int band, ColorDepth depth) {
     }
     return backgroundSequence(bandColor(band));
 }
+
+namespace {
 
 std::string paint(const std::string& text, const std::string& sequence, ColorDepth depth) {
     return depth == ColorDepth::NONE ? text : sequence + text + "\x1b[0m";
@@ -150,12 +152,17 @@ std::string yearPlaceText(const YearCounts& year, MonthDay date) {
            (countOn(year, date) == 0 ? "" : ", " + rankBandName(bandOn(year, date)));
 }
 
+std::string rankLineText(const YearCounts& year, MonthDay date) {
+    return isCalendarDay(date)
+               ? rankText(year, date) + " (1 = am schwersten): " + rankBandName(bandOn(year, date))
+               : "";
+}
+
 std::string headingPlaceText(const YearCounts& year, MonthDay date) {
     if (!isCalendarDay(date)) {
         return yearPlaceText(year, date);
     }
-    return coversText(countOn(year, date)) + "\n" + rankText(year, date) +
-           " (1 = am schwersten): " + rankBandName(bandOn(year, date));
+    return coversText(countOn(year, date)) + "\n" + rankLineText(year, date);
 }
 
 namespace {

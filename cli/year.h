@@ -48,6 +48,15 @@ std::string yearPlaceText(const YearCounts& year, MonthDay date);
 // is no day of the calendar has its one line. No line feed at the end.
 std::string headingPlaceText(const YearCounts& year, MonthDay date);
 
+// The place alone, for a line of its own: "Rang 135 von 366 (1 = am schwersten):
+// mittel"; empty for a pair that is no day of the calendar. No line feed at the end.
+std::string rankLineText(const YearCounts& year, MonthDay date);
+
+// The escape sequence that colours a cell of a part of the year (or NO_COVER_BAND),
+// as the calendar colours its days: the picture's colour in full, or the part's basic
+// colours.
+std::string bandSequence(int band, ColorDepth depth);
+
 // The year for a person: a column per month and a line per day, each day's number of
 // covers coloured by its part of the year, the marked day (month 0: none) followed by
 // '*'; below it the legend of the colours, the days without a cover, the hardest and

@@ -6,6 +6,8 @@
 
 #include "look/count_text.h"
 
+#include <cstdint>
+
 #include <string>
 
 constexpr int RANK_BAND_COUNT = 5;
@@ -25,6 +27,19 @@ constexpr int rankBand(int fewerCovered, int coveredDays) {
 
 static_assert(rankBand(0, 366) == 0 && rankBand(73, 366) == 0 && rankBand(74, 366) == 1);
 static_assert(rankBand(295, 366) == 4 && rankBand(365, 366) == RANK_BAND_COUNT - 1);
+
+// The part of a count among counts up to most (> 0), for a heat map in the year's
+// colours: the range from 1 to most cut into RANK_BAND_COUNT parts of equal width, the
+// most in the last part; NO_COVER_BAND for 0.
+constexpr int heatBand(std::uint32_t count, std::uint32_t most) {
+    return count == 0 || most == 0
+               ? NO_COVER_BAND
+               : static_cast<int>((std::uint64_t{count} * RANK_BAND_COUNT - 1) / most);
+}
+
+static_assert(heatBand(0, 216) == NO_COVER_BAND && heatBand(1, 216) == 0);
+static_assert(heatBand(43, 216) == 0 && heatBand(44, 216) == 1 && heatBand(216, 216) == 4);
+static_assert(heatBand(1, 1) == 4 && heatBand(1, 2) == 2);
 
 // "sehr schwer" ... "sehr leicht" for a part, "keine Lösung" for NO_COVER_BAND.
 inline std::string rankBandName(int band) {

@@ -117,12 +117,12 @@ std::vector<PictureRect> outlineBands(const BoardFrame& frame, Bitboard cells, i
 }
 
 void addLabel(Picture& picture, const BoardFrame& frame, int row, int column, Rgb color,
-              std::string text) {
+              std::string text, Rgb ink = RGB_BLACK, std::string title = {}) {
     const double scale = frame.scale();
-    picture.areas.push_back(PictureArea{color, {frame.cell(row, column)}, {}});
+    picture.areas.push_back(PictureArea{color, {frame.cell(row, column)}, std::move(title)});
     picture.texts.push_back(PictureText{frame.left + (cellStart(column) + LABEL_X_UNITS) * scale,
                                         frame.top + (cellStart(row) + LABEL_BASELINE_UNITS) * scale,
-                                        LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, RGB_BLACK,
+                                        LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, ink,
                                         std::move(text)});
 }
 
@@ -174,7 +174,7 @@ std::vector<PictureRect> freeLines(const BoardFrame& frame, Bitboard free, int l
 }  // namespace
 
 void addBoard(Picture& picture, const PlacedBoard& board, const PictureCaption& caption,
-              const BoardFrame& frame) {
+              const BoardFrame& frame, const HeatCells* heat) {
     picture.areas.push_back(
         PictureArea{BOARD_BASE_COLOR,
                     {PictureRect{frame.x(0), frame.y(0), frame.x(BASE_UNITS), frame.y(BASE_UNITS)}},
@@ -190,7 +190,20 @@ void addBoard(Picture& picture, const PlacedBoard& board, const PictureCaption& 
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int column = 0; column < BOARD_SIZE; ++column) {
             const CellLabel label = labelAt(row, column);
-            if (label.kind != LabelKind::NONE && holds(free, row, column)) {
+            if (label.kind == LabelKind::NONE || !holds(free, row, column)) {
+                continue;
+            }
+            const std::uint32_t count = heat == nullptr || holds(date, row, column)
+                                            ? 0
+                                            : heat->counts[row * GRID_SIZE + column];
+            if (count != 0) {
+                const Rgb color = bandColor(heatBand(count, heat->most));
+                addLabel(picture, frame, row, column, color, std::to_string(count), inkOn(color),
+                         labelText(label) + ": " + std::to_string(count));
+            } else if (heat != nullptr && !holds(date, row, column)) {
+                addLabel(picture, frame, row, column, RGB_WHITE, "·", RGB_BLACK,
+                         labelText(label) + ": 0");
+            } else {
                 addLabel(picture, frame, row, column,
                          holds(date, row, column) ? DATE_CELL_COLOR : RGB_WHITE, labelText(label));
             }
@@ -283,6 +296,9 @@ std::string captionShown(const PictureCaption& caption, std::size_t shownCovers)
     case PictureShows::CHECKED:
         return "richtig gelöst: Lösung " + std::to_string(caption.position) + " von " +
                std::to_string(caption.covers);
+    case PictureShows::CARD:
+    case PictureShows::PLACES:
+        return caption.shownLine;
     case PictureShows::NO_COVER:
         break;
     }
@@ -328,6 +344,14 @@ int captionHeight(const PictureCaption& caption, int side) {
 Picture drawBoard(const PlacedBoard& board, const PictureCaption& caption, int side) {
     Picture picture{side, side + captionHeight(caption, side), BOARD_BASE_COLOR, {}, {}};
     addBoard(picture, board, caption, BoardFrame{0, 0, side});
+    addCaption(picture, caption, board.laid, 1, side);
+    return picture;
+}
+
+Picture drawHeatBoard(const PlacedBoard& board, const HeatCells& heat,
+                      const PictureCaption& caption, int side) {
+    Picture picture{side, side + captionHeight(caption, side), BOARD_BASE_COLOR, {}, {}};
+    addBoard(picture, board, caption, BoardFrame{0, 0, side}, &heat);
     addCaption(picture, caption, board.laid, 1, side);
     return picture;
 }

@@ -239,7 +239,7 @@ private:
     sigset_t signals{};
     sigset_t formerMask{};
     bool held = false;
-    struct sigaction former[std::size(ENDING_SIGNALS)] {};
+    struct sigaction former[std::size(ENDING_SIGNALS)]{};
     bool set[std::size(ENDING_SIGNALS)] = {};
 };
 
@@ -261,8 +261,8 @@ int createUnnamed(const std::string& folder) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    const int file = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-                            0600);
+    const int file =
+        ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (file < 0 && (errno == EISDIR || errno == EINVAL)) {
         errno = EOPNOTSUPP;  // a kernel or file system without unnamed files
     }
@@ -404,8 +404,7 @@ PictureResult writeNamed(std::string_view bytes, const char* path, PartWriter wr
     if (::close(file) != 0 && result == PictureResult::WRITTEN) {
         result = faultOf(errno);
     }
-    if (result == PictureResult::WRITTEN && !named &&
-        std::rename(temporary.c_str(), path) != 0) {
+    if (result == PictureResult::WRITTEN && !named && std::rename(temporary.c_str(), path) != 0) {
         result = faultOf(errno);
     }
     if (result != PictureResult::WRITTEN && !temporary.empty()) {

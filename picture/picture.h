@@ -95,6 +95,8 @@ enum class PictureShows {
     COVERS,    // the covers of a list
     CHECKED,   // eight laid pieces that are a cover
     NO_COVER,  // the date has none (with the pieces laid)
+    CARD,      // the day's card, the laid pieces alone: its line as the caller words it
+    PLACES,    // where a piece can lie, as a heat map: its line as the caller words it
 };
 
 // The caption of a board or a sheet, and the date whose cells are marked on it. A
@@ -110,6 +112,7 @@ struct PictureCaption {
     // The pieces the board shows turned over, named in a third line; for a sheet,
     // those of all its boards, and the line says how they are marked.
     PieceSet turnedPieces = 0;
+    std::string shownLine = {};  // CARD, PLACES: the second line
 };
 
 // The caption's lines, as the picture shows them: "24. Dezember, mit Rückseiten" (and
@@ -129,6 +132,20 @@ Rgb turnedMarkColor(int piece);
 
 // One board, side x side pixels, and the caption's band below it.
 Picture drawBoard(const PlacedBoard& board, const PictureCaption& caption, int side);
+
+// A heat map on a board: a number for each free cell (by cell index, row * GRID_SIZE +
+// column), drawn in place of its label on the colour of its part of the range up to
+// most in the year's colours (heatBand, bandColor), in the ink that reads on it; a
+// cell of 0 is white with a dot, and the date's two keep their labels.
+struct HeatCells {
+    std::uint32_t counts[GRID_CELL_COUNT];
+    std::uint32_t most;
+};
+
+// One board as drawBoard draws it, its free cells numbered as a heat map. Each
+// numbered cell's area has a title of its label and its number ("Jan: 12", "7: 0").
+Picture drawHeatBoard(const PlacedBoard& board, const HeatCells& heat,
+                      const PictureCaption& caption, int side);
 
 // Several boards on white, in rows about as many as columns, side pixels wide, and the
 // caption's band below them. With no boards it is one board of labels alone.

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 // GCC 12 takes a member of std::regex's automaton for uninitialized at -O2 with the
 // sanitizers (a false alarm inside the library).
 #pragma GCC diagnostic push
@@ -269,6 +270,65 @@ const std::vector<PictureCase> CASES = {
          EXPECT_EQ(shown.textsMatching("^[A-H]'$"), std::vector<std::string>{"E'"});
          EXPECT_EQ(shown.lastTexts(1), std::vector<std::string>{"umgedreht: E'"});
      }},
+
+    // The day's card (--card) and the places of a piece (--where).
+    // A card shows no piece: no area of a piece's letter, no piece's colour; the date
+    // pink, the caption with the covers and the rank.
+    {"1 25 --flip --card --svg={dir}/karte.svg", 0, "{dir}/karte.svg", 512, 588,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.letters(false), "");
+         for (const Area& area : shown.areas) {
+             EXPECT_TRUE(area.fill == WHITE || area.fill == DATE_CELL || area.fill == FREE_LINE)
+                 << area.fill;
+         }
+         EXPECT_EQ(shown.lastTexts(2),
+                   (std::vector<std::string>{"25. Januar, mit Rückseiten",
+                                             "216 Lösungen, Rang 366 von 366, sehr leicht"}));
+     }},
+    // With a laid piece: it alone, framed, the other cells white, the date pink.
+    {"12 24 --card --piece=Jan,Feb,Mär,Jul,Aug,Sep --png={dir}/karte.png", 0, "{dir}/karte.png",
+     512, 588,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.colourAt(cellPixel(0), cellPixel(0)), PIECE_A);
+         EXPECT_EQ(shown.colourAt(cellPixel(3), cellPixel(0)), WHITE);
+         EXPECT_EQ(shown.colourAt(cellPixel(5), cellPixel(2)), WHITE);
+         EXPECT_EQ(shown.colourAt(cellPixel(2), cellPixel(5)), DATE_CELL);
+     }},
+    {"12 24 --card --piece=Jan,Feb,Mär,Jul,Aug,Sep --svg={dir}/karte.svg", 0, "{dir}/karte.svg",
+     512, 588,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.letters(false), "A");
+         EXPECT_EQ(shown.lastTexts(2),
+                   (std::vector<std::string>{"24. Dezember, ohne Rückseiten, 1 Teil gelegt",
+                                             "noch 1 von 3 Lösungen, mittel"}));
+     }},
+    // The places of E as a heat map: each free cell its covers, in the year's colours,
+    // the most the lightest, few the darkest; a cell E never covers white; no piece.
+    {"1 25 --flip --where=E --svg={dir}/wo.svg", 0, "{dir}/wo.svg", 512, 588,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.letters(false), "");
+         ASSERT_NE(shown.titled("7: 95"), nullptr);
+         EXPECT_EQ(shown.titled("7: 95")->fill, EASIEST);
+         ASSERT_NE(shown.titled("Feb: 10"), nullptr);
+         EXPECT_EQ(shown.titled("Feb: 10")->fill, HARDEST);
+         ASSERT_NE(shown.titled("21: 0"), nullptr);
+         EXPECT_EQ(shown.titled("21: 0")->fill, WHITE);
+         EXPECT_EQ(shown.lastTexts(2), (std::vector<std::string>{"25. Januar, mit Rückseiten",
+                                                                 "216 Lösungen, E an 31 Stellen"}));
+     }},
+    {"1 25 --flip --where=E --png={dir}/wo.png", 0, "{dir}/wo.png", 512, 588,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.colourAt(cellPixel(6), cellPixel(2)), EASIEST);  // 7
+         EXPECT_EQ(shown.colourAt(cellPixel(1), cellPixel(0)), HARDEST);  // Feb
+         EXPECT_EQ(shown.colourAt(cellPixel(0), cellPixel(0)), DATE_CELL);
+     }},
+    // No place left: the board of labels, status 1.
+    {"12 22 --where=E --svg={dir}/wo.svg", 1, "{dir}/wo.svg", 512, 588,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.lastTexts(2),
+                   (std::vector<std::string>{"22. Dezember, ohne Rückseiten",
+                                             "keine Lösung, E an keiner Stelle"}));
+     }},
 };
 
 std::string contentsOf(const std::filesystem::path& path) {
@@ -369,6 +429,37 @@ TEST(PictureAgreement, HintShowsItsTsvPieces) {
     ASSERT_TRUE(folder.read("{dir}/hinweis.svg", shown));
     EXPECT_EQ(shown.letters(false), listed);
     EXPECT_EQ(listed.size(), 3u);
+}
+
+// The heat map of --where gives each cell the covers of the places over it, as its tsv
+// lists them, for a piece turned over and not and with a piece laid.
+TEST(PictureAgreement, WhereMapAddsUpItsTsvPlaces) {
+    const PictureFolder folder("where");
+    for (const std::string command : {"1 25 --flip --where=E", "12 24 --where=C",
+                                      "12 24 --flip --where=H --piece=Jan,Feb,Mär,Jul,Aug,Sep"}) {
+        SCOPED_TRACE(command);
+        std::map<std::string, int> covers;  // by label
+        for (const auto& row : tsvRows(folder.run(command + " --format=tsv").output)) {
+            for (std::size_t start = 0; start <= row.at(4).size();) {
+                const std::size_t end = std::min(row[4].find(',', start), row[4].size());
+                covers[row[4].substr(start, end - start)] += std::stoi(row.at(6));
+                start = end + 1;
+            }
+        }
+        ASSERT_FALSE(covers.empty());
+        ASSERT_EQ(folder.run(command + " --svg={dir}/wo.svg").status, 0);
+        ShownPicture shown;
+        ASSERT_TRUE(folder.read("{dir}/wo.svg", shown));
+        std::map<std::string, int> drawn;
+        const std::regex numbered("^(.+): ([0-9]+)$");
+        for (const Area& area : shown.areas) {
+            std::smatch match;
+            if (std::regex_match(area.title, match, numbered) && match[2] != "0") {
+                drawn[match[1]] = std::stoi(match[2]);
+            }
+        }
+        EXPECT_EQ(drawn, covers);
+    }
 }
 
 }  // namespace

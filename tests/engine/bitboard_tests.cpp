@@ -68,7 +68,7 @@ TEST(BitboardTests, LabelAtNamesTheMonthOrDayOfEachCell) {
     EXPECT_EQ(unlabelled, 10 * 10 - BOARD_CELL_COUNT);
 }
 
-TEST(BitboardTests, NeighboursOfBoardCellsAreExactOnTheBoard) {
+TEST(BitboardTests, NeighboursOfPlacedBoardAreExactOnTheBoard) {
     EXPECT_EQ(neighbours(cellAt(0, 0)) & FULL_BOARD, cellAt(0, 1) | cellAt(1, 0));
     EXPECT_EQ(neighbours(cellAt(2, 6)) & FULL_BOARD, cellAt(3, 6) | cellAt(2, 5))
         << "column 6 of row 2";
