@@ -60,7 +60,7 @@ bool findTable(const Bytes& file, std::uint32_t start, const char* tag, FontTabl
 }
 
 // A face's names, as stb_truetype compares them to the face asked for: every record
-// of a name inside the table, of an even length (its text is UTF-16).
+// of a Unicode name inside the table, of an even length (its text is UTF-16).
 bool checkNames(const Bytes& file, std::uint32_t start) {
     FontTable head;
     FontTable name;
@@ -79,6 +79,11 @@ bool checkNames(const Bytes& file, std::uint32_t start) {
     const unsigned strings = names.u16(4);
     for (unsigned i = 0; i < names.u16(2); ++i) {
         const std::uint64_t record = 6 + 12ull * i;
+        const unsigned platform = names.u16(record);
+        const unsigned encoding = names.u16(record + 2);
+        if (platform != 0 && !(platform == 3 && (encoding == 1 || encoding == 10))) {
+            continue;  // not compared: only Unicode names are
+        }
         const unsigned length = names.u16(record + 8);
         if (length % 2 != 0 || !names.has(strings + static_cast<std::uint64_t>(names.u16(record + 10)),
                                            length)) {
