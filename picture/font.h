@@ -7,6 +7,9 @@
 // under Wine.
 #pragma once
 
+#include "picture/picture.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,3 +21,7 @@ struct FontFile {
 
 // Loads the font; false when none was found.
 bool loadPictureFont(FontFile& font);
+
+// The picture's pixels as rasterize gives them, its texts in font instead of the
+// system's; false, as there, when the font cannot be read.
+bool rasterizeInFont(const Picture& picture, FontFile font, std::vector<std::uint8_t>& pixels);

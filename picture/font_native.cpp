@@ -4,10 +4,16 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,7 +75,7 @@ bool readFile(const char* path, std::vector<unsigned char>& bytes) {
 
 // The file and the index in it of the face fontconfig gives for pattern, if it is
 // TrueType (which stb_truetype reads); false when it gives none.
-bool readMatch(FcConfig* config, FcPattern* pattern, FontFile& font) {
+bool readMatch(FcConfig* config, FcPattern* pattern, std::string& path, int& index) {
     fc.configSubstitute(config, pattern, FcMatchPattern);
     fc.defaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -79,23 +85,20 @@ bool readMatch(FcConfig* config, FcPattern* pattern, FontFile& font) {
     }
     FcChar8* file = nullptr;
     FcChar8* format = nullptr;
-    int index = 0;
     const bool found = fc.patternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
                        fc.patternGetString(match, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
                        std::strcmp(reinterpret_cast<const char*>(format), "TrueType") == 0 &&
-                       fc.patternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch &&
-                       readFile(reinterpret_cast<const char*>(file), font.bytes);
+                       fc.patternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch;
     if (found) {
-        font.face.clear();
-        font.index = index;
+        path = reinterpret_cast<const char*>(file);
     }
     fc.patternDestroy(match);
     return found;
 }
 
-}  // namespace
-
-bool loadPictureFont(FontFile& font) {
+// The face Wine gives the window's labels, or what the system puts in its place: a
+// regular sans-serif face.
+bool askFontconfig(std::string& path, int& index) {
     if (!openFontconfig()) {
         return false;
     }
@@ -103,18 +106,102 @@ bool loadPictureFont(FontFile& font) {
     if (config == nullptr) {
         return false;
     }
-    // The face Wine gives the window's labels, or what the system puts in its place:
-    // a regular sans-serif face.
     FcPattern* pattern = fc.patternCreate();
-    bool loaded = false;
+    bool found = false;
     if (pattern != nullptr) {
         fc.patternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(LABEL_FACE_WINE));
         fc.patternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
         fc.patternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
         fc.patternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-        loaded = readMatch(config, pattern, font);
+        found = readMatch(config, pattern, path, index);
         fc.patternDestroy(pattern);
     }
     fc.configDestroy(config);
-    return loaded;
+    return found;
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(fd, data, size);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// fontconfig writes to standard error of its own accord (a cache it cannot write, a
+// configuration it finds fault with), and none of its calls keeps it quiet. So it is
+// asked in a child process whose standard output and error go nowhere, which hands
+// back the face's index and file through a pipe. The program's own streams are never
+// redirected: nothing it writes can be lost, whenever it writes. Where no child can be
+// made, fontconfig is asked here.
+bool findFont(std::string& path, int& index) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        return askFontconfig(path, index);
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        close(ends[0]);
+        close(ends[1]);
+        return askFontconfig(path, index);
+    }
+    if (child == 0) {
+        close(ends[0]);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere < 0 || dup2(nowhere, STDOUT_FILENO) < 0 || dup2(nowhere, STDERR_FILENO) < 0) {
+            _exit(1);
+        }
+        std::string found;
+        int faceIndex = 0;
+        if (!askFontconfig(found, faceIndex)) {
+            _exit(1);
+        }
+        const std::string answer = std::to_string(faceIndex) + '\n' + found;
+        _exit(writeAll(ends[1], answer.data(), answer.size()) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string answer;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(ends[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    const std::size_t line = answer.find('\n');
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || line == std::string::npos ||
+        line + 1 >= answer.size()) {
+        return false;
+    }
+    index = std::atoi(answer.substr(0, line).c_str());
+    path = answer.substr(line + 1);
+    return true;
+}
+
+}  // namespace
+
+bool loadPictureFont(FontFile& font) {
+    std::string path;
+    int index = 0;
+    if (!findFont(path, index) || !readFile(path.c_str(), font.bytes)) {
+        return false;
+    }
+    font.face.clear();
+    font.index = index;
+    return true;
 }

@@ -4,9 +4,11 @@
 #include "picture/picture.h"
 
 #include "picture/font.h"
+#include "picture/font_check.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -89,25 +91,46 @@ std::vector<int> codePoints(const std::string& text) {
 struct Font {
     FontFile file;
     stbtt_fontinfo info;
+    CheckedFace face;
 };
 
+// Opens the font's face for stb_truetype once its tables have passed their checks;
+// false when they do not, or stb_truetype finds no face.
+bool openFont(Font& font) {
+    std::vector<unsigned char>& bytes = font.file.bytes;
+    const bool byName = font.file.index < 0;
+    if (!checkFontFile(bytes, byName)) {
+        return false;
+    }
+    const unsigned char* data = bytes.data();
+    int offset = stbtt_GetFontOffsetForIndex(data, std::max(font.file.index, 0));
+    if (byName && stbtt_GetNumberOfFonts(data) > 1) {
+        const int match = stbtt_FindMatchingFont(data, font.file.face.c_str(), STBTT_MACSTYLE_NONE);
+        offset = match >= 0 ? match : offset;
+    }
+    if (offset < 0 || !checkFontFace(bytes, static_cast<std::uint32_t>(offset), font.face) ||
+        stbtt_InitFont(&font.info, data, offset) == 0 ||
+        static_cast<std::uint32_t>(font.info.index_map) != font.face.characterMap) {
+        return false;
+    }
+    // Kerning that cannot be read is left out.
+    if (!font.face.positioning) {
+        font.info.gpos = 0;
+    }
+    if (!font.face.kerningTable) {
+        font.info.kern = 0;
+    }
+    return true;
+}
+
 // The font, loaded at the first text and kept; null when there is none.
-const Font* pictureFont() {
+Font* pictureFont() {
     static Font font;
     static bool tried = false;
     static bool loaded = false;
     if (!tried) {
         tried = true;
-        if (loadPictureFont(font.file)) {
-            const unsigned char* data = font.file.bytes.data();
-            int offset = stbtt_GetFontOffsetForIndex(data, std::max(font.file.index, 0));
-            if (font.file.index < 0 && stbtt_GetNumberOfFonts(data) > 1) {
-                const int match =
-                    stbtt_FindMatchingFont(data, font.file.face.c_str(), STBTT_MACSTYLE_NONE);
-                offset = match >= 0 ? match : offset;
-            }
-            loaded = offset >= 0 && stbtt_InitFont(&font.info, data, offset) != 0;
-        }
+        loaded = loadPictureFont(font.file) && openFont(font);
     }
     return loaded ? &font : nullptr;
 }
@@ -121,20 +144,30 @@ void blend(std::uint8_t* pixel, Rgb color, int coverage) {
     pixel[2] = channel(pixel[2], color.blue);
 }
 
-void drawText(const Raster& raster, const Font& font, const PictureText& text) {
+// The glyph for a character: the face's missing glyph where it maps the character to
+// none it has.
+int glyphOf(const Font& font, int codePoint) {
+    const int glyph = stbtt_FindGlyphIndex(&font.info, codePoint);
+    return glyph > 0 && glyph < font.face.glyphCount ? glyph : 0;
+}
+
+void drawText(const Raster& raster, Font& font, const PictureText& text) {
     const stbtt_fontinfo* info = &font.info;
     const float scale = stbtt_ScaleForMappingEmToPixels(info, static_cast<float>(text.size));
-    const std::vector<int> points = codePoints(text.text);
+    std::vector<int> glyphs;
+    for (const int point : codePoints(text.text)) {
+        glyphs.push_back(glyphOf(font, point));
+    }
 
     // Advances in pixels, with kerning, for the width the anchor needs.
     std::vector<double> advances;
     double width = 0;
-    for (std::size_t k = 0; k < points.size(); ++k) {
+    for (std::size_t k = 0; k < glyphs.size(); ++k) {
         int advance = 0;
         int bearing = 0;
-        stbtt_GetCodepointHMetrics(info, points[k], &advance, &bearing);
-        if (k + 1 < points.size()) {
-            advance += stbtt_GetCodepointKernAdvance(info, points[k], points[k + 1]);
+        stbtt_GetGlyphHMetrics(info, glyphs[k], &advance, &bearing);
+        if (k + 1 < glyphs.size()) {
+            advance += stbtt_GetGlyphKernAdvance(info, glyphs[k], glyphs[k + 1]);
         }
         advances.push_back(advance * static_cast<double>(scale));
         width += advances.back();
@@ -146,30 +179,35 @@ void drawText(const Raster& raster, const Font& font, const PictureText& text) {
         pen -= width;
     }
     const int baseline = static_cast<int>(std::lround(text.y));
+    // No sound glyph of a text's face is more than a few ems across; a damaged one is
+    // not drawn, nor one whose box says it would be larger.
+    const int largest = static_cast<int>(std::ceil(4 * text.size)) + 2;
 
-    std::vector<unsigned char> glyph;
-    for (std::size_t k = 0; k < points.size(); ++k) {
+    std::vector<unsigned char> bitmap;
+    for (std::size_t k = 0; k < glyphs.size(); ++k) {
         const double whole = std::floor(pen);
         const auto shift = static_cast<float>(pen - whole);
         int x0 = 0;
         int y0 = 0;
         int x1 = 0;
         int y1 = 0;
-        stbtt_GetCodepointBitmapBoxSubpixel(info, points[k], scale, scale, shift, 0, &x0, &y0, &x1,
+        if (checkGlyph(font.file.bytes, font.face, glyphs[k])) {
+            stbtt_GetGlyphBitmapBoxSubpixel(info, glyphs[k], scale, scale, shift, 0, &x0, &y0, &x1,
                                             &y1);
+        }
         const int w = x1 - x0;
         const int h = y1 - y0;
-        if (w > 0 && h > 0) {
-            glyph.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-            stbtt_MakeCodepointBitmapSubpixel(info, glyph.data(), w, h, w, scale, scale, shift, 0,
-                                              points[k]);
+        if (w > 0 && h > 0 && w <= largest && h <= largest) {
+            bitmap.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+            stbtt_MakeGlyphBitmapSubpixel(info, bitmap.data(), w, h, w, scale, scale, shift, 0,
+                                          glyphs[k]);
             const int left = static_cast<int>(whole) + x0;
             const int top = baseline + y0;
             for (int y = 0; y < h; ++y) {
                 for (int x = 0; x < w; ++x) {
                     const int px = left + x;
                     const int py = top + y;
-                    const int coverage = glyph[static_cast<std::size_t>(y * w + x)];
+                    const int coverage = bitmap[static_cast<std::size_t>(y * w + x)];
                     if (coverage != 0 && px >= 0 && py >= 0 && px < raster.width &&
                         py < raster.height) {
                         blend(raster.at(px, py), text.color, coverage);
@@ -181,15 +219,8 @@ void drawText(const Raster& raster, const Font& font, const PictureText& text) {
     }
 }
 
-void appendBytes(void* context, void* data, int size) {
-    auto* bytes = static_cast<std::string*>(context);
-    bytes->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
-}
-
-}  // namespace
-
-bool rasterize(const Picture& picture, std::vector<std::uint8_t>& pixels) {
-    const Font* font = picture.texts.empty() ? nullptr : pictureFont();
+// The picture's pixels, its texts in font (which only a picture without texts may lack).
+bool rasterizeIn(const Picture& picture, Font* font, std::vector<std::uint8_t>& pixels) {
     if (!picture.texts.empty() && font == nullptr) {
         pixels.clear();
         return false;
@@ -208,6 +239,23 @@ bool rasterize(const Picture& picture, std::vector<std::uint8_t>& pixels) {
         drawText(raster, *font, text);
     }
     return true;
+}
+
+void appendBytes(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::string*>(context);
+    bytes->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+bool rasterize(const Picture& picture, std::vector<std::uint8_t>& pixels) {
+    return rasterizeIn(picture, picture.texts.empty() ? nullptr : pictureFont(), pixels);
+}
+
+bool rasterizeInFont(const Picture& picture, FontFile file, std::vector<std::uint8_t>& pixels) {
+    Font font;
+    font.file = std::move(file);
+    return rasterizeIn(picture, openFont(font) ? &font : nullptr, pixels);
 }
 
 bool encodePng(const Picture& picture, std::string& bytes) {
