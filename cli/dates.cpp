@@ -234,11 +234,6 @@ CalendarDate localToday() {
     return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-bool isCalendarDay(MonthDay date) {
-    constexpr std::int32_t LEAP_YEAR = 2000;
-    return date.day <= daysInMonth(LEAP_YEAR, date.month);
-}
-
 DateReading readDate(const std::vector<std::string_view>& given, const CalendarDate& today) {
     // One argument "24 Dez" (a script's "$datum") is the same as its two words.
     std::vector<std::string_view> words;

@@ -24,12 +24,6 @@
 #include <string_view>
 #include <vector>
 
-struct CalendarDate {
-    std::int32_t year;
-    std::int32_t month;  // 1-12
-    std::int32_t day;    // 1 to the month's last day
-};
-
 // The month (1-12) a word names, or 0: a German name, the board's abbreviation, one
 // of Maerz, Marz, Maer, Mar, Mrz, Sept, Jän, Jaen, Jänner, Jaenner, or an English name
 // or abbreviation (May, Oct, December, ...), in any case, with or without a full stop
@@ -38,10 +32,6 @@ int monthNamed(std::string_view word);
 
 // Today by the local clock.
 CalendarDate localToday();
-
-// Whether a pair of the board is a day of the calendar in some year: 29 February is,
-// 30 February is not. There are 366 such pairs.
-bool isCalendarDay(MonthDay date);
 
 // The outcome of reading the date words.
 struct DateReading {

@@ -14,8 +14,6 @@
 #include <cstdint>
 #include <string>
 
-constexpr int CALENDAR_DAY_COUNT = 366;
-
 // The covers of every pair of the board for one option word.
 struct YearCounts {
     std::uint32_t counts[MONTH_COUNT][DAY_COUNT];

@@ -14,6 +14,13 @@ struct MonthDay {
     std::int32_t day;    // 1-31
 };
 
+// A day of the Gregorian calendar, with its year.
+struct CalendarDate {
+    std::int32_t year;
+    std::int32_t month;  // 1-12
+    std::int32_t day;    // 1 to the month's last day
+};
+
 // Whether a year of the Gregorian calendar has a 29 February.
 constexpr bool isLeapYear(std::int32_t year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -25,6 +32,16 @@ constexpr std::int32_t daysInMonth(std::int32_t year, std::int32_t month) {
     assert(month >= 1 && month <= 12);
     return (month == 2 && isLeapYear(year)) ? 29 : DAYS[month - 1];
 }
+
+// Whether a pair of the board is a day of the calendar in some year: 29 February is,
+// 30 February is not. There are CALENDAR_DAY_COUNT such pairs.
+constexpr bool isCalendarDay(MonthDay date) {
+    constexpr std::int32_t LEAP_YEAR = 2000;
+    return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+           date.day <= daysInMonth(LEAP_YEAR, date.month);
+}
+
+constexpr int CALENDAR_DAY_COUNT = 366;
 
 // Every month has 31 days: the day is carried into the month first, then the month is
 // wrapped into 1-12. No year takes part.

@@ -192,3 +192,23 @@ TEST(CalendarTests, CalendarAgreesWithTheSystemsConversion) {
 #endif
 
 }  // namespace
+
+namespace {
+
+constexpr int calendarDaysOfTheBoard() {
+    int days = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 31; ++day) {
+            days += isCalendarDay(MonthDay{month, day}) ? 1 : 0;
+        }
+    }
+    return days;
+}
+
+// The board's 372 pairs hold the 366 days of a leap year: 29 February is one of them,
+// 30 February and 31 April are not.
+static_assert(calendarDaysOfTheBoard() == CALENDAR_DAY_COUNT);
+static_assert(isCalendarDay(MonthDay{2, 29}) && !isCalendarDay(MonthDay{2, 30}) &&
+              !isCalendarDay(MonthDay{4, 31}) && isCalendarDay(MonthDay{12, 31}));
+
+}  // namespace
