@@ -11,18 +11,17 @@
 // is shown), 1 when it has none, 2 on bad usage (then nothing is solved), 3 when the
 // output or the picture could not be written.
 //
-// The parts: run (the whole program, which main only hands its words, today's date
-// and the environment) reads the words with arguments (the command line, with dates
-// and pieces, the date words and the laid pieces) into a request (cli/request.h),
-// computes its answer (answers, with completions: the questions about laid pieces and
-// hints; year: the year at a glance) and hands it to a writer (text_writer and
-// tsv_writer, with board_text, the board as text; picture_writer, with pictures, which
+// The parts: run (the whole program, which main only hands its words, today's date and
+// the environment) reads the words with arguments (the command line, with dates and
+// pieces, the date words and the laid pieces) into a request (cli/request.h), computes
+// its answer (answers, with completions: the questions about laid pieces and hints;
+// year: the year at a glance) and hands it to a writer (text_writer and tsv_writer,
+// with board_text, the board as text; picture_writer, which draws the picture and
 // writes its file). Around them: help (what --help says), console (the streams, UTF-8
-// or a Windows console, in console_posix and console_win32), debug_output (the
-// engine's messages with --debug), environment (the variables it reads),
-// engine_services (the engine's clock and messages) and collection (the file of the
-// covers found, --keep and --found, locked and replaced in collection_posix and
-// collection_win32).
+// or a Windows console, in console_posix and console_win32), debug_output (the engine's
+// messages with --debug), environment (the variables it reads), engine_services (the
+// engine's clock and messages) and collection (the file of the covers found, --keep and
+// --found, locked and replaced in collection_posix and collection_win32).
 #include "cli/console.h"
 #include "cli/dates.h"
 #include "cli/environment.h"

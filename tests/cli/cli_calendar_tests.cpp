@@ -1,6 +1,6 @@
 // The year at a glance: the table of the year against each date counted live, ranks with
 // shared places, the calendar as text for a person and as tsv.
-#include "cli/pictures.h"
+#include "cli/picture_writer.h"
 #include "cli/year.h"
 
 #include "cli/dates.h"
