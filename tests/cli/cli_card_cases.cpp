@@ -3,60 +3,24 @@
 // and what standard output and standard error must hold; then what holds over several
 // dates: a card shows no piece that was not laid, and the places of a piece add up to
 // the date's covers.
-#include "tests/cli/cli_case_support.h"
+#include "tests/cli/cli_case_table.h"
 
 #include "look/colors.h"
 
 #include <gtest/gtest.h>
 
-// GCC 12 takes a member of std::regex's automaton for uninitialized at -O2 with the
-// sanitizers (a false alarm inside the library).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr CalendarDate DAY{2026, 12, 24};
-
-// A check of one stream: the whole text, a line that matches, no line that matches,
-// or every line within 80 columns and none ending in a space.
-struct Check {
-    enum Kind { EXACT, LINE, NO_LINE, FITS } kind;
-    std::string text;
-};
-
-Check exact(std::string text) { return Check{Check::EXACT, std::move(text)}; }
-Check line(std::string pattern) { return Check{Check::LINE, std::move(pattern)}; }
-Check noLine(std::string pattern) { return Check{Check::NO_LINE, std::move(pattern)}; }
-Check fits() { return Check{Check::FITS, {}}; }
-
-using Expect = std::vector<Check>;
-const Expect NOTHING = {exact("")};
-
-struct CardCase {
-    std::string command;  // split at its blanks
-    int status;
-    Expect output;
-    Expect messages;
-};
-
 // A board line that holds the letter of one of the pieces (" E ", " e'"), as a
 // character class: "B-Hb-h" for all but A.
 std::string letterOf(const std::string& pieces) { return "^[│├┌└»].*[│ ][" + pieces + "]['│ ]"; }
 
-CardCase usage(const std::string& command, const std::string& message) {
-    return CardCase{command,
-                    2,
-                    NOTHING,
-                    {line("^datumstafel-cli: " + message), line("^Aufruf: datumstafel-cli")}};
-}
-
-const std::vector<CardCase> CASES = {
+// clang-format off
+const CaseTable CARD = named({
     // The card of a date: its covers and rank, the bare board with the date framed, no
     // legend of the pieces.
     {"1 25 --flip --card",
@@ -183,65 +147,14 @@ const std::vector<CardCase> CASES = {
     usage("1 25 --where", R"(Zu '--where' fehlt der Wert, etwa --where=E\.$)"),
     usage("12 24 --where=A --piece=Jan,Feb,Mär,Jul,Aug,Sep",
           R"('--where=A' fragt nach einem Teil, das schon liegt\.$)"),
-};
+});
+// clang-format on
 
-bool matchesSomeLine(const std::string& text, const std::string& pattern) {
-    const std::regex expression(pattern);
-    for (const std::string& each : linesOf(text)) {
-        if (std::regex_search(each, expression)) {
-            return true;
-        }
-    }
-    return false;
-}
+}  // namespace
 
-std::string failures(const char* stream, const std::string& text, const Expect& checks) {
-    std::string found;
-    for (const Check& check : checks) {
-        switch (check.kind) {
-        case Check::EXACT:
-            found += text == check.text ? "" : std::string(stream) + " is not the text expected\n";
-            break;
-        case Check::LINE:
-            found += matchesSomeLine(text, check.text)
-                         ? ""
-                         : std::string(stream) + " lacks a line /" + check.text + "/\n";
-            break;
-        case Check::NO_LINE:
-            found += matchesSomeLine(text, check.text)
-                         ? std::string(stream) + " has a line /" + check.text + "/\n"
-                         : "";
-            break;
-        case Check::FITS:
-            for (const std::string& each : linesOf(text)) {
-                if ((!each.empty() && each.back() == ' ') || columnsOf(each) > 80) {
-                    found +=
-                        std::string(stream) + " has a line that does not fit: '" + each + "'\n";
-                }
-            }
-            break;
-        }
-    }
-    return found;
-}
+INSTANTIATE_TEST_SUITE_P(Card, CliCases, ::testing::ValuesIn(CARD), caseName);
 
-class CardCases : public ::testing::TestWithParam<std::size_t> {};
-
-TEST_P(CardCases, StatusAndStreams) {
-    const CardCase& row = CASES[GetParam()];
-    const CliRun result = runWords(wordsOf(row.command), DAY);
-    std::string found = result.status == row.status
-                            ? ""
-                            : "status " + std::to_string(result.status) + ", not " +
-                                  std::to_string(row.status) + "\n";
-    found += failures("stdout", result.output, row.output);
-    found += failures("stderr", result.messages, row.messages);
-    EXPECT_EQ(found, "") << "datumstafel-cli " << row.command << "\n--- stdout:\n"
-                         << result.output << "--- stderr:\n"
-                         << result.messages;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, CardCases, ::testing::Range<std::size_t>(0, CASES.size()));
+namespace {
 
 // The escape sequence of a piece's colour on a terminal of all colours.
 std::string pieceSequence(int piece) {
