@@ -554,18 +554,6 @@ int columnsOf(const CliEnvironment& environment) {
     return readDecimal(environment.columns, 5, columns) ? static_cast<int>(columns) : 0;
 }
 
-// The program's name and the message as one line that a terminal can show, fitted to
-// its width; then the advice, each of its lines the same way.
-std::string messageText(const std::string& message, const std::string& advice = "") {
-    std::string text = fittedLine(shownText("datumstafel-cli: " + message)) + "\n";
-    for (std::size_t start = 0; start < advice.size();) {
-        const std::size_t end = std::min(advice.find('\n', start), advice.size());
-        text += fittedLine(shownText(std::string_view(advice).substr(start, end - start))) + "\n";
-        start = end + 1;
-    }
-    return text;
-}
-
 }  // namespace
 
 void messageLine(const std::string& message) { writeText(Stream::MESSAGES, messageText(message)); }

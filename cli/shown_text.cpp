@@ -271,3 +271,13 @@ std::string fittedLine(std::string_view line, std::size_t columns) {
     fitted.append(line, copied);
     return columnsOf(fitted) <= columns ? fitted : cutTo(fitted, columns);
 }
+
+std::string messageText(std::string_view message, std::string_view rest) {
+    std::string text = fittedLine(shownText("datumstafel-cli: " + std::string(message))) + "\n";
+    for (std::size_t start = 0; start < rest.size();) {
+        const std::size_t end = std::min(rest.find('\n', start), rest.size());
+        text += fittedLine(shownText(rest.substr(start, end - start))) + "\n";
+        start = end + 1;
+    }
+    return text;
+}

@@ -40,3 +40,8 @@ std::size_t columnsOf(std::string_view text);
 // until it fits, and a line that still does not, or has none, is cut at its end. An
 // escape of shownText is never cut apart.
 std::string fittedLine(std::string_view line, std::size_t columns = SCREEN_COLUMNS);
+
+// A message of the program for standard error: "datumstafel-cli: " and the message as
+// one line, then the lines of rest (each ended by a line feed), every line shown and
+// fitted as fittedLine fits it.
+std::string messageText(std::string_view message, std::string_view rest = {});

@@ -289,18 +289,6 @@ std::string progressAnswerText(const Answer& answer, const Presentation& present
                : progressText(answer.year, answer.collection.foundOn, question.options);
 }
 
-// A line of a message as the solver writes it to standard error: shown, and fitted
-// to the screen's width.
-std::string messageLines(const std::string& first, const std::string& rest) {
-    std::string text = fittedLine(shownText("datumstafel-cli: " + first)) + "\n";
-    for (std::size_t start = 0; start < rest.size();) {
-        const std::size_t end = std::min(rest.find('\n', start), rest.size());
-        text += fittedLine(shownText(std::string_view(rest).substr(start, end - start))) + "\n";
-        start = end + 1;
-    }
-    return text;
-}
-
 // The day without its answer: the covers and the day's rank, then the board with the
 // laid pieces alone and the date framed. No legend: it would show the pieces not laid.
 std::string cardText(const Answer& answer, ColorDepth color) {
@@ -447,24 +435,24 @@ std::string collectionNote(const Answer& answer) {
     case CollectionFault::NONE:
         break;
     case CollectionFault::NO_PLACE:
-        return messageLines("Die Sammlung hat keinen Ordner.",
-                            reason + (answer.question.keep ? "Nichts aufgenommen.\n" : ""));
+        return messageText("Die Sammlung hat keinen Ordner.",
+                           reason + (answer.question.keep ? "Nichts aufgenommen.\n" : ""));
     case CollectionFault::FOLDER:
-        return messageLines("Der Ordner der Sammlung ließ sich nicht anlegen:",
-                            path + reason + (answer.question.keep ? "Nichts aufgenommen.\n" : ""));
+        return messageText("Der Ordner der Sammlung ließ sich nicht anlegen:",
+                           path + reason + (answer.question.keep ? "Nichts aufgenommen.\n" : ""));
     case CollectionFault::READ:
-        return messageLines("Die Sammlung ließ sich nicht lesen:", path + reason + kept);
+        return messageText("Die Sammlung ließ sich nicht lesen:", path + reason + kept);
     case CollectionFault::WRITE:
-        return messageLines("Die Sammlung ließ sich nicht schreiben:", path + reason + kept);
+        return messageText("Die Sammlung ließ sich nicht schreiben:", path + reason + kept);
     case CollectionFault::DAMAGED:
-        return messageLines("Die Sammlung ist in Zeile " + line + " beschädigt:",
-                            path + reason + left);
+        return messageText("Die Sammlung ist in Zeile " + line + " beschädigt:",
+                           path + reason + left);
     case CollectionFault::FOREIGN:
-        return messageLines("Diese Datei ist keine Sammlung (Zeile " + line + "):",
-                            path +
-                                "Die erste Zeile einer Sammlung nennt ihre Spalten: month, day,\n"
-                                "A bis H, durch Tabulatoren getrennt.\n" +
-                                left);
+        return messageText("Diese Datei ist keine Sammlung (Zeile " + line + "):",
+                           path +
+                               "Die erste Zeile einer Sammlung nennt ihre Spalten: month, day,\n"
+                               "A bis H, durch Tabulatoren getrennt.\n" +
+                               left);
     }
     return "";
 }
