@@ -4,8 +4,8 @@
 // the Windows build the files go through the UTF-16 names and the GDI font, so the
 // pictures Windows users get are checked as closely as the native ones.
 #include "tests/cli/cli_case_support.h"
-#include "tests/picture/picture_decode.h"
-#include "tests/picture/svg_reader.h"
+#include "tests/support/picture_decode.h"
+#include "tests/support/svg_reader.h"
 
 #include <gtest/gtest.h>
 
