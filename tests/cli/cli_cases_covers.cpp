@@ -153,6 +153,9 @@ const CaseTable COVERS = named({
      {fits(), line("^│ F   F   F │ H'│ D   D │ G'│$"), noLine("»|«"),
       line("^Umgedreht, mit der Rückseite oben: B', C', E', G' und H'\\.$")}},
     {"12 25 --flip --format=tsv", 0, {line(R"(\t1\tBCEGH$)")}},
+    // Without a cover no piece is shown, so none is named turned, laid ones neither.
+    {"12 25 --flip --piece=6,7,13,19,20 --piece=Jan,Feb,Mär,Jul,Aug,Sep --format=tsv", 1,
+     {line(R"(^12\t25\t1\t0(\t){9}1\t$)")}},
     {"12 25", 0, {line("^Die Teile mit"), noLine("'"), noLine("^Umgedreht")}},
     {"12 25 --flip --piece=6,7,13,19,20 --hint --seed=1", 0,
      {line("^│  1│  2│  3│  4│  5│ e'  e'│$"), line("^Klein geschrieben"),

@@ -4,8 +4,8 @@
 // the Windows build the files go through the UTF-16 names and the GDI font, so the
 // pictures Windows users get are checked as closely as the native ones.
 #include "tests/cli/cli_case_support.h"
-#include "tests/picture/picture_decode.h"
-#include "tests/picture/svg_reader.h"
+#include "tests/support/picture_decode.h"
+#include "tests/support/svg_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +93,19 @@ struct ShownPicture {
                          return std::regex_match(text, expression);
                      });
         return found;
+    }
+
+    // The boards of a sheet as columns and rows: the places of their grey bases.
+    std::string grid() const {
+        std::set<int> lefts;
+        std::set<int> tops;
+        for (const Area& area : areas) {
+            if (area.fill == FREE_LINE && area.title.empty()) {
+                lefts.insert(area.rect.left);
+                tops.insert(area.rect.top);
+            }
+        }
+        return std::to_string(lefts.size()) + " columns, " + std::to_string(tops.size()) + " rows";
     }
 
     std::vector<std::string> lastTexts(std::size_t count) const {
@@ -206,6 +219,14 @@ const std::vector<PictureCase> CASES = {
                                            "1. Januar, mit Rückseiten", "64 Lösungen, die ersten 4",
                                            "umgedreht: jedes Teil mit ' (etwa E')"}));
      }},
+    // A sheet's boards in the fewest columns that hold them in as many rows: 1, 4 and 9
+    // boards in 1, 2 and 3 columns.
+    {"1 1 --flip --list --limit=1 --svg={dir}/eins.svg", 0, "{dir}/eins.svg", 0, 0,
+     [](const ShownPicture& shown) { EXPECT_EQ(shown.grid(), "1 columns, 1 rows"); }},
+    {"1 1 --flip --list --limit=4 --svg={dir}/vier.svg", 0, "{dir}/vier.svg", 0, 0,
+     [](const ShownPicture& shown) { EXPECT_EQ(shown.grid(), "2 columns, 2 rows"); }},
+    {"1 1 --flip --list --limit=9 --svg={dir}/neun.svg", 0, "{dir}/neun.svg", 0, 0,
+     [](const ShownPicture& shown) { EXPECT_EQ(shown.grid(), "3 columns, 3 rows"); }},
     // The year: a square for each of the 366 days, the hardest fifth dark purple, the
     // easiest light yellow, the marked day framed by four black bars inside its square.
     {"--calendar --flip 12 22 --svg={dir}/jahr.svg --size=800", 0, "{dir}/jahr.svg", 800, 0,

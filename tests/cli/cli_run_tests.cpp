@@ -403,6 +403,18 @@ TEST(CliOutputTests, OutputThatCannotBeWrittenEndsWithStatusThree) {
     }
 }
 
+// --all stops at the first write that fails, not after the 372 dates: with --debug each
+// date's message on standard error pushes the lines before it out, so the first line
+// fails at the second date, and no date after it is answered for no one.
+TEST(CliOutputTests, AllStopsAtTheFirstWriteThatFails) {
+    for (const bool readerGone : {false, true}) {
+        const CliRun run =
+            runWords(wordsOf("--all --debug"), DAY, Screen::PIPE, true, {}, readerGone);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_EQ(count(run.messages, "Fertig nach "), 2) << run.messages;
+    }
+}
+
 // A reader that went away early (... | head -3) took what it wanted: the status is 3
 // as for a full disk, and standard error stays empty.
 TEST(CliOutputTests, AReaderThatWentAwayIsToldNothing) {

@@ -7,7 +7,7 @@
 //                                    "x<TAB>y<TAB>text"
 //
 // A file that is no PNG, or no well-formed SVG of rectangles, ends it with status 1.
-#include "tests/picture/svg_reader.h"
+#include "tests/support/svg_reader.h"
 
 #include <cstdio>
 #include <cstdlib>

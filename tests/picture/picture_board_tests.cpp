@@ -8,9 +8,9 @@
 #include "look/colors.h"
 #include "look/piece_letters.h"
 #include "picture/picture.h"
-#include "tests/picture/picture_decode.h"
-#include "tests/picture/svg_reader.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/picture_decode.h"
+#include "tests/support/svg_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -273,38 +273,76 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
     }
 }
 
-TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
-    const int side = GetParam().side;
+// The rectangles of a filled element of the SVG; fails the test for any other shape.
+std::vector<XmlRect> rectsOf(const XmlElement& e) {
+    std::vector<XmlRect> rects;
+    EXPECT_TRUE(readRects(e, rects)) << e.attribute("d");
+    return rects;
+}
+
+// How many of the rectangles hold the point.
+int covering(const std::vector<XmlRect>& rects, double x, double y) {
+    int count = 0;
+    for (const XmlRect& r : rects) {
+        count += r.left <= x && x < r.right && r.top <= y && y < r.bottom;
+    }
+    return count;
+}
+
+// The board's SVG, read once for each of its properties below.
+class PictureBoardSvgTests : public PictureBoardTests {
+protected:
+    void SetUp() override {
+        PictureBoardTests::SetUp();
+        side = GetParam().side;
+        height = side + captionHeight(caption, side);
+        cell = side / 8.0;
+        std::string error;
+        ASSERT_TRUE(readXml(encodeSvg(drawBoard(board, caption, side)), svg, error)) << error;
+        ASSERT_EQ(svg.name, "svg");
+        collectElements(svg, elements);
+        for (const XmlElement* e : elements) {
+            if (e->name == "text") {
+                texts.push_back(e);
+            }
+        }
+    }
+    // The centre of a cell in pixels: the margin is half a cell.
+    std::pair<double, double> cellCentre(int row, int column) const {
+        return std::pair{(column + 1) * cell, (row + 1) * cell};
+    }
+    // The shapes filled in the colour.
+    std::vector<const XmlElement*> filled(const std::string& fill) const {
+        std::vector<const XmlElement*> shapes;
+        for (const XmlElement* e : elements) {
+            if ((e->name == "rect" || e->name == "path") && e->attribute("fill") == fill) {
+                shapes.push_back(e);
+            }
+        }
+        return shapes;
+    }
+    bool isOpen(Bitboard c) const {
+        return (FULL_BOARD & c) != 0 &&
+               std::none_of(std::begin(board.pieceCells), std::end(board.pieceCells),
+                            [c](Bitboard p) { return (p & c) != 0; });
+    }
+    int side = 0;
+    int height = 0;
+    double cell = 0;
     XmlElement svg;
-    std::string error;
-    ASSERT_TRUE(readXml(encodeSvg(drawBoard(board, caption, side)), svg, error)) << error;
-    ASSERT_EQ(svg.name, "svg");
-    const int height = side + captionHeight(caption, side);
+    std::vector<const XmlElement*> elements;
+    std::vector<const XmlElement*> texts;
+};
+
+TEST_P(PictureBoardSvgTests, IsThePicturesSize) {
     EXPECT_EQ(svg.number("width"), side);
     EXPECT_EQ(svg.number("height"), height);
     EXPECT_EQ(svg.attribute("viewBox"),
               "0 0 " + std::to_string(side) + " " + std::to_string(height));
+}
 
-    std::vector<const XmlElement*> elements;
-    collectElements(svg, elements);
-    const double cell = side / 8.0;
-    const auto cellCentre = [cell](int row, int column) {
-        return std::pair{(column + 1) * cell, (row + 1) * cell};  // margin of half a cell
-    };
-    const auto rectsOf = [](const XmlElement& e) {
-        std::vector<XmlRect> rects;
-        EXPECT_TRUE(readRects(e, rects)) << e.attribute("d");
-        return rects;
-    };
-    const auto covers = [](const std::vector<XmlRect>& rects, double x, double y) {
-        int count = 0;
-        for (const XmlRect& r : rects) {
-            count += r.left <= x && x < r.right && r.top <= y && y < r.bottom;
-        }
-        return count;
-    };
-
-    // The grey base spans the board, the caption's white band the rest.
+// The grey base spans the board, the caption's white band the rest.
+TEST_P(PictureBoardSvgTests, HasTheBaseAndTheCaptionsBand) {
     bool base = false;
     bool band = false;
     for (const XmlElement* e : elements) {
@@ -317,81 +355,72 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
     }
     EXPECT_TRUE(base);
     EXPECT_TRUE(band);
+}
 
-    // One shape per piece, in its colour: it covers the centres of its cells, once
-    // each, and of no other cell; its edges lie on the cells' edges.
+// One shape per piece, in its colour and titled with its letter: it covers the centres
+// of its cells, once each, and of no other cell; its edges lie on the cells' edges.
+TEST_P(PictureBoardSvgTests, HasOneShapePerPieceOnItsCells) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        std::vector<const XmlElement*> shapes;
-        for (const XmlElement* e : elements) {
-            if ((e->name == "rect" || e->name == "path") &&
-                e->attribute("fill") == hexColor(pieceColor(piece))) {
-                shapes.push_back(e);
-            }
-        }
+        SCOPED_TRACE("piece " + std::to_string(piece));
+        const std::vector<const XmlElement*> shapes = filled(hexColor(pieceColor(piece)));
         if (board.pieceCells[piece] == 0) {
-            EXPECT_TRUE(shapes.empty()) << "piece " << piece;
+            EXPECT_TRUE(shapes.empty());
             continue;
         }
-        ASSERT_EQ(shapes.size(), 1u) << "piece " << piece;
+        ASSERT_EQ(shapes.size(), 1u);
         const std::vector<XmlRect> rects = rectsOf(*shapes.front());
         for (const XmlRect& r : rects) {
             for (const int edge : {r.left, r.top, r.right, r.bottom}) {
                 const double lines = (edge - cell / 2) / cell;
-                EXPECT_NEAR(lines, std::round(lines), 1.0 / cell) << "piece " << piece;
+                EXPECT_NEAR(lines, std::round(lines), 1.0 / cell);
             }
         }
         for (int row = 0; row < BOARD_SIZE; ++row) {
             for (int column = 0; column < BOARD_SIZE; ++column) {
                 const auto [x, y] = cellCentre(row, column);
                 const int expected = (board.pieceCells[piece] & cellAt(row, column)) != 0;
-                EXPECT_EQ(covers(rects, x, y), expected)
-                    << "piece " << piece << " at " << row << "," << column;
+                EXPECT_EQ(covering(rects, x, y), expected) << "at " << row << "," << column;
             }
         }
         ASSERT_EQ(shapes.front()->children.size(), 1u);
         EXPECT_EQ(shapes.front()->children.front().text, std::string(1, pieceLetter(piece)));
+    }
+}
 
-        // A laid piece's frame lies inside its cells.
-        std::vector<XmlRect> frame;
-        for (const XmlElement* e : elements) {
-            if (e->name == "path" && e->attribute("fill") == hexColor(LAID_FRAME_COLOR)) {
-                for (const XmlRect& r : rectsOf(*e)) {
-                    const auto column =
-                        static_cast<int>(((r.left + r.right) / 2.0 - cell / 2) / cell);
-                    const auto row = static_cast<int>(((r.top + r.bottom) / 2.0 - cell / 2) / cell);
-                    if ((board.pieceCells[piece] & cellAt(row, column)) != 0) {
-                        frame.push_back(r);
-                    }
-                }
+// A laid piece's frame lies inside its cells; a piece not laid has none.
+TEST_P(PictureBoardSvgTests, FramesEachLaidPieceInsideItsCells) {
+    const std::vector<const XmlElement*> frames = filled(hexColor(LAID_FRAME_COLOR));
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if (board.pieceCells[piece] == 0) {
+            continue;
+        }
+        bool framed = false;
+        for (const XmlElement* e : frames) {
+            for (const XmlRect& r : e->name == "path" ? rectsOf(*e) : std::vector<XmlRect>{}) {
+                const auto column = static_cast<int>(((r.left + r.right) / 2.0 - cell / 2) / cell);
+                const auto row = static_cast<int>(((r.top + r.bottom) / 2.0 - cell / 2) / cell);
+                framed = framed || (board.pieceCells[piece] & cellAt(row, column)) != 0;
             }
         }
-        EXPECT_EQ(!frame.empty(), hasPiece(GetParam().laid, piece)) << "piece " << piece;
+        EXPECT_EQ(framed, hasPiece(GetParam().laid, piece)) << "piece " << piece;
     }
+}
 
-    // Each open cell: a white square (the date's pink) and its label, centred in it.
-    std::vector<const XmlElement*> texts;
-    for (const XmlElement* e : elements) {
-        if (e->name == "text") {
-            texts.push_back(e);
-        }
-    }
-    int labels = 0;
+// Each open cell: a white square (the date's pink) and its label, centred in it.
+TEST_P(PictureBoardSvgTests, ShowsEachOpenCellsLabelOnWhite) {
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int column = 0; column < BOARD_SIZE; ++column) {
             const Bitboard c = cellAt(row, column);
-            if ((FULL_BOARD & c) == 0 ||
-                std::any_of(std::begin(board.pieceCells), std::end(board.pieceCells),
-                            [c](Bitboard p) { return (p & c) != 0; })) {
+            if (!isOpen(c)) {
                 continue;
             }
-            ++labels;
             const auto [x, y] = cellCentre(row, column);
             const std::string fill =
                 (date & c) != 0 ? hexColor(DATE_CELL_COLOR) : hexColor(RGB_WHITE);
             int white = 0;
             for (const XmlElement* e : elements) {
                 white += e->name == "rect" && e->attribute("fill") == fill &&
-                         covers(rectsOf(*e), x, y) == 1;
+                         covering(rectsOf(*e), x, y) == 1;
             }
             EXPECT_EQ(white, 1) << row << "," << column;
             int found = 0;
@@ -407,7 +436,17 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
             EXPECT_EQ(found, 1) << row << "," << column;
         }
     }
-    // And the caption's two lines below the board.
+}
+
+// Besides the open cells' labels, the texts are the caption's two lines, below the
+// board.
+TEST_P(PictureBoardSvgTests, HasTheCaptionsTwoLinesBelowTheBoard) {
+    int labels = 0;
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int column = 0; column < BOARD_SIZE; ++column) {
+            labels += isOpen(cellAt(row, column));
+        }
+    }
     ASSERT_EQ(static_cast<int>(texts.size()), labels + 2);
     EXPECT_EQ(texts[texts.size() - 2]->text, captionHeading(caption, board.laid));
     EXPECT_EQ(texts.back()->text, captionShown(caption, 1));
@@ -418,6 +457,7 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, PictureBoardTests, ::testing::ValuesIn(BOARD_CASES));
+INSTANTIATE_TEST_SUITE_P(Dates, PictureBoardSvgTests, ::testing::ValuesIn(BOARD_CASES));
 
 TEST(PictureBoardOfStateTests, TakesEachPieceAtItsPlacement) {
     resetFakePlatform();

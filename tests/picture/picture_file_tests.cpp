@@ -3,7 +3,7 @@
 #include "engine/puzzle.h"
 #include "picture/file.h"
 #include "picture/picture.h"
-#include "tests/picture/picture_decode.h"
+#include "tests/support/picture_decode.h"
 #include "tests/support/fake_platform.h"
 
 #include <gtest/gtest.h>

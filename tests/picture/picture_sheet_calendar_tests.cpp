@@ -4,8 +4,8 @@
 #include "look/board_geometry.h"
 #include "look/board_labels.h"
 #include "picture/picture.h"
-#include "tests/picture/picture_decode.h"
-#include "tests/picture/svg_reader.h"
+#include "tests/support/picture_decode.h"
+#include "tests/support/svg_reader.h"
 #include "tests/support/fake_platform.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/picture/picture_decode.h"
+#include "tests/support/picture_decode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/picture/svg_reader.h"
+#include "tests/support/svg_reader.h"
 
 #include <cctype>
 #include <cstdlib>
