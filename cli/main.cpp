@@ -17,11 +17,12 @@
 // its answer (answers, with completions: the questions about laid pieces and hints;
 // year: the year at a glance) and hands it to a writer (text_writer and tsv_writer,
 // with board_text, the board as text; picture_writer, which draws the picture and
-// writes its file). Around them: help (what --help says), console (the streams, UTF-8
-// or a Windows console, in console_posix and console_win32), debug_output (the engine's
-// messages with --debug), environment (the variables it reads), engine_services (the
-// engine's clock and messages) and collection (the file of the covers found, --keep and
-// --found, locked and replaced in collection_posix and collection_win32).
+// writes its file). Around them: help (what --help says, and manual_page, the manual
+// page made from the same text), console (the streams, UTF-8 or a Windows console, in
+// console_posix and console_win32), debug_output (the engine's messages with --debug),
+// environment (the variables it reads), engine_services (the engine's clock and
+// messages) and collection (the file of the covers found, --keep and --found, locked
+// and replaced in collection_posix and collection_win32).
 #include "cli/console.h"
 #include "cli/dates.h"
 #include "cli/environment.h"

@@ -1,7 +1,7 @@
 # What is installed and packed. Windows: the two programs and LIESMICH.txt at the top of
 # one zip, Datumstafel-<version>-win64.zip, with its SHA-256 beside it
 # (cmake --build --preset windows --target package). Elsewhere: datumstafel-cli in bin/
-# and its manual page, made from its --help (cmake --install build/native).
+# and its manual page, made from its help (cmake --install build/native).
 include(GNUInstallDirs)
 
 if(WIN32)
@@ -22,20 +22,12 @@ if(WIN32)
 
     # The zip's entry times: the time of the commit the package is made from, asked when
     # CPack runs, so that every build of one commit gives the same zip byte for byte.
-    # Without git, a fixed day. CPack reads this file as it starts; its archive writer
-    # and the strip of the programs take their times from SOURCE_DATE_EPOCH.
+    # CPack reads this file as it starts; its archive writer and the strip of the
+    # programs take their times from SOURCE_DATE_EPOCH.
     find_package(Git QUIET)
     file(WRITE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake
-"set(sourceDateEpoch 1679443200)  # 2023-03-22, the version's day
-if(EXISTS \"${GIT_EXECUTABLE}\")
-    execute_process(COMMAND \"${GIT_EXECUTABLE}\" log -1 --format=%ct
-        WORKING_DIRECTORY \"${PROJECT_SOURCE_DIR}\"
-        OUTPUT_VARIABLE commitTime OUTPUT_STRIP_TRAILING_WHITESPACE
-        RESULT_VARIABLE gitStatus ERROR_QUIET)
-    if(gitStatus EQUAL 0 AND commitTime MATCHES \"^[0-9]+$\")
-        set(sourceDateEpoch \${commitTime})
-    endif()
-endif()
+"include(\"${PROJECT_SOURCE_DIR}/cmake/commit-time.cmake\")
+commitTime(\"${GIT_EXECUTABLE}\" \"${PROJECT_SOURCE_DIR}\" sourceDateEpoch)
 set(ENV{SOURCE_DATE_EPOCH} \${sourceDateEpoch})
 ")
     set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
@@ -43,13 +35,17 @@ set(ENV{SOURCE_DATE_EPOCH} \${sourceDateEpoch})
 else()
     install(TARGETS datumstafel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+    # The manual page, made from the help on every build (it is rewritten only when the
+    # help or the day of the last commit changes).
+    find_package(Git QUIET)
     set(manualPage ${PROJECT_BINARY_DIR}/cli/datumstafel-cli.1)
-    add_custom_command(OUTPUT ${manualPage}
-        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:datumstafel-cli> -DOUTPUT=${manualPage}
-            -DVERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/manual-page.cmake
-        DEPENDS datumstafel-cli ${PROJECT_SOURCE_DIR}/cmake/manual-page.cmake
-        COMMENT "Manual page of datumstafel-cli from its --help"
+    add_custom_target(datumstafel-cli-manual ALL
+        COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:make_manual_page>
+            -DOUTPUT=${manualPage} -DVERSION=${PROJECT_VERSION} -DGIT=${GIT_EXECUTABLE}
+            -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/manual-page.cmake
+        BYPRODUCTS ${manualPage}
+        DEPENDS make_manual_page
+        COMMENT "Manual page of datumstafel-cli from its help"
         VERBATIM)
-    add_custom_target(datumstafel-cli-manual ALL DEPENDS ${manualPage})
     install(FILES ${manualPage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()

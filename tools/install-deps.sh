@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ googletest libgtest-dev g++-mingw-w64-x86-64-posix
           wine wine64 xvfb xdotool imagemagick locales)
 packages+=(libstb-dev fonts-liberation libfontconfig-dev)  # pictures: PNG writing, the labels' font, finding it
-packages+=(man-db unzip)  # the manual page read back; the package unpacked
+packages+=(man-db mandoc unzip)  # the manual page read back and checked; the package unpacked
 
 missing=()
 for p in "${packages[@]}"; do

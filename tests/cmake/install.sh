@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # cmake --install of the native build into a fresh prefix: datumstafel-cli in bin/,
-# runnable from there, and its manual page in share/man/man1, whose text as man shows
-# it is --help's, line for line.
+# runnable from there, and its manual page in share/man/man1: every section a manual
+# page has, every option of --help with its entry under OPTIONEN, set by man to the
+# reader's width (80 columns and 40), dated by the last commit, and clean to groff's
+# and mandoc's checks.
 #   install.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$1
 prefix=$2/prefix
+source=$(cd "$(dirname "$0")/../.." && pwd)
 
 fail() {
     echo "FAIL: $*" >&2
@@ -23,26 +26,68 @@ help=$("$program" --help) || fail "the installed datumstafel-cli --help failed"
 [[ $("$program" --color=never 24.12.) == *"24. Dezember, ohne Rückseiten: gelöst"* ]] ||
     fail "the installed datumstafel-cli does not solve 24.12."
 
-# The page is UTF-8, and so are the tools that read it: col and awk in the C locale
-# would write its umlauts out as escapes, whatever locale the caller has.
+# The page is read in UTF-8, as a reader's terminal would show it: col in the C locale
+# would write its umlauts out as escapes, and bash counts characters only in UTF-8.
 export LC_ALL=C.UTF-8
 
 # man's sandbox refuses calls that a preloaded library makes (faketime, when the tests
 # run on another day); the page is our own, so it is read without that sandbox.
 export MAN_DISABLE_SECCOMP=1
 
-# The page as a reader sees it, wide enough that no line is broken, without the
-# header, the footer and the section names (the blank line before the description is
-# the one after the usage); the 7 columns of indent off.
-shown=$(MANWIDTH=200 MAN_KEEP_FORMATTING= man -l "$page" 2>/dev/null | col -bx |
-    awk '/^(ÜBERSICHT|BESCHREIBUNG)$/ { on = 1; next }
-         /^[A-ZÄÖÜ]/ { on = 0 }
-         on' | sed -e 's/^       //' -e 's/ *$//')
-# The help's lines as the page shows them: trailing blanks dropped, the last blank
-# line of the page (before its footer) too.
-expected=$(sed -e 's/ *$//' <<<"$help")
-diff <(sed -e '$ { /^$/d }' <<<"$shown") <(printf '%s\n' "$expected") >"$2/manual.diff" ||
-    fail "the manual page and --help differ ($2/manual.diff): $(head -n 20 "$2/manual.diff")"
-grep -q '^datumstafel-cli - löst das Datumsrätsel' <(MANWIDTH=200 man -l "$page" 2>/dev/null | col -bx | sed 's/^ *//') ||
-    fail "the manual page has no NAME line"
-echo "ok   installed: bin/datumstafel-cli and its manual page, which says what --help says"
+# The page as man sets it for a terminal of that many columns; what troff says about
+# it goes to WORK_DIR/man-COLUMNS.err.
+shown() {
+    MANWIDTH=$1 MAN_KEEP_FORMATTING= man -l "$page" 2>"$2/man-$1.err" | col -bx
+}
+
+# A section's lines as man shows them 200 columns wide (no entry broken).
+section() {
+    shown 200 "$2" | awk -v name="$1" '$0 == name { on = 1; next } /^[^ ]/ { on = 0 } on'
+}
+
+for name in NAME ÜBERSICHT BESCHREIBUNG OPTIONEN UMGEBUNG EXIT-STATUS BEISPIELE "SIEHE AUCH"; do
+    grep -qx "$name" <(shown 200 "$2") || fail "the manual page has no section $name"
+done
+grep -qx '       datumstafel-cli - löst das Datumsrätsel im Terminal' <(section NAME "$2") ||
+    fail "the manual page's NAME is not 'datumstafel-cli - löst ...'"
+
+# Each option in the list of --help (its lines "  --size=PX   text"), in OPTIONEN as a
+# tagged paragraph: its term at the start of a line, the text beside or below it.
+options=$(awk '/^Optionen:$/ { on = 1; next } /^$/ { on = 0 } on && /^  -/' <<<"$help" |
+    sed -e 's/^  //' -e 's/  .*//')
+(($(wc -l <<<"$options") > 10)) || fail "found no list of options in --help"
+listed=$(section OPTIONEN "$2")
+while IFS= read -r option; do
+    grep -qFx -e "       $option" <<<"$listed" || grep -qF -e "       $option " <<<"$listed" ||
+        fail "the manual page has no entry for $option under OPTIONEN"
+done <<<"$options"
+
+# Filled to the width man is given: no line wider, but for a line of one word that
+# cannot be broken; and troff finds nothing to say about setting it.
+for columns in 80 40; do
+    while IFS= read -r line; do
+        if ((${#line} > columns)); then
+            word=${line#"${line%%[! ]*}"}
+            [[ $word == *" "* ]] && fail "a line of $((${#line})) columns under MANWIDTH=$columns: '$line'"
+        fi
+    done < <(shown "$columns" "$2")
+    [[ ! -s $2/man-$columns.err ]] ||
+        fail "man said at $columns columns: $(head -n 5 "$2/man-$columns.err")"
+done
+
+# The day in the title line is the last commit's (in UTC); a copy of the sources
+# without git has no commit to be dated by.
+day=$(awk '$1 == ".TH" { print $4 }' "$page")
+if commit=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
+    [[ $day == "$(date -u -d "@$commit" +%F)" ]] ||
+        fail "the manual page is dated $day, the last commit $(date -u -d "@$commit" +%F)"
+fi
+
+# The linters of both roff formatters: no warning.
+lint=$(groff -ww -z -man "$page" 2>&1) || fail "groff could not set the manual page: $lint"
+[[ -z $lint ]] || fail "groff -ww warns about the manual page: $lint"
+if command -v mandoc >/dev/null; then
+    lint=$(mandoc -T lint "$page" 2>&1) || fail "mandoc -T lint warns about the manual page: $lint"
+fi
+echo "ok   installed: bin/datumstafel-cli and its manual page, every option of --help in it," \
+    "filled to 80 and 40 columns, dated $day"
