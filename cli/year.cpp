@@ -9,6 +9,7 @@
 #include "look/heading_text.h"
 #include "look/rank_bands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -100,6 +101,34 @@ void readYearTable(std::uint16_t options, YearCounts& year) {
             year.counts[month][day] = YEAR_TABLE[flip][month][day];
         }
     }
+    rankYear(year);
+}
+
+void rankYear(YearCounts& year) {
+    std::vector<std::uint32_t> sorted;
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        for (int day = 1; day <= DAY_COUNT; ++day) {
+            if (isCalendarDay(MonthDay{month, day})) {
+                sorted.push_back(countOn(year, MonthDay{month, day}));
+            }
+        }
+    }
+    std::sort(sorted.begin(), sorted.end());
+    // A day's rank is 1 + the number of days with fewer covers: where its count first
+    // comes in the sorted counts.
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        for (int day = 1; day <= DAY_COUNT; ++day) {
+            const MonthDay date{month, day};
+            year.ranks[month - 1][day - 1] =
+                isCalendarDay(date) ? 1 + static_cast<int>(std::lower_bound(sorted.begin(),
+                                                                            sorted.end(),
+                                                                            countOn(year, date)) -
+                                                           sorted.begin())
+                                    : 0;
+        }
+    }
+    year.uncovered =
+        static_cast<int>(std::upper_bound(sorted.begin(), sorted.end(), 0u) - sorted.begin());
 }
 
 std::uint32_t countOn(const YearCounts& year, MonthDay date) {
@@ -117,9 +146,12 @@ int rankOfCount(const YearCounts& year, std::uint32_t count) {
     return 1 + fewer;
 }
 
-int rankOn(const YearCounts& year, MonthDay date) { return rankOfCount(year, countOn(year, date)); }
+int rankOn(const YearCounts& year, MonthDay date) {
+    return isCalendarDay(date) ? year.ranks[date.month - 1][date.day - 1]
+                               : rankOfCount(year, countOn(year, date));
+}
 
-int uncoveredDays(const YearCounts& year) { return static_cast<int>(daysWith(year, 0).size()); }
+int uncoveredDays(const YearCounts& year) { return year.uncovered; }
 
 int bandOn(const YearCounts& year, MonthDay date) {
     const int uncovered = uncoveredDays(year);
