@@ -20,6 +20,12 @@ constexpr char MARK = '*';
 
 std::string number(std::uint64_t value) { return std::to_string(value); }
 
+// A number right-aligned in width columns.
+std::string rightAligned(std::uint64_t value, std::size_t width) {
+    const std::string text = number(value);
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
 std::string dayName(MonthDay date) { return dateText(date.month, date.day); }
 
 // The basic colours of the parts: blue, bright blue, cyan, bright cyan and bright
@@ -200,21 +206,23 @@ std::string monthsText(const YearCounts& year, MonthDay marked, ColorDepth depth
         header += std::string(" ") + MONTH_LABELS[month - 1] + " ";
     }
     std::string text = trimmed(header);
+    // The sequences of the parts, made once: index 0 for no cover, then each part.
+    static_assert(NO_COVER_BAND == -1);
+    std::string sequences[RANK_BAND_COUNT + 1];
+    for (int band = NO_COVER_BAND; depth != ColorDepth::NONE && band < RANK_BAND_COUNT; ++band) {
+        sequences[band + 1] = bandSequence(band, depth);
+    }
     for (int day = 1; day <= DAY_COUNT; ++day) {
-        char start[8];
-        std::snprintf(start, sizeof start, "%2d.", day);
-        std::string line = start;
+        std::string line = rightAligned(static_cast<std::uint64_t>(day), 2) + ".";
         for (int month = first; month <= last; ++month) {
             const MonthDay date{month, day};
             if (!isCalendarDay(date)) {
                 line += "     ";
                 continue;
             }
-            char cell[8];
-            std::snprintf(cell, sizeof cell, " %3u", static_cast<unsigned>(countOn(year, date)));
+            const std::string cell = " " + rightAligned(countOn(year, date), 3);
             const bool isMarked = marked.month == month && marked.day == day;
-            line += paint(cell, bandSequence(bandOn(year, date), depth), depth) +
-                    (isMarked ? MARK : ' ');
+            line += paint(cell, sequences[bandOn(year, date) + 1], depth) + (isMarked ? MARK : ' ');
         }
         text += trimmed(line);
     }
