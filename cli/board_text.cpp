@@ -6,6 +6,7 @@
 #include "look/piece_letters.h"
 #include "picture/picture.h"
 
+#include <bit>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -19,20 +20,41 @@ constexpr int DATE_COLOR = PIECE_COUNT;  // a framed date cell: no piece's colou
 constexpr int OUTSIDE = -1;
 constexpr int LABEL_REGION = 100;
 
-// One line of the picture: runs of text, each in a piece's colour or in none.
-struct Run {
-    int color;
-    std::string text;
+// The escape sequences of each piece's colour and of a framed date cell.
+struct ColorSequences {
+    std::string of[PIECE_COUNT + 1];
 };
 
-using Line = std::vector<Run>;
+// A line of the board as it is written: runs of text, each in a piece's colour or in
+// none. A colour's sequence is written where its run starts, the reset where it ends;
+// without colour every run is in none. The line is made in a buffer of its own and
+// added to the text once it is finished.
+struct Line {
+    const ColorSequences* sequences = nullptr;  // none without colour
+    int color = NO_COLOR;             // the last run's
+    std::size_t plainStart = 0;       // where the last run starts, when it is in no colour
+    std::size_t size = 0;
+    char text[1024];  // a line of the board is under 500 bytes with every colour in it
+};
+
+// Byte by byte: the pieces of a line are a few bytes long, shorter than a call.
+void add(Line& line, std::string_view text) {
+    for (const char c : text) {
+        if (line.size < sizeof line.text) {
+            line.text[line.size++] = c;
+        }
+    }
+}
 
 void put(Line& line, int color, std::string_view text) {
-    if (!line.empty() && line.back().color == color) {
-        line.back().text += text;
-    } else {
-        line.push_back(Run{color, std::string(text)});
+    color = line.sequences == nullptr ? NO_COLOR : color;
+    if (color != line.color) {
+        add(line, line.color == NO_COLOR ? "" : "\x1b[0m");
+        add(line, color == NO_COLOR ? "" : line.sequences->of[color]);
+        line.color = color;
+        line.plainStart = line.size;
     }
+    add(line, text);
 }
 
 // The nearest of the sixteen basic colours to each piece colour, told apart as far as
@@ -83,44 +105,70 @@ std::string colorSequence(int piece, ColorDepth depth) {
                                            static_cast<std::uint8_t>(colorBlue(rgb))});
 }
 
-// The line as text: trailing blanks dropped, colours switched on and off around runs.
-std::string finish(Line line, ColorDepth depth) {
+// The sequences of a colour depth, made at its first board and kept.
+const ColorSequences* colorSequences(ColorDepth depth) {
+    static ColorSequences made;
+    static ColorDepth madeFor = ColorDepth::NONE;
     if (depth == ColorDepth::NONE) {
-        for (Run& run : line) {
-            run.color = NO_COLOR;
-        }
+        return nullptr;
     }
-    while (!line.empty() && line.back().color == NO_COLOR) {
-        std::string& text = line.back().text;
-        const std::size_t end = text.find_last_not_of(' ');
-        if (end != std::string::npos) {
-            text.erase(end + 1);
-            break;
+    if (madeFor != depth) {
+        for (int color = 0; color <= DATE_COLOR; ++color) {
+            made.of[color] = colorSequence(color, depth);
         }
-        line.pop_back();
+        madeFor = depth;
     }
-    std::string text;
-    for (const Run& run : line) {
-        if (run.color == NO_COLOR) {
-            text += run.text;
-        } else {
-            text += colorSequence(run.color, depth) + run.text + "\x1b[0m";
-        }
-    }
-    return text + "\n";
+    return &made;
 }
 
-int regionAt(const BoardCells& cells, int row, int column) {
-    if (labelAt(row, column).kind == LabelKind::NONE) {
-        return OUTSIDE;
-    }
-    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if ((cells.pieces[piece] & cellAt(row, column)) != 0) {
-            return piece;
+// The line ended and added to text: trailing blanks dropped, the last colour switched
+// off, a line feed.
+void finish(Line& line, std::string& text) {
+    if (line.color != NO_COLOR) {
+        add(line, "\x1b[0m");
+    } else {
+        while (line.size > line.plainStart && line.text[line.size - 1] == ' ') {
+            --line.size;
         }
     }
-    return LABEL_REGION + row * BOARD_SIZE + column;
+    add(line, "\n");
+    text.append(line.text, line.size);
 }
+
+// What each cell of the box holds, with a ring of cells outside it, made once a board.
+struct Regions {
+    int at[BOARD_SIZE + 2][BOARD_SIZE + 2];
+};
+
+Regions regionsOf(const BoardCells& cells) {
+    Regions regions{};
+    for (int row = -1; row <= BOARD_SIZE; ++row) {
+        for (int column = -1; column <= BOARD_SIZE; ++column) {
+            regions.at[row + 1][column + 1] = labelAt(row, column).kind == LabelKind::NONE
+                                                  ? OUTSIDE
+                                                  : LABEL_REGION + row * BOARD_SIZE + column;
+        }
+    }
+    // The pieces last to first, so that a cell two pieces would cover is the first's.
+    for (int piece = PIECE_COUNT - 1; piece >= 0; --piece) {
+        for (Bitboard rest = cells.pieces[piece] & FULL_BOARD; rest != 0; rest &= rest - 1) {
+            const int cell = std::countr_zero(rest);
+            regions.at[cell / GRID_SIZE + 1][cell % GRID_SIZE + 1] = piece;
+        }
+    }
+    return regions;
+}
+
+int regionAt(const Regions& regions, int row, int column) {
+    return regions.at[row + 1][column + 1];
+}
+
+// A piece's letter, in lower case when it was laid by the user.
+char letterOf(const BoardCells& cells, int piece) {
+    return (cells.laid & (1u << piece)) != 0 ? laidPieceLetter(piece) : pieceLetter(piece);
+}
+
+bool isTurned(const BoardCells& cells, int piece) { return (cells.turned & (1u << piece)) != 0; }
 
 bool isPiece(int region) { return region >= 0 && region < PIECE_COUNT; }
 
@@ -136,11 +184,11 @@ constexpr const char* CORNERS[16] = {
 };
 
 // The corner between the cells (row - 1, column - 1) and (row, column).
-void putCorner(Line& line, const BoardCells& cells, int row, int column) {
-    const int upLeft = regionAt(cells, row - 1, column - 1);
-    const int upRight = regionAt(cells, row - 1, column);
-    const int downLeft = regionAt(cells, row, column - 1);
-    const int downRight = regionAt(cells, row, column);
+void putCorner(Line& line, const Regions& regions, int row, int column) {
+    const int upLeft = regionAt(regions, row - 1, column - 1);
+    const int upRight = regionAt(regions, row - 1, column);
+    const int downLeft = regionAt(regions, row, column - 1);
+    const int downRight = regionAt(regions, row, column);
     const int lines = (upLeft != upRight ? 1 : 0) | (upRight != downRight ? 2 : 0) |
                       (downLeft != downRight ? 4 : 0) | (upLeft != downLeft ? 8 : 0);
     if (lines == 0 && isPiece(upLeft)) {
@@ -151,9 +199,9 @@ void putCorner(Line& line, const BoardCells& cells, int row, int column) {
 }
 
 // The edge between the cell above and the cell below, three characters wide.
-void putRowEdge(Line& line, const BoardCells& cells, int row, int column) {
-    const int up = regionAt(cells, row - 1, column);
-    const int down = regionAt(cells, row, column);
+void putRowEdge(Line& line, const Regions& regions, int row, int column) {
+    const int up = regionAt(regions, row - 1, column);
+    const int down = regionAt(regions, row, column);
     if (up != down) {
         put(line, NO_COLOR, "───");
     } else {
@@ -168,9 +216,9 @@ bool isDate(const BoardCells& cells, int row, int column) {
 
 // The line left of a cell; beside a framed date cell » or «. The month and the day
 // never lie in one row, so no line stands between two of them.
-void putColumnEdge(Line& line, const BoardCells& cells, int row, int column) {
-    const int left = regionAt(cells, row, column - 1);
-    const int right = regionAt(cells, row, column);
+void putColumnEdge(Line& line, const BoardCells& cells, const Regions& regions, int row, int column) {
+    const int left = regionAt(regions, row, column - 1);
+    const int right = regionAt(regions, row, column);
     if (isDate(cells, row, column)) {
         put(line, NO_COLOR, "»");
     } else if (isDate(cells, row, column - 1)) {
@@ -182,11 +230,11 @@ void putColumnEdge(Line& line, const BoardCells& cells, int row, int column) {
     }
 }
 
-void putCell(Line& line, const BoardCells& cells, int row, int column) {
-    const int region = regionAt(cells, row, column);
+void putCell(Line& line, const BoardCells& cells, const Regions& regions, int row, int column) {
+    const int region = regionAt(regions, row, column);
     if (isPiece(region)) {
-        const std::string letter = boardLetter(cells, region);
-        put(line, region, " " + letter + (letter.size() == 1 ? " " : ""));
+        const char text[] = {' ', letterOf(cells, region), isTurned(cells, region) ? '\'' : ' '};
+        put(line, region, std::string_view(text, sizeof text));
     } else if (region == OUTSIDE) {
         put(line, NO_COLOR, "   ");
     } else {
@@ -211,33 +259,36 @@ BoardCells coveredCells(const OrientationTable& table, const Placement (&placeme
 }
 
 std::string boardLetter(const BoardCells& cells, int piece) {
-    const bool laid = (cells.laid & (1u << piece)) != 0;
-    const bool turned = (cells.turned & (1u << piece)) != 0;
-    return std::string(1, laid ? laidPieceLetter(piece) : pieceLetter(piece)) + (turned ? "'" : "");
+    return std::string(1, letterOf(cells, piece)) + (isTurned(cells, piece) ? "'" : "");
 }
 
 std::string boardText(const BoardCells& cells, ColorDepth depth) {
+    const ColorSequences* sequences = colorSequences(depth);
+    const Regions regions = regionsOf(cells);
     std::string text;
+    text.reserve(sequences == nullptr ? 1024 : 4096);
     for (int row = 0; row <= BOARD_SIZE; ++row) {
         Line edges;
+        edges.sequences = sequences;
         for (int column = 0; column <= BOARD_SIZE; ++column) {
-            putCorner(edges, cells, row, column);
+            putCorner(edges, regions, row, column);
             if (column < BOARD_SIZE) {
-                putRowEdge(edges, cells, row, column);
+                putRowEdge(edges, regions, row, column);
             }
         }
-        text += finish(edges, depth);
+        finish(edges, text);
         if (row == BOARD_SIZE) {
             break;
         }
         Line labels;
+        labels.sequences = sequences;
         for (int column = 0; column <= BOARD_SIZE; ++column) {
-            putColumnEdge(labels, cells, row, column);
+            putColumnEdge(labels, cells, regions, row, column);
             if (column < BOARD_SIZE) {
-                putCell(labels, cells, row, column);
+                putCell(labels, cells, regions, row, column);
             }
         }
-        text += finish(labels, depth);
+        finish(labels, text);
     }
     return text;
 }
@@ -261,9 +312,11 @@ std::string legendText(ColorDepth depth) {
     for (const auto& row : table) {
         height = row[0].height > height ? row[0].height : height;
     }
+    const ColorSequences* sequences = colorSequences(depth);
     std::string text = "Die Teile mit der Vorderseite oben (ohne --flip nie umgedreht):\n";
     for (int row = 0; row < height; ++row) {
         Line line;
+        line.sequences = sequences;
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
             const Orientation& shape = table[piece][0];  // face up
             for (int column = 0; column < shape.width; ++column) {
@@ -277,7 +330,7 @@ std::string legendText(ColorDepth depth) {
             }
             put(line, NO_COLOR, "  ");
         }
-        text += finish(line, depth);
+        finish(line, text);
     }
     return text;
 }
