@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -37,22 +38,30 @@ struct Line {
     char text[1024];  // a line of the board is under 500 bytes with every colour in it
 };
 
-// Byte by byte: the pieces of a line are a few bytes long, shorter than a call.
-void add(Line& line, std::string_view text) {
-    for (const char c : text) {
-        if (line.size < sizeof line.text) {
-            line.text[line.size++] = c;
-        }
+// The pieces of a line are a few bytes long, most of them known where they are put:
+// copied in place there, without a call.
+[[gnu::always_inline]] inline void add(Line& line, std::string_view text) {
+    const std::size_t room = sizeof line.text - line.size;
+    if (text.size() <= room) {
+        std::memcpy(line.text + line.size, text.data(), text.size());
+        line.size += text.size();
+    } else {
+        std::memcpy(line.text + line.size, text.data(), room);
+        line.size += room;
     }
 }
 
-void put(Line& line, int color, std::string_view text) {
+void switchColor(Line& line, int color) {
+    add(line, line.color == NO_COLOR ? "" : "\x1b[0m");
+    add(line, color == NO_COLOR ? "" : line.sequences->of[color]);
+    line.color = color;
+    line.plainStart = line.size;
+}
+
+[[gnu::always_inline]] inline void put(Line& line, int color, std::string_view text) {
     color = line.sequences == nullptr ? NO_COLOR : color;
     if (color != line.color) {
-        add(line, line.color == NO_COLOR ? "" : "\x1b[0m");
-        add(line, color == NO_COLOR ? "" : line.sequences->of[color]);
-        line.color = color;
-        line.plainStart = line.size;
+        switchColor(line, color);
     }
     add(line, text);
 }
@@ -179,7 +188,7 @@ std::string paddedLabel(int row, int column) {
 }
 
 // Box-drawing characters by the lines that meet at a corner: up, right, down, left.
-constexpr const char* CORNERS[16] = {
+constexpr std::string_view CORNERS[16] = {
     " ", "╵", "╶", "└", "╷", "│", "┌", "├", "╴", "┘", "─", "┴", "┐", "┤", "┬", "┼",
 };
 
@@ -194,7 +203,8 @@ void putCorner(Line& line, const Regions& regions, int row, int column) {
     if (lines == 0 && isPiece(upLeft)) {
         put(line, upLeft, " ");
     } else {
-        put(line, NO_COLOR, CORNERS[lines]);
+        // Every corner but the empty one is a character of three bytes.
+        put(line, NO_COLOR, lines == 0 ? " " : std::string_view(CORNERS[lines].data(), 3));
     }
 }
 
