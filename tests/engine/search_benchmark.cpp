@@ -120,6 +120,23 @@ double medianProcessMs(const std::vector<std::string>& words, int runs) {
     return ms.front() < 0 ? -1 : ms[ms.size() / 2];
 }
 
+// A command's time against a bare process's: the two run in turn, and the median of
+// the pairs' ratios is taken, so that a machine whose speed drifts while they run
+// moves both sides of each pair alike. Negative when the command failed.
+double medianTimesBare(const std::vector<std::string>& words, int runs) {
+    std::vector<double> ratios;
+    for (int i = 0; i < runs; ++i) {
+        const double bare = processMs({"/bin/true"});
+        const double ms = processMs(words);
+        if (ms < 0 || bare <= 0) {
+            return -1;
+        }
+        ratios.push_back(ms / bare);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
 void printRow(const char* name, const Timing& t, const std::vector<Combination>& dates) {
     const Combination& w = dates[t.worstAt];
     std::printf("%-16s %12.3f %12.4f %12.4f   %d/%d%s\n", name, t.total, t.median, t.worst, w.month,
@@ -285,13 +302,14 @@ int main(int argc, char** argv) {
     };
     const int runs = quick ? 3 : 21;
     const double bareMs = medianProcessMs({"/bin/true"}, runs);
-    double commandMs[std::size(commands)];
+    double timesBare[std::size(commands)];
     for (std::size_t i = 0; i < std::size(commands); ++i) {
         std::vector<std::string> words{CLI_PROGRAM};
         words.insert(words.end(), commands[i].words.begin(), commands[i].words.end());
         // A picture of 4096 takes a fifth of a second: fewer runs of it.
-        commandMs[i] = medianProcessMs(words, commands[i].goal > 100 ? (runs + 1) / 4 * 2 + 1 : runs);
-        if (commandMs[i] < 0) {
+        timesBare[i] =
+            medianTimesBare(words, commands[i].goal > 100 ? (runs + 1) / 4 * 2 + 1 : runs);
+        if (timesBare[i] < 0) {
             std::printf("datumstafel-cli failed\n");
             ++differences;
         }
@@ -342,14 +360,14 @@ int main(int argc, char** argv) {
     std::printf("%-44s %8.3f   (not a goal)\n", "  of which with --flip, ms", calendarMs[1]);
     std::printf("%-44s %8.3f   (median of %d runs)\n", "a bare process (/bin/true), ms", bareMs,
                 runs);
-    std::printf("datumstafel-cli as a process, median:\n");
+    std::printf("datumstafel-cli as a process, median of runs in turn with a bare one:\n");
     for (std::size_t i = 0; i < std::size(commands); ++i) {
         std::string name = " ";
         for (const std::string& word : commands[i].words) {
             // A picture is named by its kind alone: its path is this run's.
             name += " " + (word.rfind("--png=", 0) == 0 ? std::string("--png") : word);
         }
-        const double times = commandMs[i] / bareMs;
+        const double times = timesBare[i];
         std::printf("%-44s %8.1f   <= %g times%s\n", (name + ", times bare").c_str(), times,
                     commands[i].goal, times <= commands[i].goal ? "" : "  MISSED");
     }
