@@ -21,16 +21,30 @@
 
 namespace {
 
-// The PNG's data as zlib compresses it, in a buffer from malloc, as stb frees it.
+// The PNG's data as zlib compresses it, in a buffer from malloc, as stb frees it. A
+// hash of 8,192 entries (memory level 6, not zlib's 8) makes the same files within a
+// percent, faster: the hash is moved along as the data goes through.
 unsigned char* zlibCompress(unsigned char* data, int size, int* compressedSize, int level) {
-    uLongf bound = compressBound(static_cast<uLong>(size));
+    constexpr int WINDOW_BITS = 15;  // zlib's largest window, 32 KB
+    constexpr int MEMORY_LEVEL = 6;
+    z_stream stream{};
+    if (deflateInit2(&stream, level, Z_DEFLATED, WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        return nullptr;
+    }
+    const uLong bound = deflateBound(&stream, static_cast<uLong>(size));
     auto* compressed = static_cast<unsigned char*>(std::malloc(bound));
-    if (compressed == nullptr ||
-        compress2(compressed, &bound, data, static_cast<uLong>(size), level) != Z_OK) {
+    stream.next_in = data;
+    stream.avail_in = static_cast<uInt>(size);
+    stream.next_out = compressed;
+    stream.avail_out = static_cast<uInt>(bound);
+    const bool done = compressed != nullptr && deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    *compressedSize = static_cast<int>(stream.total_out);
+    deflateEnd(&stream);
+    if (!done) {
         std::free(compressed);
         return nullptr;
     }
-    *compressedSize = static_cast<int>(bound);
     return compressed;
 }
 
