@@ -7,34 +7,67 @@
 #include "look/piece_letters.h"
 #include "look/rank_bands.h"
 
+#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr int NO_COLOR = -1;
-constexpr int DATE_COLOR = PIECE_COUNT;  // a framed date cell: no piece's colour
-constexpr int BAND_COLORS = 200;         // a numbered cell: BAND_COLORS + its part
+constexpr int DATE_COLOR = PIECE_COUNT;      // a framed date cell: no piece's colour
+constexpr int BAND_COLORS = DATE_COLOR + 1;  // a numbered cell: BAND_COLORS + its part
+constexpr int COLOR_COUNT = BAND_COLORS + RANK_BAND_COUNT;
 
 // What a cell holds: a piece index, a label (its own region each) or nothing.
 constexpr int OUTSIDE = -1;
 constexpr int LABEL_REGION = 100;
 
-// One line of the picture: runs of text, each in a piece's colour or in none.
-struct Run {
-    int color;
-    std::string text;
+// The escape sequences of each piece's colour, of a framed date cell and of the parts
+// of a numbered board.
+struct ColorSequences {
+    std::string of[COLOR_COUNT];
 };
 
-using Line = std::vector<Run>;
+// A line of the board as it is written: runs of text, each in a piece's colour or in
+// none. A colour's sequence is written where its run starts, the reset where it ends;
+// without colour every run is in none. The line is made in a buffer of its own and
+// added to the text once it is finished.
+struct Line {
+    const ColorSequences* sequences = nullptr;  // none without colour
+    int color = NO_COLOR;                       // the last run's
+    std::size_t plainStart = 0;  // where the last run starts, when it is in no colour
+    std::size_t size = 0;
+    char text[1024];  // a line of the board is under 500 bytes with every colour in it
+};
 
-void put(Line& line, int color, std::string_view text) {
-    if (!line.empty() && line.back().color == color) {
-        line.back().text += text;
+// The pieces of a line are a few bytes long, most of them known where they are put:
+// copied in place there, without a call.
+[[gnu::always_inline]] inline void add(Line& line, std::string_view text) {
+    const std::size_t room = sizeof line.text - line.size;
+    if (text.size() <= room) {
+        std::memcpy(line.text + line.size, text.data(), text.size());
+        line.size += text.size();
     } else {
-        line.push_back(Run{color, std::string(text)});
+        std::memcpy(line.text + line.size, text.data(), room);
+        line.size += room;
     }
+}
+
+void switchColor(Line& line, int color) {
+    add(line, line.color == NO_COLOR ? "" : "\x1b[0m");
+    add(line, color == NO_COLOR ? "" : line.sequences->of[color]);
+    line.color = color;
+    line.plainStart = line.size;
+}
+
+[[gnu::always_inline]] inline void put(Line& line, int color, std::string_view text) {
+    color = line.sequences == nullptr ? NO_COLOR : color;
+    if (color != line.color) {
+        switchColor(line, color);
+    }
+    add(line, text);
 }
 
 // The nearest of the sixteen basic colours to each piece colour, told apart as far as
@@ -85,44 +118,70 @@ std::string colorSequence(int piece, ColorDepth depth) {
     return backgroundSequence(PIECE_COLORS[piece]);
 }
 
-// The line as text: trailing blanks dropped, colours switched on and off around runs.
-std::string finish(Line line, ColorDepth depth) {
+// The sequences of a colour depth, made at its first board and kept.
+const ColorSequences* colorSequences(ColorDepth depth) {
+    static ColorSequences made;
+    static ColorDepth madeFor = ColorDepth::NONE;
     if (depth == ColorDepth::NONE) {
-        for (Run& run : line) {
-            run.color = NO_COLOR;
-        }
+        return nullptr;
     }
-    while (!line.empty() && line.back().color == NO_COLOR) {
-        std::string& text = line.back().text;
-        const std::size_t end = text.find_last_not_of(' ');
-        if (end != std::string::npos) {
-            text.erase(end + 1);
-            break;
+    if (madeFor != depth) {
+        for (int color = 0; color < COLOR_COUNT; ++color) {
+            made.of[color] = colorSequence(color, depth);
         }
-        line.pop_back();
+        madeFor = depth;
     }
-    std::string text;
-    for (const Run& run : line) {
-        if (run.color == NO_COLOR) {
-            text += run.text;
-        } else {
-            text += colorSequence(run.color, depth) + run.text + "\x1b[0m";
-        }
-    }
-    return text + "\n";
+    return &made;
 }
 
-int regionAt(const PlacedBoard& cells, int row, int column) {
-    if (labelAt(row, column).kind == LabelKind::NONE) {
-        return OUTSIDE;
-    }
-    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        if ((cells.pieceCells[piece] & cellAt(row, column)) != 0) {
-            return piece;
+// The line ended and added to text: trailing blanks dropped, the last colour switched
+// off, a line feed.
+void finish(Line& line, std::string& text) {
+    if (line.color != NO_COLOR) {
+        add(line, "\x1b[0m");
+    } else {
+        while (line.size > line.plainStart && line.text[line.size - 1] == ' ') {
+            --line.size;
         }
     }
-    return LABEL_REGION + row * BOARD_SIZE + column;
+    add(line, "\n");
+    text.append(line.text, line.size);
 }
+
+// What each cell of the box holds, with a ring of cells outside it, made once a board.
+struct Regions {
+    int at[BOARD_SIZE + 2][BOARD_SIZE + 2];
+};
+
+Regions regionsOf(const PlacedBoard& cells) {
+    Regions regions{};
+    for (int row = -1; row <= BOARD_SIZE; ++row) {
+        for (int column = -1; column <= BOARD_SIZE; ++column) {
+            regions.at[row + 1][column + 1] = labelAt(row, column).kind == LabelKind::NONE
+                                                  ? OUTSIDE
+                                                  : LABEL_REGION + row * BOARD_SIZE + column;
+        }
+    }
+    // The pieces last to first, so that a cell two pieces would cover is the first's.
+    for (int piece = PIECE_COUNT - 1; piece >= 0; --piece) {
+        for (Bitboard rest = cells.pieceCells[piece] & FULL_BOARD; rest != 0; rest &= rest - 1) {
+            const int cell = std::countr_zero(rest);
+            regions.at[cell / GRID_SIZE + 1][cell % GRID_SIZE + 1] = piece;
+        }
+    }
+    return regions;
+}
+
+int regionAt(const Regions& regions, int row, int column) {
+    return regions.at[row + 1][column + 1];
+}
+
+// A piece's letter, in lower case when it was laid by the user.
+char letterOf(const PlacedBoard& cells, int piece) {
+    return hasPiece(cells.laid, piece) ? laidPieceLetter(piece) : pieceLetter(piece);
+}
+
+bool isTurned(const PlacedBoard& cells, int piece) { return hasPiece(cells.turned, piece); }
 
 bool isPiece(int region) { return region >= 0 && region < PIECE_COUNT; }
 
@@ -133,29 +192,30 @@ std::string paddedLabel(int row, int column) {
 }
 
 // Box-drawing characters by the lines that meet at a corner: up, right, down, left.
-constexpr const char* CORNERS[16] = {
+constexpr std::string_view CORNERS[16] = {
     " ", "╵", "╶", "└", "╷", "│", "┌", "├", "╴", "┘", "─", "┴", "┐", "┤", "┬", "┼",
 };
 
 // The corner between the cells (row - 1, column - 1) and (row, column).
-void putCorner(Line& line, const PlacedBoard& cells, int row, int column) {
-    const int upLeft = regionAt(cells, row - 1, column - 1);
-    const int upRight = regionAt(cells, row - 1, column);
-    const int downLeft = regionAt(cells, row, column - 1);
-    const int downRight = regionAt(cells, row, column);
+void putCorner(Line& line, const Regions& regions, int row, int column) {
+    const int upLeft = regionAt(regions, row - 1, column - 1);
+    const int upRight = regionAt(regions, row - 1, column);
+    const int downLeft = regionAt(regions, row, column - 1);
+    const int downRight = regionAt(regions, row, column);
     const int lines = (upLeft != upRight ? 1 : 0) | (upRight != downRight ? 2 : 0) |
                       (downLeft != downRight ? 4 : 0) | (upLeft != downLeft ? 8 : 0);
     if (lines == 0 && isPiece(upLeft)) {
         put(line, upLeft, " ");
     } else {
-        put(line, NO_COLOR, CORNERS[lines]);
+        // Every corner but the empty one is a character of three bytes.
+        put(line, NO_COLOR, lines == 0 ? " " : std::string_view(CORNERS[lines].data(), 3));
     }
 }
 
 // The edge between the cell above and the cell below, three characters wide.
-void putRowEdge(Line& line, const PlacedBoard& cells, int row, int column) {
-    const int up = regionAt(cells, row - 1, column);
-    const int down = regionAt(cells, row, column);
+void putRowEdge(Line& line, const Regions& regions, int row, int column) {
+    const int up = regionAt(regions, row - 1, column);
+    const int down = regionAt(regions, row, column);
     if (up != down) {
         put(line, NO_COLOR, "───");
     } else {
@@ -170,9 +230,10 @@ bool isDate(const PlacedBoard& cells, int row, int column) {
 
 // The line left of a cell; beside a framed date cell » or «. The month and the day
 // never lie in one row, so no line stands between two of them.
-void putColumnEdge(Line& line, const PlacedBoard& cells, int row, int column) {
-    const int left = regionAt(cells, row, column - 1);
-    const int right = regionAt(cells, row, column);
+void putColumnEdge(Line& line, const PlacedBoard& cells, const Regions& regions, int row,
+                   int column) {
+    const int left = regionAt(regions, row, column - 1);
+    const int right = regionAt(regions, row, column);
     if (isDate(cells, row, column)) {
         put(line, NO_COLOR, "»");
     } else if (isDate(cells, row, column - 1)) {
@@ -196,12 +257,12 @@ void putNumber(Line& line, const CellNumbers& numbers, int row, int column) {
         text.size() < 3 ? std::string(3 - text.size(), ' ') + text : text);
 }
 
-void putCell(Line& line, const PlacedBoard& cells, const CellNumbers* numbers, int row,
-             int column) {
-    const int region = regionAt(cells, row, column);
+void putCell(Line& line, const PlacedBoard& cells, const Regions& regions,
+             const CellNumbers* numbers, int row, int column) {
+    const int region = regionAt(regions, row, column);
     if (isPiece(region)) {
-        const std::string letter = boardLetter(cells, region);
-        put(line, region, " " + letter + (letter.size() == 1 ? " " : ""));
+        const char text[] = {' ', letterOf(cells, region), isTurned(cells, region) ? '\'' : ' '};
+        put(line, region, std::string_view(text, sizeof text));
     } else if (region == OUTSIDE) {
         put(line, NO_COLOR, "   ");
     } else if (isDate(cells, row, column)) {
@@ -215,27 +276,32 @@ void putCell(Line& line, const PlacedBoard& cells, const CellNumbers* numbers, i
 
 // The board, with numbers in its free cells when there are some.
 std::string boardLines(const PlacedBoard& cells, const CellNumbers* numbers, ColorDepth depth) {
+    const ColorSequences* sequences = colorSequences(depth);
+    const Regions regions = regionsOf(cells);
     std::string text;
+    text.reserve(sequences == nullptr ? 1024 : 4096);
     for (int row = 0; row <= BOARD_SIZE; ++row) {
         Line edges;
+        edges.sequences = sequences;
         for (int column = 0; column <= BOARD_SIZE; ++column) {
-            putCorner(edges, cells, row, column);
+            putCorner(edges, regions, row, column);
             if (column < BOARD_SIZE) {
-                putRowEdge(edges, cells, row, column);
+                putRowEdge(edges, regions, row, column);
             }
         }
-        text += finish(edges, depth);
+        finish(edges, text);
         if (row == BOARD_SIZE) {
             break;
         }
         Line labels;
+        labels.sequences = sequences;
         for (int column = 0; column <= BOARD_SIZE; ++column) {
-            putColumnEdge(labels, cells, row, column);
+            putColumnEdge(labels, cells, regions, row, column);
             if (column < BOARD_SIZE) {
-                putCell(labels, cells, numbers, row, column);
+                putCell(labels, cells, regions, numbers, row, column);
             }
         }
-        text += finish(labels, depth);
+        finish(labels, text);
     }
     return text;
 }
@@ -247,9 +313,7 @@ const char LAID_NOTE[] = "Klein geschrieben (a bis h): die Teile, die schon lieg
 const char TURNED_NOTE[] = "Umgedreht, mit der Rückseite oben: jedes Teil mit ' (etwa E').\n";
 
 std::string boardLetter(const PlacedBoard& cells, int piece) {
-    const bool laid = hasPiece(cells.laid, piece);
-    const bool turned = hasPiece(cells.turned, piece);
-    return std::string(1, laid ? laidPieceLetter(piece) : pieceLetter(piece)) + (turned ? "'" : "");
+    return std::string(1, letterOf(cells, piece)) + (isTurned(cells, piece) ? "'" : "");
 }
 
 std::string boardText(const PlacedBoard& cells, ColorDepth depth) {
@@ -279,9 +343,11 @@ std::string legendText(ColorDepth depth) {
     for (const auto& row : table) {
         height = row[0].height > height ? row[0].height : height;
     }
+    const ColorSequences* sequences = colorSequences(depth);
     std::string text = "Die Teile mit der Vorderseite oben (ohne --flip nie umgedreht):\n";
     for (int row = 0; row < height; ++row) {
         Line line;
+        line.sequences = sequences;
         for (int piece = 0; piece < PIECE_COUNT; ++piece) {
             const Orientation& shape = table[piece][0];  // face up
             for (int column = 0; column < shape.width; ++column) {
@@ -295,7 +361,7 @@ std::string legendText(ColorDepth depth) {
             }
             put(line, NO_COLOR, "  ");
         }
-        text += finish(line, depth);
+        finish(line, text);
     }
     return text;
 }

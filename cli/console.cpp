@@ -36,13 +36,19 @@ void writeText(Stream stream, std::string_view text) {
     if (collected.failed[i]) {
         return;  // the rest could only be written out of order
     }
+    if (stream == Stream::OUTPUT && collected.pending[i].size() + text.size() >= FLUSH_SIZE) {
+        // A long text goes out after what was collected as it is, not copied first.
+        flushStream(Stream::OUTPUT);
+        if (!collected.failed[i] && !writeStream(stream, text)) {
+            collected.failed[i] = true;
+        }
+        return;
+    }
     collected.pending[i] += text;
     if (stream == Stream::MESSAGES) {
         // Messages come out in their place among the text already written.
         flushStream(Stream::OUTPUT);
         flushStream(Stream::MESSAGES);
-    } else if (collected.pending[i].size() >= FLUSH_SIZE) {
-        flushStream(Stream::OUTPUT);
     }
 }
 

@@ -53,6 +53,13 @@ bool outputIsTerminal();
 // Windows console that does not process escape sequences.
 ColorDepth terminalColors();
 
-// The program's arguments without its name, as UTF-8: on Windows taken from the
-// UTF-16 command line, since the narrow arguments are in the system's code page.
-std::vector<std::string> argumentWords(int argc, char** argv);
+// The units of the arguments main is handed: on Windows UTF-16 (wmain), since the
+// narrow arguments are in the system's code page.
+#ifdef _WIN32
+using ArgumentUnit = wchar_t;
+#else
+using ArgumentUnit = char;
+#endif
+
+// The program's arguments without its name, as UTF-8.
+std::vector<std::string> argumentWords(int argc, ArgumentUnit** argv);

@@ -7,8 +7,6 @@
 #include <windows.h>
 #include <cstdlib>
 
-#include <shellapi.h>
-
 namespace {
 
 struct StreamHandle {
@@ -218,20 +216,16 @@ bool streamIsTerminal() { return streams.handles[0].console; }
 
 ColorDepth streamColors() { return streams.colors; }
 
-// The narrow arguments are in the system's code page: the words come from the UTF-16
-// command line instead.
-std::vector<std::string> argumentWords(int, char**) {
+// wmain's arguments, which the C run-time splits from the UTF-16 command line.
+std::vector<std::string> argumentWords(int argc, wchar_t** argv) {
     std::vector<std::string> words;
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    for (int i = 1; wide != nullptr && i < count; ++i) {
-        const int length = lstrlenW(wide[i]);
+    for (int i = 1; i < argc; ++i) {
+        const int length = lstrlenW(argv[i]);
         const int size =
-            WideCharToMultiByte(CP_UTF8, 0, wide[i], length, nullptr, 0, nullptr, nullptr);
+            WideCharToMultiByte(CP_UTF8, 0, argv[i], length, nullptr, 0, nullptr, nullptr);
         std::string word(static_cast<std::size_t>(size), '\0');
-        WideCharToMultiByte(CP_UTF8, 0, wide[i], length, word.data(), size, nullptr, nullptr);
+        WideCharToMultiByte(CP_UTF8, 0, argv[i], length, word.data(), size, nullptr, nullptr);
         words.push_back(word);
     }
-    LocalFree(wide);
     return words;
 }

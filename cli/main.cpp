@@ -28,6 +28,11 @@
 #include "cli/environment.h"
 #include "cli/run.h"
 
+#ifdef _WIN32
+// A Windows program starts at wmain (-municode), with its arguments in UTF-16.
+int wmain(int argc, wchar_t** argv) {
+#else
 int main(int argc, char** argv) {
+#endif
     return runCli(argumentWords(argc, argv), localToday(), readEnvironment());
 }

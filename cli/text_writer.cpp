@@ -163,7 +163,14 @@ std::string listText(const Answer& answer, ColorDepth color) {
     std::uint32_t anyTurned = 0;
     for (std::uint32_t i = 0; i < listed; ++i) {
         anyTurned |= boards[i].turned;
-        text += "\nLösung " + numberText(i + 1) + ":\n" + boardText(boards[i], color);
+        const std::string board = boardText(boards[i], color);
+        if (i == 0) {
+            // Room for all boards, as long as the first: one buffer, not one doubling
+            // after another.
+            text.reserve(text.size() + listed * (board.size() + 32) + 1024);
+        }
+        text += "\nLösung " + numberText(i + 1) + ":\n";
+        text += board;
     }
     if (listed > 0) {
         text += "\n" + legendText(color) + (anyLaid(question) ? LAID_NOTE : "") +

@@ -10,6 +10,7 @@
 #include "look/heading_text.h"
 #include "look/rank_bands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -19,6 +20,12 @@ constexpr std::size_t HALVES_BELOW = 64;  // columns: the twelve months need 63
 constexpr char MARK = '*';
 
 std::string number(std::uint64_t value) { return std::to_string(value); }
+
+// A number right-aligned in width columns.
+std::string rightAligned(std::uint64_t value, std::size_t width) {
+    const std::string text = number(value);
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
 
 std::string dayName(MonthDay date) { return dateText(date.month, date.day); }
 
@@ -103,6 +110,34 @@ void readYearTable(std::uint16_t options, YearCounts& year) {
             year.counts[month][day] = YEAR_TABLE[flip][month][day];
         }
     }
+    rankYear(year);
+}
+
+void rankYear(YearCounts& year) {
+    std::vector<std::uint32_t> sorted;
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        for (int day = 1; day <= DAY_COUNT; ++day) {
+            if (isCalendarDay(MonthDay{month, day})) {
+                sorted.push_back(countOn(year, MonthDay{month, day}));
+            }
+        }
+    }
+    std::sort(sorted.begin(), sorted.end());
+    // A day's rank is 1 + the number of days with fewer covers: where its count first
+    // comes in the sorted counts.
+    for (int month = 1; month <= MONTH_COUNT; ++month) {
+        for (int day = 1; day <= DAY_COUNT; ++day) {
+            const MonthDay date{month, day};
+            year.ranks[month - 1][day - 1] =
+                isCalendarDay(date) ? 1 + static_cast<int>(std::lower_bound(sorted.begin(),
+                                                                            sorted.end(),
+                                                                            countOn(year, date)) -
+                                                           sorted.begin())
+                                    : 0;
+        }
+    }
+    year.uncovered =
+        static_cast<int>(std::upper_bound(sorted.begin(), sorted.end(), 0u) - sorted.begin());
 }
 
 std::uint32_t countOn(const YearCounts& year, MonthDay date) {
@@ -120,9 +155,12 @@ int rankOfCount(const YearCounts& year, std::uint32_t count) {
     return 1 + fewer;
 }
 
-int rankOn(const YearCounts& year, MonthDay date) { return rankOfCount(year, countOn(year, date)); }
+int rankOn(const YearCounts& year, MonthDay date) {
+    return isCalendarDay(date) ? year.ranks[date.month - 1][date.day - 1]
+                               : rankOfCount(year, countOn(year, date));
+}
 
-int uncoveredDays(const YearCounts& year) { return static_cast<int>(daysWith(year, 0).size()); }
+int uncoveredDays(const YearCounts& year) { return year.uncovered; }
 
 int bandOn(const YearCounts& year, MonthDay date) {
     const int uncovered = uncoveredDays(year);
@@ -176,21 +214,23 @@ std::string monthsText(const YearCounts& year, MonthDay marked, ColorDepth depth
         header += std::string(" ") + MONTH_LABELS[month - 1] + " ";
     }
     std::string text = trimmed(header);
+    // The sequences of the parts, made once: index 0 for no cover, then each part.
+    static_assert(NO_COVER_BAND == -1);
+    std::string sequences[RANK_BAND_COUNT + 1];
+    for (int band = NO_COVER_BAND; depth != ColorDepth::NONE && band < RANK_BAND_COUNT; ++band) {
+        sequences[band + 1] = bandSequence(band, depth);
+    }
     for (int day = 1; day <= DAY_COUNT; ++day) {
-        char start[8];
-        std::snprintf(start, sizeof start, "%2d.", day);
-        std::string line = start;
+        std::string line = rightAligned(static_cast<std::uint64_t>(day), 2) + ".";
         for (int month = first; month <= last; ++month) {
             const MonthDay date{month, day};
             if (!isCalendarDay(date)) {
                 line += "     ";
                 continue;
             }
-            char cell[8];
-            std::snprintf(cell, sizeof cell, " %3u", static_cast<unsigned>(countOn(year, date)));
+            const std::string cell = " " + rightAligned(countOn(year, date), 3);
             const bool isMarked = marked.month == month && marked.day == day;
-            line += paint(cell, bandSequence(bandOn(year, date), depth), depth) +
-                    (isMarked ? MARK : ' ');
+            line += paint(cell, sequences[bandOn(year, date) + 1], depth) + (isMarked ? MARK : ' ');
         }
         text += trimmed(line);
     }

@@ -14,13 +14,19 @@
 #include <cstdint>
 #include <string>
 
-// The covers of every pair of the board for one option word.
+// The covers of every pair of the board for one option word, and the ranks and parts
+// of the days of the calendar, settled once from the counts (rankYear).
 struct YearCounts {
     std::uint32_t counts[MONTH_COUNT][DAY_COUNT];
+    int ranks[MONTH_COUNT][DAY_COUNT];  // 0 for a pair that is no day of the calendar
+    int uncovered;                      // days of the calendar without a cover
 };
 
-// The covers of all 372 pairs with the option word, from the year's table.
+// The covers of all 372 pairs with the option word, from the year's table, ranked.
 void readYearTable(std::uint16_t options, YearCounts& year);
+
+// Settles the ranks and the days without a cover from the counts, once they are all in.
+void rankYear(YearCounts& year);
 
 std::uint32_t countOn(const YearCounts& year, MonthDay date);
 

@@ -1,6 +1,8 @@
 // The picture in pixels and as PNG: the areas filled, the texts rasterised from a
 // TrueType font by stb_truetype, the pixels encoded by stb_image_write (both from
-// Debian's libstb-dev, header-only, so that the Windows build compiles them too).
+// Debian's libstb-dev, header-only, so that the Windows build compiles them too), its
+// data compressed by zlib (zlib1g-dev, and libz-mingw-w64-dev for Windows), which is
+// several times faster than stb's own compression and makes smaller files.
 #include "picture/picture.h"
 
 #include "picture/font.h"
@@ -9,11 +11,48 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <cstring>
 
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
+#include <cstdlib>
+
+#include <zlib.h>
+
+namespace {
+
+// The PNG's data as zlib compresses it, in a buffer from malloc, as stb frees it. A
+// hash of 8,192 entries (memory level 6, not zlib's 8) makes the same files within a
+// percent, faster: the hash is moved along as the data goes through.
+unsigned char* zlibCompress(unsigned char* data, int size, int* compressedSize, int level) {
+    constexpr int WINDOW_BITS = 15;  // zlib's largest window, 32 KB
+    constexpr int MEMORY_LEVEL = 6;
+    z_stream stream{};
+    if (deflateInit2(&stream, level, Z_DEFLATED, WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        return nullptr;
+    }
+    const uLong bound = deflateBound(&stream, static_cast<uLong>(size));
+    auto* compressed = static_cast<unsigned char*>(std::malloc(bound));
+    stream.next_in = data;
+    stream.avail_in = static_cast<uInt>(size);
+    stream.next_out = compressed;
+    stream.avail_out = static_cast<uInt>(bound);
+    const bool done = compressed != nullptr && deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    *compressedSize = static_cast<int>(stream.total_out);
+    deflateEnd(&stream);
+    if (!done) {
+        std::free(compressed);
+        return nullptr;
+    }
+    return compressed;
+}
+
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS zlibCompress
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -21,6 +60,8 @@
 namespace {
 
 constexpr int PIXEL_BYTES = 3;
+constexpr int PNG_FILTER = 2;  // Up
+constexpr int ZLIB_LEVEL = 6;  // zlib's default
 
 struct Raster {
     int width;
@@ -34,18 +75,24 @@ struct Raster {
     }
 };
 
+// The rectangle's first row pixel by pixel, the others copied from it.
 void fill(const Raster& raster, const PictureRect& r, Rgb color) {
     const int left = std::max(r.left, 0);
     const int top = std::max(r.top, 0);
     const int right = std::min(r.right, raster.width);
     const int bottom = std::min(r.bottom, raster.height);
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            std::uint8_t* pixel = raster.at(x, y);
-            pixel[0] = color.red;
-            pixel[1] = color.green;
-            pixel[2] = color.blue;
-        }
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    for (int x = left; x < right; ++x) {
+        std::uint8_t* pixel = raster.at(x, top);
+        pixel[0] = color.red;
+        pixel[1] = color.green;
+        pixel[2] = color.blue;
+    }
+    const auto rowBytes = static_cast<std::size_t>(right - left) * PIXEL_BYTES;
+    for (int y = top + 1; y < bottom; ++y) {
+        std::memcpy(raster.at(left, y), raster.at(left, top), rowBytes);
     }
 }
 
@@ -264,6 +311,12 @@ bool encodePng(const Picture& picture, std::string& bytes) {
     if (!rasterize(picture, pixels)) {
         return false;
     }
+    // One filter for every row, the difference to the row above, which leaves a row
+    // like the one above it at zeros: trying all five for each row, as stb does by
+    // default, took longer than the compression, and with zlib the files came out
+    // smaller this way (a 4096 board 186 KB, with the pixel on the left 234 KB).
+    stbi_write_force_png_filter = PNG_FILTER;
+    stbi_write_png_compression_level = ZLIB_LEVEL;
     return stbi_write_png_to_func(appendBytes, &bytes, picture.width, picture.height, PIXEL_BYTES,
                                   pixels.data(), picture.width * PIXEL_BYTES) != 0;
 }

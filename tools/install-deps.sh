@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ googletest libgtest-dev g++-mingw-w64-x86-64-posix
           wine wine64 xvfb xdotool imagemagick locales)
 packages+=(libstb-dev fonts-liberation libfontconfig-dev)  # pictures: PNG writing, the labels' font, finding it
+packages+=(zlib1g-dev libz-mingw-w64-dev)  # pictures: the PNG's compression, natively and for Windows
 packages+=(man-db mandoc unzip)  # the manual page read back and checked; the package unpacked
 
 missing=()

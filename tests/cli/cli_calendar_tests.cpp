@@ -51,6 +51,7 @@ YearCounts tiesYear() {
     year.counts[1][29] = 0;  // 30 February
     year.counts[1][30] = 1;  // 31 February
     year.counts[3][30] = 3;  // 31 April
+    rankYear(year);
     return year;
 }
 

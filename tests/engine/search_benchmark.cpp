@@ -5,8 +5,9 @@
 // the covers with one of them lifted. Prints the total, the median and the worst single
 // answer of each, the cost of the first solve of each option word (which fills its
 // tables), the size of the Windows program, the time of datumstafel-cli --calendar
-// without and with turned-over pieces, the solver's common commands as processes
-// against a bare process, and each against its goal. Timing belongs here,
+// without and with turned-over pieces, the solver's common commands (pictures of 512
+// and 4096 pixels among them) as processes against a bare process, the size of the
+// large picture, and each against its goal. Timing belongs here,
 // not in the tests: the machines they run on are shared and noisy.
 //
 //   search_benchmark          all 744 combinations
@@ -117,6 +118,23 @@ double medianProcessMs(const std::vector<std::string>& words, int runs) {
     }
     std::sort(ms.begin(), ms.end());
     return ms.front() < 0 ? -1 : ms[ms.size() / 2];
+}
+
+// A command's time against a bare process's: the two run in turn, and the median of
+// the pairs' ratios is taken, so that a machine whose speed drifts while they run
+// moves both sides of each pair alike. Negative when the command failed.
+double medianTimesBare(const std::vector<std::string>& words, int runs) {
+    std::vector<double> ratios;
+    for (int i = 0; i < runs; ++i) {
+        const double bare = processMs({"/bin/true"});
+        const double ms = processMs(words);
+        if (ms < 0 || bare <= 0) {
+            return -1;
+        }
+        ratios.push_back(ms / bare);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
 }
 
 void printRow(const char* name, const Timing& t, const std::vector<Combination>& dates) {
@@ -259,30 +277,47 @@ int main(int argc, char** argv) {
     }
 
     // The solver's common commands, each as a whole process, against a process that
-    // does nothing: what a person waits for is mostly the start of a process.
-    const char* const commands[][4] = {
-        {"1", "25", "--flip", nullptr},
-        {"12", "25", nullptr, nullptr},
-        {"--calendar", "--flip", nullptr, nullptr},
-        {"--all", "--count", "--flip", nullptr},
-        {"12", "25", "--flip", "--hint"},
+    // does nothing: what a person waits for is mostly the start of a process. The
+    // pictures go to a folder of this run's own.
+    const std::filesystem::path pictures =
+        std::filesystem::temp_directory_path() /
+        ("datumstafel-benchmark-" + std::to_string(static_cast<long>(getpid())));
+    std::error_code pictureError;
+    std::filesystem::create_directories(pictures, pictureError);
+    const std::string smallPicture = "--png=" + (pictures / "board-512.png").string();
+    const std::string largePicture = "--png=" + (pictures / "board-4096.png").string();
+    struct Command {
+        std::vector<std::string> words;
+        double goal;  // times a bare process
+    };
+    const Command commands[] = {
+        {{"1", "25", "--flip"}, 3},
+        {{"12", "25"}, 3},
+        {{"--calendar", "--flip"}, 1.5},
+        {{"--all", "--count", "--flip"}, 3},
+        {{"12", "25", "--flip", "--hint"}, 3},
+        {{"1", "25", "--flip", "--list"}, 3},
+        {{"1", "25", "--flip", smallPicture, "--size=512"}, 5},
+        {{"1", "25", "--flip", largePicture, "--size=4096"}, 300},
     };
     const int runs = quick ? 3 : 21;
     const double bareMs = medianProcessMs({"/bin/true"}, runs);
-    double commandMs[std::size(commands)];
+    double timesBare[std::size(commands)];
     for (std::size_t i = 0; i < std::size(commands); ++i) {
         std::vector<std::string> words{CLI_PROGRAM};
-        for (const char* word : commands[i]) {
-            if (word != nullptr) {
-                words.push_back(word);
-            }
-        }
-        commandMs[i] = medianProcessMs(words, runs);
-        if (commandMs[i] < 0) {
+        words.insert(words.end(), commands[i].words.begin(), commands[i].words.end());
+        // A picture of 4096 takes a fifth of a second: fewer runs of it.
+        timesBare[i] =
+            medianTimesBare(words, commands[i].goal > 100 ? (runs + 1) / 4 * 2 + 1 : runs);
+        if (timesBare[i] < 0) {
             std::printf("datumstafel-cli failed\n");
             ++differences;
         }
     }
+    const std::uintmax_t largeBytes =
+        std::filesystem::file_size(pictures / "board-4096.png", pictureError);
+    const bool haveLarge = !pictureError;
+    std::filesystem::remove_all(pictures, pictureError);
 
     std::printf(
         "%zu combinations (months 1-%d, days 1-%d, without and with turned-over pieces)\n\n",
@@ -304,44 +339,50 @@ int main(int argc, char** argv) {
 
     std::error_code noSize;
     const std::uintmax_t programBytes = std::filesystem::file_size(WINDOWS_PROGRAM, noSize);
-    std::printf("%-40s %12s   %s\n", "goals", "measured", "goal");
+    std::printf("%-44s %8s   %s\n", "goals", "measured", "goal");
     if (noSize) {
-        std::printf("%-40s %12s   <= 65536 bytes (cmake --build --preset windows)\n",
+        std::printf("%-44s %8s   <= 65536 bytes (cmake --build --preset windows)\n",
                     "datumstafel.exe", "not built");
     } else {
-        std::printf("%-40s %12ju   <= 65536 bytes%s\n", "datumstafel.exe", programBytes,
+        std::printf("%-44s %8ju   <= 65536 bytes%s\n", "datumstafel.exe", programBytes,
                     programBytes <= 65536 ? "" : "  MISSED");
     }
-    std::printf("%-40s %12.3f   <= 5 ms%s\n", "first solve without flip, tables filled",
+    std::printf("%-44s %8.3f   <= 5 ms%s\n", "first solve without flip, tables filled",
                 firstSolveMs, firstSolveMs <= 5 ? "" : "  MISSED");
-    std::printf("%-40s %12.3f   (not a goal)\n", "first solve with flip, tables filled",
+    std::printf("%-44s %8.3f   (not a goal)\n", "first solve with flip, tables filled",
                 firstFlipSolveMs);
-    std::printf("%-40s %12.3f   <= 100 ms%s\n", "counting every cover at once, ms", allDatesMs,
+    std::printf("%-44s %8.3f   <= 100 ms%s\n", "counting every cover at once, ms", allDatesMs,
                 allDatesMs <= 100 ? "" : "  MISSED");
-    std::printf("%-40s %12.3f   (not a goal)\n", "counting every cover date by date, ms",
+    std::printf("%-44s %8.3f   (not a goal)\n", "counting every cover date by date, ms",
                 counting.total);
-    std::printf("%-40s %12.3f   <= 1000 ms%s\n", "datumstafel-cli --calendar, both, ms",
+    std::printf("%-44s %8.3f   <= 1000 ms%s\n", "datumstafel-cli --calendar, both, ms",
                 calendarBothMs, calendarBothMs <= 1000 ? "" : "  MISSED");
-    std::printf("%-40s %12.3f   (not a goal)\n", "  of which with --flip, ms", calendarMs[1]);
-    std::printf("%-40s %12.3f   (median of %d runs)\n", "a bare process (/bin/true), ms", bareMs,
+    std::printf("%-44s %8.3f   (not a goal)\n", "  of which with --flip, ms", calendarMs[1]);
+    std::printf("%-44s %8.3f   (median of %d runs)\n", "a bare process (/bin/true), ms", bareMs,
                 runs);
-    std::printf("datumstafel-cli as a process, median:\n");
+    std::printf("datumstafel-cli as a process, median of runs in turn with a bare one:\n");
     for (std::size_t i = 0; i < std::size(commands); ++i) {
-        std::string name = "  ";
-        for (const char* word : commands[i]) {
-            if (word != nullptr) {
-                name += std::string(name.size() > 2 ? " " : "") + word;
-            }
+        std::string name = " ";
+        for (const std::string& word : commands[i].words) {
+            // A picture is named by its kind alone: its path is this run's.
+            name += " " + (word.rfind("--png=", 0) == 0 ? std::string("--png") : word);
         }
-        const double times = commandMs[i] / bareMs;
-        std::printf("%-40s %12.1f   <= 3 times%s\n", (name + ", times bare").c_str(), times,
-                    times <= 3 ? "" : "  MISSED");
+        const double times = timesBare[i];
+        std::printf("%-44s %8.1f   <= %g times%s\n", (name + ", times bare").c_str(), times,
+                    commands[i].goal, times <= commands[i].goal ? "" : "  MISSED");
     }
-    std::printf("%-40s %12.0f   >= 500 times%s\n", "plain / engine over the sweep", ratio,
+    if (haveLarge) {
+        std::printf("%-44s %8ju   < 250000 bytes%s\n", "  the 4096 picture, bytes", largeBytes,
+                    largeBytes < 250000 ? "" : "  MISSED");
+    } else {
+        std::printf("the 4096 picture was not written\n");
+        ++differences;
+    }
+    std::printf("%-44s %8.0f   >= 500 times%s\n", "plain / engine over the sweep", ratio,
                 ratio >= 500 || quick ? "" : "  MISSED");
     const double worstAnswer = std::max(
         {counting.worst, listing.worst, drawing.worst, lastByIndex.worst, laidPieces.worst});
-    std::printf("%-40s %12.3f   <= 50 ms%s\n", "worst answer about one date, ms", worstAnswer,
+    std::printf("%-44s %8.3f   <= 50 ms%s\n", "worst answer about one date, ms", worstAnswer,
                 worstAnswer <= 50 ? "" : "  MISSED");
     if (differences != 0) {
         std::printf("%d combinations with different answers\n", differences);
