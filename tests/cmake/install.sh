@@ -87,7 +87,10 @@ fi
 lint=$(groff -ww -z -man "$page" 2>&1) || fail "groff could not set the manual page: $lint"
 [[ -z $lint ]] || fail "groff -ww warns about the manual page: $lint"
 if command -v mandoc >/dev/null; then
-    lint=$(mandoc -T lint "$page" 2>&1) || fail "mandoc -T lint warns about the manual page: $lint"
+    # The page carries its commit's day, which a clock set back (faketime, a machine
+    # behind) takes for the future; that is the one warning that says nothing of the page.
+    lint=$(mandoc -T lint "$page" 2>&1 | grep -v 'WARNING: date in the future' || true)
+    [[ -z $lint ]] || fail "mandoc -T lint warns about the manual page: $lint"
 fi
 echo "ok   installed: bin/datumstafel-cli and its manual page, every option of --help in it," \
     "filled to 80 and 40 columns, dated $day"
