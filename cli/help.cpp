@@ -83,6 +83,8 @@ constexpr char HELP_OPTIONS[] =
     "  --svg=DATEI         das Bild als SVG\n"
     "  --size=PX           die Breite des Bildes, {smallest} bis {largest} Pixel ({usual});\n"
     "                      das Jahr ist mindestens {year} Pixel breit\n"
+    "  --size=MMmm         mit --svg die Breite auf Papier, {fewestMm} bis {mostMm} mm\n"
+    "                      (160mm: Zellen der Tafel von 20 mm); nicht mit --png\n"
     "  --debug             Meldungen und Zeiten der Suche auf der Fehlerausgabe\n"
     "  -h, --help          diese Hilfe (unter Windows auch /?)\n"
     "  --version           die Version\n"
@@ -174,6 +176,8 @@ std::string helpText() {
     options = filled(options, "largest", PICTURE_MAX_SIDE);
     options = filled(options, "usual", PICTURE_DEFAULT_SIDE);
     options = filled(options, "year", YEAR_PICTURE_MIN_SIDE);
+    options = filled(options, "fewestMm", PICTURE_MIN_MILLIMETRES);
+    options = filled(options, "mostMm", PICTURE_MAX_MILLIMETRES);
     const std::string columns =
         "Spalten von tsv: " + columnNames(SOLVE_TSV_HEADER) + ", mit --hint " +
         columnNames(HINT_TSV_HEADER) + ", mit --count " + columnNames(COUNT_TSV_HEADER) +

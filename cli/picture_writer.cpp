@@ -115,8 +115,10 @@ void warnOfExtension(const Presentation& presentation) {
 
 bool writeAnswerPicture(const Answer& answer, const Presentation& presentation) {
     warnOfExtension(presentation);
+    Picture picture = pictureOf(answer, presentation.pictureSide);
+    picture.millimetres = presentation.pictureMillimetres;
     return writeShownPicture(
-        pictureOf(answer, presentation.pictureSide),
+        picture,
         presentation.pictureKind == PictureKind::PNG ? PictureFormat::PNG : PictureFormat::SVG,
         presentation.picturePath);
 }

@@ -7,13 +7,31 @@
 #include "look/heading_text.h"
 #include "picture/file.h"
 
+#include <cmath>
+
+namespace {
+
+// "512 × 588 Pixel"; on paper "120 × 137,8 mm (448 × 516 Pixel)".
+std::string sizeText(const Picture& picture) {
+    const std::string pixels =
+        std::to_string(picture.width) + " × " + std::to_string(picture.height) + " Pixel";
+    if (picture.millimetres == 0) {
+        return pixels;
+    }
+    const long long tenths =
+        std::llround(10.0 * picture.millimetres * picture.height / picture.width);
+    return std::to_string(picture.millimetres) + " × " + std::to_string(tenths / 10) +
+           (tenths % 10 != 0 ? "," + std::to_string(tenths % 10) : "") + " mm (" + pixels + ")";
+}
+
+}  // namespace
+
 bool writeShownPicture(const Picture& picture, PictureFormat format, const std::string& path) {
     const PictureResult result = writePicture(picture, format, path.c_str());
     if (result == PictureResult::WRITTEN) {
         // Standard output holds the picture alone; a file is named, with its size.
         if (path != "-") {
-            messageLine(quoted(path) + " geschrieben, " + std::to_string(picture.width) + " × " +
-                        std::to_string(picture.height) + " Pixel.");
+            messageLine(quoted(path) + " geschrieben, " + sizeText(picture) + ".");
         }
         return true;
     }
