@@ -63,6 +63,10 @@ NoCover noCoverOf(const Question& question) {
     if (anyLaid(question)) {
         facts.leaving =
             liftingLeavesCovers(question.date, question.options, question.laid, facts.counts);
+        if (facts.leaving == 0) {
+            facts.lifts = smallestLifts(question.date, question.options, question.laid);
+        }
+        facts.shutIn = shutInRegions(question.date, question.options, question.laid);
     }
     return facts;
 }

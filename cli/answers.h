@@ -33,11 +33,14 @@ struct Timing {
 };
 
 // What is known of a date (with its laid pieces) without a cover: how many covers it
-// has when pieces may be turned over, and which laid piece, lifted alone, leaves some.
+// has when pieces may be turned over, which laid piece, lifted alone, leaves some, and
+// else the smallest sets of them that do; and the regions the laid pieces shut in.
 struct NoCover {
     std::uint32_t withFlip;  // asked only without --flip
     std::uint32_t leaving;   // bits of the laid pieces whose lifting leaves covers
     std::uint32_t counts[PIECE_COUNT];
+    std::vector<Lift> lifts;       // with leaving 0: the smallest sets to lift
+    std::vector<Bitboard> shutIn;  // regions no cover of the pieces left can fill
 };
 
 // One date solved, or its laid pieces completed, or all eight laid checked.

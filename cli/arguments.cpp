@@ -118,7 +118,28 @@ bool readPicture(std::string_view value, std::string_view word, Parsing& parsing
     return true;
 }
 
+// A width on paper, for an SVG: "120mm".
+bool readMillimetres(std::string_view value, std::string_view word, Parsing& parsing,
+                     Refusal& refusal) {
+    std::uint64_t millimetres = 0;
+    if (!readNumber(value.substr(0, value.size() - 2), PICTURE_MAX_MILLIMETRES, millimetres) ||
+        millimetres < PICTURE_MIN_MILLIMETRES) {
+        return refuse(refusal, "'--size' braucht " + std::to_string(PICTURE_MIN_MILLIMETRES) +
+                                   "mm bis " + std::to_string(PICTURE_MAX_MILLIMETRES) +
+                                   "mm, nicht " + quoted(value) + ".");
+    }
+    Presentation& presentation = parsing.request.presentation;
+    presentation.pictureMillimetres = static_cast<int>(millimetres);
+    presentation.pictureSide = pictureSideOfMillimetres(presentation.pictureMillimetres);
+    parsing.sizeWord = word;
+    return true;
+}
+
 bool readSize(std::string_view value, std::string_view word, Parsing& parsing, Refusal& refusal) {
+    if (value.size() > 2 && value.substr(value.size() - 2) == "mm") {
+        return readMillimetres(value, word, parsing, refusal);
+    }
+    parsing.request.presentation.pictureMillimetres = 0;
     std::uint64_t side = 0;
     if (!readNumber(value, PICTURE_MAX_SIDE, side) || side < PICTURE_MIN_SIDE) {
         return refuse(refusal, "'--size' braucht eine Zahl von " +
@@ -374,6 +395,11 @@ const ConflictRow CONFLICTS[] = {
      "Ein Bild zeigt eine Lösung, mit --list die Lösungen, mit --calendar das Jahr.\n"},
     {[](const Parsing& p) { return !p.sizeWord.empty() && p.pictureWord.empty(); },
      [](const Parsing& p) { return quoted(p.sizeWord) + " gilt nur zusammen mit '--png' oder '--svg'."; }, ""},
+    {[](const Parsing& p) { return p.request.presentation.pictureMillimetres != 0 &&
+                                   p.request.presentation.pictureKind == PictureKind::PNG &&
+                                   !p.pictureWord.empty(); },
+     [](const Parsing& p) { return notWith(p.sizeWord, p.pictureWord); },
+     "Ein PNG hat Pixel und kein Maß auf Papier (--size=PX); für Millimeter --svg.\n"},
     {[](const Parsing& p) { return p.request.presentation.picturePath == "-" && p.request.presentation.format == Format::TSV; },
      [](const Parsing& p) { return notWith(p.formatWord, p.pictureWord); },
      "Beide schreiben auf die Standardausgabe.\n"},

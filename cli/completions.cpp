@@ -3,7 +3,10 @@
 #include "cli/year_table.h"
 #include "engine/orientations.h"
 #include "engine/random.h"
+#include "engine/regions.h"
 
+#include <algorithm>
+#include <bit>
 #include <vector>
 
 Bitboard openCells(MonthDay date, const LaidPieces& laid) {
@@ -81,6 +84,55 @@ PieceSet liftingLeavesCovers(MonthDay date, std::uint16_t options, const LaidPie
         leaving |= counts[piece] != 0 ? 1u << piece : 0;
     }
     return leaving;
+}
+
+std::vector<Lift> smallestLifts(MonthDay date, std::uint16_t options, const LaidPieces& laid) {
+    std::vector<Lift> lifts;
+    if (tableCount(date.month, date.day, options) == 0) {
+        return lifts;  // the date alone has none
+    }
+    const Bitboard open = openCells(date, laid);
+    const int laidCount = std::popcount(laid.pieces);
+    for (int size = 2; size <= laidCount && lifts.empty(); ++size) {
+        // Every set of that many laid pieces: the subsets of the laid ones.
+        for (PieceSet lifted = laid.pieces; lifted != 0; lifted = (lifted - 1) & laid.pieces) {
+            if (std::popcount(lifted) != size) {
+                continue;
+            }
+            Bitboard cells = 0;
+            for (PieceSet rest = lifted; rest != 0;) {
+                const int piece = popLowestPiece(rest);
+                cells |= placementCells(piece, laid.cover.placements[piece]);
+            }
+            std::uint32_t count = 0;
+            countCoversOf(open | cells, piecesLeft(laid) | lifted, options, count);
+            if (count != 0) {
+                lifts.push_back(Lift{lifted, count});
+            }
+        }
+    }
+    // In the order of the letters: the set with the first piece that only one of two
+    // holds comes first.
+    std::sort(lifts.begin(), lifts.end(), [](const Lift& a, const Lift& b) {
+        const PieceSet differ = a.pieces ^ b.pieces;
+        return differ != 0 && hasPiece(a.pieces, lowestPiece(differ));
+    });
+    return lifts;
+}
+
+std::vector<Bitboard> shutInRegions(MonthDay date, std::uint16_t options, const LaidPieces& laid) {
+    const Bitboard open = openCells(date, laid);
+    Bitboard regions[MOST_REGIONS];
+    const int count = unfillableRegions(placementTableFor(options), open, piecesLeft(laid), regions,
+                                        MOST_REGIONS);
+    std::vector<Bitboard> shutIn(regions, regions + count);
+    // A region of more than half the open cells is the rest of the board, not shut in:
+    // when smaller ones are ruled out, it is so by their cells, and they are named.
+    if (shutIn.size() > 1) {
+        std::erase_if(shutIn,
+                      [open](Bitboard region) { return 2 * cellCount(region) > cellCount(open); });
+    }
+    return shutIn;
 }
 
 ListPlace placeInList(MonthDay date, std::uint16_t options, const Cover& cover) {

@@ -13,6 +13,7 @@
 #include "engine/covers.h"
 
 #include <cstdint>
+#include <vector>
 
 // The cells the pieces not laid yet have to cover.
 Bitboard openCells(MonthDay date, const LaidPieces& laid);
@@ -51,6 +52,22 @@ Hint hintFor(MonthDay date, std::uint16_t options, const LaidPieces& laid, int w
 // leaves at least one.
 PieceSet liftingLeavesCovers(MonthDay date, std::uint16_t options, const LaidPieces& laid,
                              std::uint32_t (&counts)[PIECE_COUNT]);
+
+// A set of laid pieces whose lifting leaves completions, and how many.
+struct Lift {
+    PieceSet pieces;
+    std::uint32_t count;
+};
+
+// When no laid piece lifted alone leaves a completion: every smallest set of laid
+// pieces whose lifting leaves some (two pieces or more), in the order of their
+// letters; empty when even lifting them all leaves none.
+std::vector<Lift> smallestLifts(MonthDay date, std::uint16_t options, const LaidPieces& laid);
+
+// The regions of the cells left open that the pieces not laid cannot fill, lowest
+// first, each as its cells: what the laid pieces shut in. A region of more than half
+// the open cells is the rest of the board: it is among them only when no other is.
+std::vector<Bitboard> shutInRegions(MonthDay date, std::uint16_t options, const LaidPieces& laid);
 
 // Where a cover of the date stands in the list of all its covers, as --list numbers
 // them (from 1), and how many there are; position 0 when it is none of them.

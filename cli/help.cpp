@@ -88,7 +88,8 @@ std::vector<HelpItem> options() {
          "ein Teil, das schon liegt, mit den Zellen, die es bedeckt, wie auf der Tafel: "
          "Jan,Feb,Mär,Jul,Aug,Sep oder 24,25,29,30,31; einmal je Teil. Lösen, --count, --list, "
          "--hint, --card und --where gelten dann den Lösungen mit diesen Teilen, die Tafel zeigt "
-         "sie klein (a bis h)"},
+         "sie klein (a bis h). Ohne Lösung: die Zellen, die sie einschließen, und die wenigsten "
+         "Teile, ohne die es Lösungen gibt"},
         {"--keep",
          "mit allen acht Teilen (--piece), richtig gelegt: nimmt die Lösung in die Sammlung auf "
          "und sagt, wie viele des Datums gefunden sind; eine Lösung zählt nur einmal"},
@@ -113,6 +114,9 @@ std::vector<HelpItem> options() {
                           number(PICTURE_MAX_SIDE) + " Pixel (" + number(PICTURE_DEFAULT_SIDE) +
                           "); das Jahr ist mindestens " + number(YEAR_PICTURE_MIN_SIDE) +
                           " Pixel breit"},
+        {"--size=MMmm", "mit --svg die Breite auf Papier, " + number(PICTURE_MIN_MILLIMETRES) +
+                            " bis " + number(PICTURE_MAX_MILLIMETRES) +
+                            " mm (160mm: Zellen der Tafel von 20 mm); nicht mit --png"},
         {"--debug", "Meldungen und Zeiten der Suche auf der Fehlerausgabe"},
         {"-h, --help", "diese Hilfe (unter Windows auch /?)"},
         {"--version", "die Version"},

@@ -12,6 +12,7 @@
 #include "picture/picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -150,12 +151,27 @@ void warnOfExtension(const Presentation& presentation) {
                 path.substr(dot) + ".");
 }
 
+// "512 × 588 Pixel"; on paper "120 × 137,8 mm (448 × 516 Pixel)".
+std::string sizeText(const Picture& picture) {
+    const std::string pixels =
+        std::to_string(picture.width) + " × " + std::to_string(picture.height) + " Pixel";
+    if (picture.millimetres == 0) {
+        return pixels;
+    }
+    const long long tenths =
+        std::llround(10.0 * picture.millimetres * picture.height / picture.width);
+    return std::to_string(picture.millimetres) + " × " + std::to_string(tenths / 10) +
+           (tenths % 10 != 0 ? "," + std::to_string(tenths % 10) : "") + " mm (" + pixels + ")";
+}
+
 }  // namespace
 
 bool writeAnswerPicture(const Answer& answer, const Presentation& presentation) {
     warnOfExtension(presentation);
+    Picture picture = pictureOf(answer, presentation.pictureSide);
+    picture.millimetres = presentation.pictureMillimetres;
     return writePictureFile(
-        pictureOf(answer, presentation.pictureSide),
+        picture,
         presentation.pictureKind == PictureKind::PNG ? PictureFormat::PNG : PictureFormat::SVG,
         presentation.picturePath);
 }
@@ -165,8 +181,7 @@ bool writePictureFile(const Picture& picture, PictureFormat format, const std::s
     if (result == PictureResult::WRITTEN) {
         // Standard output holds the picture alone; a file is named, with its size.
         if (path != "-") {
-            messageLine(quoted(path) + " geschrieben, " + std::to_string(picture.width) + " × " +
-                        std::to_string(picture.height) + " Pixel.");
+            messageLine(quoted(path) + " geschrieben, " + sizeText(picture) + ".");
         }
         return true;
     }

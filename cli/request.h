@@ -50,8 +50,11 @@ struct Presentation {
     std::string picturePath;  // --png, --svg: the file, "-" standard output; empty: none
     PictureKind pictureKind;
     int pictureSide;  // --size: pixels, PICTURE_MIN_SIDE to PICTURE_MAX_SIDE
-    bool debug;       // the search's messages and times on standard error
-    bool calendar;    // the year's progress as the calendar (--calendar --found)
+    // --size=120mm: the SVG's width on paper in millimetres, its pixels made from it
+    // (pictureSideOfMillimetres); 0 when --size gives pixels.
+    int pictureMillimetres;
+    bool debug;     // the search's messages and times on standard error
+    bool calendar;  // the year's progress as the calendar (--calendar --found)
 };
 
 struct Request {

@@ -48,7 +48,98 @@ std::string flipPointer(const Answer& answer) {
            (count == 1 ? "eine Lösung" : numberText(count) + " Lösungen") + ".\n";
 }
 
-// After laid pieces without a completion: which of them, lifted alone, leaves covers.
+// The parts joined by blanks in lines of up to 80 columns, the first after indent,
+// the others after more; a line is broken only between two parts.
+std::string wrapped(const std::vector<std::string>& parts, const std::string& indent,
+                    const std::string& more) {
+    std::string text = indent;
+    std::size_t column = columnsOf(indent);
+    bool first = true;
+    for (const std::string& part : parts) {
+        if (!first && column + 1 + columnsOf(part) > SCREEN_COLUMNS) {
+            text += "\n" + more;
+            column = columnsOf(more);
+            first = true;
+        }
+        text += (first ? "" : " ") + part;
+        column += (first ? 0 : 1) + columnsOf(part);
+        first = false;
+    }
+    return text + "\n";
+}
+
+// The words of a sentence, to be wrapped.
+std::vector<std::string> wordsIn(const std::string& sentence) {
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < sentence.size();) {
+        const std::size_t end = std::min(sentence.find(' ', start), sentence.size());
+        words.push_back(sentence.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// After laid pieces without a completion: the regions they shut in, which no cover
+// of the pieces left can fill ("Jun ist eingeschlossen: ...").
+std::string shutInText(const Answer& answer) {
+    std::string text;
+    for (Bitboard region : answer.noCover.shutIn) {
+        std::vector<std::string> labels;
+        while (region != 0) {
+            labels.push_back(cellsText(popLowestBit(region)));
+        }
+        const bool one = labels.size() == 1;
+        std::vector<std::string> parts =
+            wordsIn(namesText(labels) + (one ? " ist" : " sind") + " eingeschlossen:");
+        parts.push_back(std::string("keine Lösung kann die ") + (one ? "Zelle" : "Zellen") +
+                        " füllen.");
+        text += wrapped(parts, "", "");
+    }
+    return text;
+}
+
+// "zwei" to "sieben": how many laid pieces (2-7) are lifted together.
+std::string countWord(int count) {
+    static const char* const WORDS[PIECE_COUNT + 1] = {"",     "eines", "zwei",   "drei", "vier",
+                                                       "fünf", "sechs", "sieben", "acht"};
+    return WORDS[count];
+}
+
+// With no single laid piece to lift: the smallest sets that leave covers, each piece
+// with its cells ("  ohne B (--piece=...) und E (--piece=...): 3 Lösungen").
+std::string liftSetsText(const Answer& answer) {
+    const std::vector<Lift>& lifts = answer.noCover.lifts;
+    if (lifts.empty()) {
+        return "Auch ohne alle gelegten Teile gibt es keine Lösung.\n";
+    }
+    if (lifts[0].pieces == answer.question.laid.pieces) {
+        const std::uint32_t count = lifts[0].count;
+        return "Erst ohne alle gelegten Teile gibt es " +
+               (count == 1 ? std::string("eine Lösung") : numberText(count) + " Lösungen") + ".\n";
+    }
+    std::string text =
+        "Ohne " + countWord(std::popcount(lifts[0].pieces)) + " von ihnen gibt es Lösungen:\n";
+    for (const Lift& lift : lifts) {
+        // "B (...), C (...) und E (...)": a piece and its cells are never parted.
+        std::vector<std::string> parts{"ohne"};
+        for (PieceSet rest = lift.pieces; rest != 0;) {
+            const int piece = popLowestPiece(rest);
+            const int after = std::popcount(rest);
+            parts.push_back(std::string(1, pieceLetter(piece)) + " (--piece=" +
+                            pieceArgument(answer.laidCells[piece]) + ")" + (after > 1 ? "," : ""));
+            if (after == 1) {
+                parts.push_back("und");
+            }
+        }
+        parts.back() += ":";
+        parts.push_back(coversText(lift.count));
+        text += wrapped(parts, "  ", "    ");
+    }
+    return text;
+}
+
+// After laid pieces without a completion: which of them, lifted alone, leaves covers,
+// and else which of them lifted together.
 std::string liftAdvice(const Answer& answer) {
     const Question& question = answer.question;
     if (!anyLaid(question)) {
@@ -58,7 +149,8 @@ std::string liftAdvice(const Answer& answer) {
     if (leaving == 0) {
         return laidCount(question) == 1
                    ? "Auch ohne das gelegte Teil gibt es keine Lösung.\n"
-                   : "Auch ohne eines der gelegten Teile gibt es keine Lösung.\n";
+                   : "Auch ohne eines der gelegten Teile gibt es keine Lösung.\n" +
+                         liftSetsText(answer);
     }
     std::string text = laidCount(question) == 1
                            ? "Ohne das gelegte Teil gibt es Lösungen:\n"
@@ -74,7 +166,9 @@ std::string liftAdvice(const Answer& answer) {
 }
 
 // What is said when the date, with the pieces laid, has no cover.
-std::string noCoverText(const Answer& answer) { return flipPointer(answer) + liftAdvice(answer); }
+std::string noCoverText(const Answer& answer) {
+    return shutInText(answer) + flipPointer(answer) + liftAdvice(answer);
+}
 
 // Under the legend of one board: the pieces that lie turned over, as the board marks
 // them ("Umgedreht, mit der Rückseite oben: e' und G'.").

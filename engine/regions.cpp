@@ -27,3 +27,19 @@ bool restFits(const PlacementTable& table, Bitboard freeCells, PieceSet pieces, 
     }
     return regionsFrom(table, region, freeCells, pieces);
 }
+
+int unfillableRegions(const PlacementTable& table, Bitboard freeCells, PieceSet pieces,
+                      Bitboard* regions, int capacity) {
+    int found = 0;
+    while (freeCells != 0) {
+        const Bitboard region = regionOf(lowestBit(freeCells), freeCells);
+        if (!regionFits(table, region, pieces)) {
+            if (found < capacity) {
+                regions[found] = region;
+            }
+            ++found;
+        }
+        freeCells &= ~region;
+    }
+    return found;
+}

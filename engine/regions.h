@@ -68,6 +68,15 @@ inline bool regionFits(const PlacementTable& table, Bitboard region, PieceSet pi
 // rules out. True says only that no region is ruled out this way.
 bool regionsFit(const PlacementTable& table, Bitboard freeCells, PieceSet pieces);
 
+// The regions of connected free cells that regionFits rules out, each as its cells,
+// the region of the lowest cell first, into the caller's buffer of capacity regions
+// (MOST_REGIONS holds them all); the number of them, which may be more than were
+// written. Cells shut in by laid pieces, that no cover of the rest can fill.
+// Regions apart never touch: at most one cell in two of the board's checkerboard.
+constexpr int MOST_REGIONS = (BOARD_CELL_COUNT + 1) / 2;
+int unfillableRegions(const PlacementTable& table, Bitboard freeCells, PieceSet pieces,
+                      Bitboard* regions, int capacity);
+
 // regionsFit for free cells exactly as many as the pieces' cells, as in the walk,
 // with whether they are one region written to oneRegion: when they are, their number
 // tells that it fits without counting them.

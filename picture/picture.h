@@ -80,6 +80,9 @@ struct Picture {
     Rgb background;
     std::vector<PictureArea> areas;
     std::vector<PictureText> texts;
+    // The SVG's width on paper in millimetres, its height in the same proportion; 0:
+    // both in pixels. The viewBox is in pixels either way.
+    int millimetres = 0;
 };
 
 // A board is drawn from a PlacedBoard (look/placed_board.h): the pieces laid framed,

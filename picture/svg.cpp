@@ -114,9 +114,17 @@ const char* anchorName(TextAnchor anchor) {
 
 std::string encodeSvg(const Picture& picture) {
     std::string out;
-    append(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n",
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", picture.width, "\" height=\"",
-           picture.height, "\" viewBox=\"0 0 ", picture.width, " ", picture.height,
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+    if (picture.millimetres > 0) {
+        // On paper: the width asked for, the height as the pixels have it.
+        append(out, "width=\"", picture.millimetres, "mm\" height=\"");
+        appendNumber(out,
+                     static_cast<double>(picture.millimetres) * picture.height / picture.width);
+        out += "mm\"";
+    } else {
+        append(out, "width=\"", picture.width, "\" height=\"", picture.height, "\"");
+    }
+    append(out, " viewBox=\"0 0 ", picture.width, " ", picture.height,
            "\" shape-rendering=\"crispEdges\">\n");
     appendRect(out, PictureRect{0, 0, picture.width, picture.height});
     out += " fill=\"";

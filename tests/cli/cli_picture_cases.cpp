@@ -56,8 +56,10 @@ struct Area {
 // A picture as the rows look at it: its size, the PNG's pixels, or the SVG's areas
 // (each rectangle of each filled element, with the element's title) and its texts.
 struct ShownPicture {
-    int width = 0;
+    int width = 0;  // in pixels: an SVG's viewBox
     int height = 0;
+    std::string widthOnPaper;  // an SVG's width and height as it gives them: "120mm"
+    std::string heightOnPaper;
     DecodedImage image;
     std::vector<Area> areas;
     std::vector<std::string> texts;
@@ -131,8 +133,16 @@ bool readPicture(const std::string& bytes, ShownPicture& shown) {
         ADD_FAILURE() << "no well-formed SVG: " << error;
         return false;
     }
-    shown.width = svg.number("width");
-    shown.height = svg.number("height");
+    // The viewBox is in pixels, whatever the width and height are given in.
+    const std::vector<std::string> box = wordsOf(svg.attribute("viewBox"));
+    if (box.size() != 4 || box[0] != "0" || box[1] != "0") {
+        ADD_FAILURE() << "a viewBox other than 0 0 W H: " << svg.attribute("viewBox");
+        return false;
+    }
+    shown.width = std::atoi(box[2].c_str());
+    shown.height = std::atoi(box[3].c_str());
+    shown.widthOnPaper = svg.attribute("width");
+    shown.heightOnPaper = svg.attribute("height");
     std::vector<const XmlElement*> elements;
     collectElements(svg, elements);
     for (const XmlElement* element : elements) {
@@ -164,6 +174,17 @@ struct PictureCase {
     int height;
     std::function<void(const ShownPicture&)> shows;
 };
+
+// The date's two cells of an SVG, as the areas of its pink.
+std::vector<XmlRect> dateCells(const ShownPicture& shown) {
+    std::vector<XmlRect> cells;
+    for (const Area& area : shown.areas) {
+        if (area.fill == DATE_CELL) {
+            cells.push_back(area.rect);
+        }
+    }
+    return cells;
+}
 
 const std::vector<PictureCase> CASES = {
     // A board: A brown in its cell, the date pink, the lines around the board grey; the
@@ -284,6 +305,38 @@ const std::vector<PictureCase> CASES = {
      [](const ShownPicture& shown) { EXPECT_EQ(shown.letters(false), "ABF"); }},
     {"12 24 --piece=16,17,18,23,25 --svg={dir}/a.svg", 0, "{dir}/a.svg", 0, 0,
      [](const ShownPicture& shown) { EXPECT_EQ(shown.letters(false), "ABCDEFGH"); }},
+    // Printed at true size: the width on paper asked for, the height in the pixels'
+    // proportion (120 × 541 / 448), the viewBox in pixels at 96 to the inch rounded to
+    // a multiple of 16, so that a cell is an eighth of the width: 56 pixels, 15 mm.
+    {"1 25 --flip --svg={dir}/karte.svg --size=120mm", 0, "{dir}/karte.svg", 448, 541,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.widthOnPaper, "120mm");
+         EXPECT_EQ(shown.heightOnPaper, "144.91mm");
+         const std::vector<XmlRect> cells = dateCells(shown);
+         ASSERT_EQ(cells.size(), 2u);
+         for (const XmlRect& cell : cells) {
+             EXPECT_EQ(cell.right - cell.left, 56);
+             EXPECT_EQ(cell.bottom - cell.top, 56);
+         }
+     }},
+    // Cells of 20 mm, as some wooden boards have them; and the value as the next word.
+    {"12 25 --svg {dir}/karte.svg --size 160mm", 0, "{dir}/karte.svg", 608, 698,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.widthOnPaper, "160mm");
+         EXPECT_EQ(shown.heightOnPaper, "183.68mm");
+         for (const XmlRect& cell : dateCells(shown)) {
+             EXPECT_EQ(cell.right - cell.left, 76);
+         }
+     }},
+    // A size in pixels stays in pixels.
+    {"12 25 --svg={dir}/pixel.svg --size=320", 0, "{dir}/pixel.svg", 320, 368,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.widthOnPaper, "320");
+         EXPECT_EQ(shown.heightOnPaper, "368");
+     }},
+    // The year on an A4 page's width.
+    {"--calendar --flip --svg={dir}/jahr.svg --size=210mm", 0, "{dir}/jahr.svg", 800, 0,
+     [](const ShownPicture& shown) { EXPECT_EQ(shown.widthOnPaper, "210mm"); }},
     // The one turned piece of a hint carries its mark, and the caption's third line
     // names it.
     {"12 25 --flip --hint=2 --seed=7 --svg={dir}/umgedreht.svg", 0, "{dir}/umgedreht.svg", 512, 618,

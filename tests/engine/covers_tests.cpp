@@ -232,6 +232,34 @@ TEST(CoversTests, RegionsAreRuledOutBySizeAndShape) {
     }
 }
 
+// The regions ruled out are named, each whole, lowest first; those that may be filled
+// are not, and a buffer too short takes the first and counts them all.
+TEST(CoversTests, RegionsRuledOutAreNamed) {
+    const PlacementTable& table = placementTableFor(0);
+    // 25 January, the P on Apr, Mai, Okt, Nov and Dez: Jun is shut in.
+    const Bitboard p = monthCell(4) | monthCell(5) | monthCell(10) | monthCell(11) | monthCell(12);
+    const Bitboard open = dateFreeCells(1, 25) & ~p;
+    Bitboard regions[MOST_REGIONS] = {};
+    ASSERT_EQ(unfillableRegions(table, open, ALL_PIECES & ~(1u << 1), regions, MOST_REGIONS), 1);
+    EXPECT_EQ(regions[0], monthCell(6));
+    // Feb and Mär shut in as well, between the date's Jan, the P, Aug and Sep: two
+    // regions, Feb and Mär first; the 31 cells of the rest may be filled.
+    const Bitboard febMar = monthCell(2) | monthCell(3);
+    const Bitboard wall = monthCell(8) | monthCell(9);
+    EXPECT_EQ(unfillableRegions(table, open & ~wall, ALL_PIECES, regions, MOST_REGIONS), 2);
+    EXPECT_EQ(regions[0], febMar);
+    EXPECT_EQ(regions[1], monthCell(6));
+    Bitboard first = 0;
+    EXPECT_EQ(unfillableRegions(table, open & ~wall, ALL_PIECES, &first, 1), 2);
+    EXPECT_EQ(first, febMar);
+    // A whole date's cells: one region, which the pieces may fill.
+    EXPECT_EQ(unfillableRegions(table, dateFreeCells(1, 25), ALL_PIECES, regions, MOST_REGIONS), 0);
+    // Six cells shaped as the rectangle, when the rectangle is laid already.
+    const Bitboard rectangle = 0x0707ULL;
+    EXPECT_EQ(unfillableRegions(table, rectangle, 1u << 0, regions, MOST_REGIONS), 0);
+    EXPECT_EQ(unfillableRegions(table, rectangle, 1u << 1, regions, MOST_REGIONS), 1);
+}
+
 // Boards with only two pieces left, counted with them and without: the pieces' own
 // cells, a board two pieces cannot cover, and two regions apart.
 TEST(CoversTests, LastTwoPiecesAreCountedExactly) {
