@@ -51,11 +51,38 @@ constexpr int BASIC_COLORS[PIECE_COUNT][2] = {
 
 }  // namespace
 
-std::string backgroundSequence(Rgb background) {
+int paletteIndex(Rgb color) {
+    const int channels[3] = {color.red, color.green, color.blue};
+    const auto distance = [&](const int (&other)[3]) {
+        int sum = 0;
+        for (int i = 0; i < 3; ++i) {
+            sum += (channels[i] - other[i]) * (channels[i] - other[i]);
+        }
+        return sum;
+    };
+    const auto level = [](int step) { return step == 0 ? 0 : 55 + 40 * step; };
+    int cube[3];
+    int steps[3];
+    for (int i = 0; i < 3; ++i) {
+        steps[i] = channels[i] < 48 ? 0 : channels[i] < 115 ? 1 : (channels[i] - 35) / 40;
+        cube[i] = level(steps[i]);
+    }
+    const int mean = (channels[0] + channels[1] + channels[2]) / 3;
+    const int step = mean < 8 ? 0 : mean > 238 ? 23 : (mean - 3) / 10;
+    const int grey[3] = {8 + 10 * step, 8 + 10 * step, 8 + 10 * step};
+    return distance(grey) < distance(cube) ? 232 + step
+                                           : 16 + 36 * steps[0] + 6 * steps[1] + steps[2];
+}
+
+std::string backgroundSequence(Rgb background, ColorDepth depth) {
     char sequence[40];
-    std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm",
-                  inkOn(background) == RGB_BLACK ? 30 : 97, background.red, background.green,
-                  background.blue);
+    const int ink = inkOn(background) == RGB_BLACK ? 30 : 97;
+    if (depth == ColorDepth::PALETTE) {
+        std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;5;%dm", ink, paletteIndex(background));
+    } else {
+        std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm", ink, background.red,
+                      background.green, background.blue);
+    }
     return sequence;
 }
 
@@ -63,7 +90,7 @@ namespace {
 
 // Black on the pictures' pale pink, or on the basic bright magenta, which no piece has.
 std::string dateSequence(ColorDepth depth) {
-    return depth == ColorDepth::BASIC ? "\x1b[30;105m" : backgroundSequence(DATE_CELL_COLOR);
+    return depth == ColorDepth::BASIC ? "\x1b[30;105m" : backgroundSequence(DATE_CELL_COLOR, depth);
 }
 
 std::string colorSequence(int piece, ColorDepth depth) {
@@ -76,7 +103,7 @@ std::string colorSequence(int piece, ColorDepth depth) {
                       BASIC_COLORS[piece][0]);
         return sequence;
     }
-    return backgroundSequence(PIECE_COLORS[piece]);
+    return backgroundSequence(PIECE_COLORS[piece], depth);
 }
 
 // The line as text: trailing blanks dropped, colours switched on and off around runs.

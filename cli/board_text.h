@@ -20,9 +20,15 @@
 
 #include <string>
 
+// The nearest of the 240 colours of xterm's palette beyond the basic sixteen: its
+// 6 × 6 × 6 cube (16 to 231, levels 0, 95, 135, 175, 215, 255) or its ramp of greys
+// (232 to 255, from 8 in steps of 10), by the squared distance of red, green and blue.
+int paletteIndex(Rgb color);
+
 // The escape sequence of a cell in the background colour, its text in black or white as
-// reads best on it (inkOn).
-std::string backgroundSequence(Rgb background);
+// reads best on it (inkOn): the colour itself (FULL) or its nearest in the palette
+// (PALETTE).
+std::string backgroundSequence(Rgb background, ColorDepth depth);
 
 // A piece's letter as its cells show it: "E", in lower case when laid by the user,
 // followed by ' when it lies turned over ("e'").

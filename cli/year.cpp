@@ -36,7 +36,8 @@ constexpr BasicColors BASIC_PARTS[RANK_BAND_COUNT] = {{97, 44}, {97, 104}, {30, 
 constexpr BasicColors BASIC_NO_COVER{97, 100};
 
 // The escape sequence that colours a cell of a part of the year (or NO_COVER_BAND):
-// the picture's colour in full, or the part's basic colours.
+// the picture's colour, in full or its nearest in the palette, or the part's basic
+// colours.
 std::string bandSequence(int band, ColorDepth depth) {
     char sequence[40];
     if (depth == ColorDepth::BASIC) {
@@ -44,7 +45,7 @@ std::string bandSequence(int band, ColorDepth depth) {
         std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm", colors.ink, colors.background);
         return sequence;
     }
-    return backgroundSequence(bandColor(band));
+    return backgroundSequence(bandColor(band), depth);
 }
 
 std::string paint(const std::string& text, const std::string& sequence, ColorDepth depth) {

@@ -35,7 +35,8 @@ const CaseTable COVERS = named({
     {"11 3 --flip", 0, {noLine("\x1b")}, NOTHING, {.screen = Screen::DUMB_TERMINAL}},
     {"11 3 --flip --color=always", 0, {line(ESCAPE)}, NOTHING, {.screen = Screen::DUMB_TERMINAL}},
     {"--calendar --flip", 0, {noLine("\x1b")}, NOTHING, {.screen = Screen::DUMB_TERMINAL}},
-    {"--calendar --flip --color=always", 0, {line(ESCAPE + "[0-9;]*48;2;")}},
+    {"--calendar --flip --color=always", 0, {line(ESCAPE + "[0-9;]*48;2;")}, NOTHING,
+     {.environment = {{"COLORTERM", "truecolor"}}}},
 
     // Every month with every day.
     {{"--all"}, 0,
@@ -137,7 +138,8 @@ const CaseTable COVERS = named({
       line("^Die Zellen des Datums, »Mär« und »8«, bleiben frei\\.$")}},
     {"12 25 --flip --hint=2 --seed=7 --color=always", 0,
      {line("Nov»" + ESCAPE + "30;48;2;255;200;210mDez" + ESCAPE + "0m«$"),
-      line(" 24»" + ESCAPE + "30;48;2;255;200;210m 25" + ESCAPE + "0m« 26│")}},
+      line(" 24»" + ESCAPE + "30;48;2;255;200;210m 25" + ESCAPE + "0m« 26│")}, NOTHING,
+     {.environment = {{"COLORTERM", "truecolor"}}}},
 
     // Pieces that lie turned over: said in hints, marked on the board and named under
     // its legend, listed last in tsv (of the pieces shown only), checked when laid.
