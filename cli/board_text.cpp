@@ -5,6 +5,7 @@
 #include "look/colors.h"
 #include "look/piece_letters.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -267,29 +268,50 @@ std::string dateNote(const PlacedBoard& cells) {
     return labels.empty() ? "" : "Die Zellen des Datums, " + labels + ", bleiben frei.\n";
 }
 
-std::string legendText(ColorDepth depth) {
-    const OrientationTable& table = orientationTable(0);
-    int height = 0;
-    for (const auto& row : table) {
-        height = row[0].height > height ? row[0].height : height;
+std::string legendText(ColorDepth depth, std::size_t columns) {
+    const OrientationTable& table = orientationTable(0);  // face up
+    // The pieces side by side, in as few blocks of about as many each as fit in columns.
+    std::size_t perBlock = PIECE_COUNT;
+    for (std::size_t blocks = 1; blocks <= PIECE_COUNT; ++blocks) {
+        perBlock = (PIECE_COUNT + blocks - 1) / blocks;
+        std::size_t widest = 0;
+        for (int first = 0; first < PIECE_COUNT; first += static_cast<int>(perBlock)) {
+            std::size_t width = 0;
+            for (int piece = first; piece < PIECE_COUNT && piece < first + static_cast<int>(perBlock);
+                 ++piece) {
+                width += 2 * static_cast<std::size_t>(table[piece][0].width) + 2;
+            }
+            widest = width - 2 > widest ? width - 2 : widest;
+        }
+        if (widest <= columns) {
+            break;
+        }
     }
     std::string text = "Die Teile mit der Vorderseite oben (ohne --flip nie umgedreht):\n";
-    for (int row = 0; row < height; ++row) {
-        Line line;
-        for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-            const Orientation& shape = table[piece][0];  // face up
-            for (int column = 0; column < shape.width; ++column) {
-                const char letter = pieceLetter(piece);
-                const char cell[3] = {letter, letter, '\0'};
-                if ((shape.cells & cellAt(row, column)) != 0) {
-                    put(line, piece, cell);
-                } else {
-                    put(line, NO_COLOR, "  ");
-                }
-            }
-            put(line, NO_COLOR, "  ");
+    for (int first = 0; first < PIECE_COUNT; first += static_cast<int>(perBlock)) {
+        const int last = std::min(PIECE_COUNT, first + static_cast<int>(perBlock));
+        int height = 0;
+        for (int piece = first; piece < last; ++piece) {
+            height = std::max(height, table[piece][0].height);
         }
-        text += finish(line, depth);
+        text += first == 0 ? "" : "\n";
+        for (int row = 0; row < height; ++row) {
+            Line line;
+            for (int piece = first; piece < last; ++piece) {
+                const Orientation& shape = table[piece][0];
+                for (int column = 0; column < shape.width; ++column) {
+                    const char letter = pieceLetter(piece);
+                    const char cell[3] = {letter, letter, '\0'};
+                    if ((shape.cells & cellAt(row, column)) != 0) {
+                        put(line, piece, cell);
+                    } else {
+                        put(line, NO_COLOR, "  ");
+                    }
+                }
+                put(line, NO_COLOR, "  ");
+            }
+            text += finish(line, depth);
+        }
     }
     return text;
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "cli/console.h"
+#include "cli/shown_text.h"
 #include "engine/bitboard.h"
 #include "engine/orientations.h"
 #include "engine/pieces.h"
@@ -39,8 +40,9 @@ std::string boardLetter(const PlacedBoard& cells, int piece);
 std::string boardText(const PlacedBoard& cells, ColorDepth depth);
 
 // The letters and shapes of the pieces as they lie face up (orientation 0): a title
-// line, then the eight shapes side by side, two characters to a cell.
-std::string legendText(ColorDepth depth);
+// line, then the eight shapes side by side, two characters to a cell; where they do
+// not fit in columns, in blocks of four (or fewer) pieces, a blank line between two.
+std::string legendText(ColorDepth depth, std::size_t columns = SCREEN_COLUMNS);
 
 // The line under the legend when some pieces were laid by the user.
 extern const char LAID_NOTE[];

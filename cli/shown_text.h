@@ -40,3 +40,13 @@ std::size_t columnsOf(std::string_view text);
 // until it fits, and a line that still does not, or has none, is cut at its end. An
 // escape of shownText is never cut apart.
 std::string fittedLine(std::string_view line, std::size_t columns = SCREEN_COLUMNS);
+
+// The narrowest text for a person is made for: a board and the legends need 40
+// columns (cli/board_text.h); a terminal narrower still gets them as at 40.
+constexpr std::size_t NARROWEST_COLUMNS = 40;
+
+// The text with each line wider than columns broken between words, the lines it goes
+// on in indented by two columns more than it; a day's number stays with its month
+// ("25. Januar"). A line with escape sequences (a board or a legend in colour, which
+// is made to fit) is left as it is, and so is a word wider than its line.
+std::string wrappedText(std::string_view text, std::size_t columns);

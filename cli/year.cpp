@@ -10,6 +10,7 @@
 #include "look/heading_text.h"
 #include "look/rank_bands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -192,7 +193,8 @@ std::string monthsText(const YearCounts& year, MonthDay marked, ColorDepth depth
 }
 
 // "Farben:" and a swatch for each part, and for no cover when some day has none: on
-// one line when it fits in columns, else (and always below 64) in two halves.
+// one line when it fits in columns, else (and always below 64) in two halves, or in
+// as many more parts as it takes to fit.
 std::string legendText(bool anyUncovered, std::size_t columns, ColorDepth depth) {
     std::vector<int> bands;
     for (int band = 0; band < RANK_BAND_COUNT; ++band) {
@@ -202,15 +204,26 @@ std::string legendText(bool anyUncovered, std::size_t columns, ColorDepth depth)
         bands.push_back(NO_COVER_BAND);
     }
     const std::string start = "Farben: ";
-    std::size_t width = start.size();
-    for (const int band : bands) {
-        width += columnsOf(rankBandName(band)) + 3;
+    // The swatches on lines of perLine each, and the widest of those lines.
+    const auto widest = [&](std::size_t perLine) {
+        std::size_t most = 0;
+        for (std::size_t first = 0; first < bands.size(); first += perLine) {
+            std::size_t width = start.size() - 1;
+            for (std::size_t i = first; i < bands.size() && i < first + perLine; ++i) {
+                width += columnsOf(rankBandName(bands[i])) + 3;
+            }
+            most = std::max(most, width);
+        }
+        return most;
+    };
+    std::size_t lines = columns >= HALVES_BELOW ? 1 : 2;
+    while (lines < bands.size() && widest((bands.size() + lines - 1) / lines) > columns) {
+        ++lines;
     }
-    const bool whole = columns >= HALVES_BELOW && width - 1 <= columns;
-    const std::size_t firstHalf = whole ? bands.size() : (bands.size() + 1) / 2;
+    const std::size_t perLine = (bands.size() + lines - 1) / lines;
     std::string text = start;
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        if (i == firstHalf) {
+        if (i > 0 && i % perLine == 0) {
             text += "\n" + std::string(start.size(), ' ');
         } else if (i > 0) {
             text += " ";

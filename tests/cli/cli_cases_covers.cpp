@@ -73,8 +73,9 @@ const CaseTable COVERS = named({
       line("^372 Tage der Tafel ohne Rückseiten: 1111 Lösungen, keine Lösung für 61 Tage$"),
       line("^366 Kalendertage ohne Rückseiten: 1059 Lösungen, keine Lösung für 61 Tage$")}},
     {"--all --count --flip", 0,
-     {lineCount(374),
-      line("^372 Tage der Tafel mit Rückseiten: 25\\.061 Lösungen, für jeden Tag mindestens eine$"),
+     {fits(), lineCount(375),
+      line("^372 Tage der Tafel mit Rückseiten: 25\\.061 Lösungen, für jeden Tag mindestens$"),
+      line("^  eine$"),
       line("^366 Kalendertage mit Rückseiten: 24\\.405 Lösungen, für jeden Tag mindestens eine$")}},
 
     // Listing; --limit cuts the list.
@@ -118,8 +119,14 @@ const CaseTable COVERS = named({
       line("^Ein Teil mehr: datumstafel-cli 1 25 --flip --hint=4 --seed=2026$")}},
     {"12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint --seed=1", 0,
      {line("^24\\. Dezember, mit Rückseiten, 1 Teil gelegt: 1 Teil als Hinweis, Zufallszahl 1$"),
-      line("^Ein Teil mehr: datumstafel-cli 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep "
-           "--hint=2 --seed=1$")}},
+      // Too long for a line beside its words: below them, as a Windows console can
+      // paste it (the cells quoted for PowerShell) or a POSIX shell.
+      line("^Ein Teil mehr:$"),
+#ifdef _WIN32
+      line("^datumstafel-cli 12 24 --flip \"--piece=Jan,Feb,Mär,Jul,Aug,Sep\" --hint=2 --seed=1$")}},
+#else
+      line("^  datumstafel-cli 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1$")}},
+#endif
     // Asked for more pieces than are left: the whole cover, and no next command.
     {"12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=8 --seed=1", 0,
      {line("^24\\. Dezember, mit Rückseiten, 1 Teil gelegt: 7 Teile als Hinweis, Zufallszahl 1$"),
