@@ -145,6 +145,23 @@ const CaseTable SHAPES = named({
       line("^    --piece=7,13,14,20,21 --piece=1,8,9,16,23 --piece=Mai,Jun,Nov,5,6 \\\\$"),
       line("^    --piece=2,3,10,17,18 --piece=15,22,29,30,31 --hint=2 --seed=4294967295$")}},
 #endif
+    // A list sets its boards side by side, as many as the width takes with three
+    // blanks between two; where the width is not known, one under another.
+    {"1 25 --flip --list --limit=4", 0,
+     {fitsIn(93), line("^Lösung 1: {23}Lösung 2: {23}Lösung 3:$"), line("^Lösung 4:$"),
+      line("^(│ D   D   D │ {19}){2}│ D   D   D │$"),
+      line("^Die Teile mit der Vorderseite oben"), lineCount(42)}, NOTHING,
+     {.environment = {{"COLUMNS", "93"}}}},
+    {"1 25 --flip --list --limit=3", 0,
+     {fitsIn(92), line("^Lösung 1: {23}Lösung 2:$"), line("^Lösung 3:$")}, NOTHING,
+     {.environment = {{"COLUMNS", "92"}}}},
+    {"1 25 --flip --list --limit=3", 0,
+     {fitsIn(80), line("^Lösung 1: {23}Lösung 2:$"), line(ESCAPE)}, NOTHING,
+     {.screen = Screen::TERMINAL, .terminalColumns = 80}},
+    {"1 25 --flip --list --limit=2", 0,
+     {fitsIn(60), line("^Lösung 1:$"), line("^Lösung 2:$")}, NOTHING,
+     {.environment = {{"COLUMNS", "60"}}}},
+    {"1 25 --flip --list --limit=2", 0, {fits(), line("^Lösung 1:$"), line("^Lösung 2:$")}},
     {"12 24 --flip --hint=1 --seed=9", 0, {line("^Ein Teil mehr: datumstafel-cli 12 24 --flip --hint=2 --seed=9$")}},
 });
 // clang-format on
