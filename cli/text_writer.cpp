@@ -469,12 +469,17 @@ std::string flipNote(std::uint16_t options, std::uint32_t withFlip) {
 
 std::string calendarNote(MonthDay date) { return isCalendarDay(date) ? "" : " (kein Kalendertag)"; }
 
+// A date's covers, right-aligned under the others': "  0 Lösungen", "216 Lösungen".
+std::string countColumn(std::uint32_t count) {
+    const std::string digits = numberText(count);
+    return std::string(digits.size() < 3 ? 3 - digits.size() : 0, ' ') + digits +
+           (count == 1 ? " Lösung" : " Lösungen");
+}
+
 std::string allDate(const DateAnswer& answer) {
     const std::string note = answer.found ? "" : flipNote(answer.options, answer.withFlip);
-    return dateColumn(answer.date) +
-           (answer.task == Task::COUNT ? coversText(answer.count) + note
-                                       : (answer.found ? "gelöst" : "keine Lösung" + note)) +
-           calendarNote(answer.date) + "\n";
+    return dateColumn(answer.date) + countColumn(answer.count) + note + calendarNote(answer.date) +
+           "\n";
 }
 
 std::string daysText(int count) {

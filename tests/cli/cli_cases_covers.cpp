@@ -40,8 +40,10 @@ const CaseTable COVERS = named({
 
     // Every month with every day.
     {{"--all"}, 0,
-     {fits(), lineCount(374), line("^22\\. Dezember  keine Lösung, mit --flip 49 Lösungen$"),
-      line(R"(^30\. Februar   gelöst \(kein Kalendertag\)$)"),
+     {fits(), lineCount(374), line("^22\\. Dezember    0 Lösungen, mit --flip 49 Lösungen$"),
+      line(R"(^30\. Februar     2 Lösungen \(kein Kalendertag\)$)"),
+      line(R"(^ 1\. Januar      2 Lösungen$)"), line(R"(^25\. Dezember    1 Lösung$)"),
+      noLine("gelöst$"),
       line("^372 Tage der Tafel ohne Rückseiten: 311 gelöst, keine Lösung für 61 Tage$"),
       line("^366 Kalendertage ohne Rückseiten: 305 gelöst, keine Lösung für 61 Tage$")}},
     {"--all --format=tsv", 0, {line(R"(^2\t30\t0\t1\t.*\t0\t$)")}},
