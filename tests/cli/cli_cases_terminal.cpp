@@ -87,7 +87,7 @@ CaseTable widthRows() {
         "--calendar --flip 8 24",
         "--calendar 2 30",
         "1 25 --flip",
-        "12 25 --flip --hint=2 --seed=4294967295",
+        "12 25 --flip --hint=8 --seed=4294967295",
         "1 25 --flip --list --limit=5",
         "1 25 --flip --count",
         "12 24 --piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31 --piece=14,20,21,27,28",
@@ -99,8 +99,14 @@ CaseTable widthRows() {
             rows.push_back({splitWords(command), status, {fitsIn(columns)}, NOTHING,
                             {.screen = Screen::TERMINAL, .terminalColumns = columns}});
         }
-        rows.push_back({splitWords("12 24 --flip " + SIX_LAID + " --hint=1 --seed=4294967295"), 0,
-                        {fitsIn(columns)}, NOTHING,
+        // The next hint's command too, but on Windows, where it stays one line to paste
+        // (below), the last hint alone.
+#ifdef _WIN32
+        const std::string hint = " --hint=2 --seed=4294967295";
+#else
+        const std::string hint = " --hint=1 --seed=4294967295";
+#endif
+        rows.push_back({splitWords("12 24 --flip " + SIX_LAID + hint), 0, {fitsIn(columns)}, NOTHING,
                         {.environment = {{"COLUMNS", std::to_string(columns)}}}});
     }
     return rows;
