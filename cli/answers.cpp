@@ -368,8 +368,8 @@ DateAnswer dateAnswerOf(MonthDay date, const Question& question, const YearCount
     answer.options = question.options;
     answer.date = date;
     const std::uint32_t start = platformTickCount();
+    answer.count = tableCount(date.month, date.day, question.options);
     if (answer.task == Task::COUNT) {
-        answer.count = tableCount(date.month, date.day, question.options);
         answer.found = answer.count != 0;
         tookSince(start, answer.timings, Step::COUNTED);
         answer.rank = isCalendarDay(date) ? rankOn(year, date) : 0;

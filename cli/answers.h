@@ -139,7 +139,7 @@ struct DateAnswer {
     std::uint16_t options;
     MonthDay date;
     bool found;
-    std::uint32_t count;     // COUNT
+    std::uint32_t count;     // from the year's table, whatever the task
     PlacedBoard board;       // SOLVE: the cover found, its pieces turned over
     int rank;                // COUNT: the date's rank in the year, 0 for no day of the calendar
     int band;                // and its part of the year (NO_COVER_BAND without a cover)

@@ -560,24 +560,52 @@ bool takeHintNumber(Parsing& parsing, const CalendarDate& today, Refusal& refusa
         "So viele Teile: --hint=" + std::string(number) + ", der Tag: " + date + " --hint\n");
 }
 
-// The colours of text for a person, by the choice, the terminal and the environment:
-// auto means a terminal, with NO_COLOR unset or empty and TERM other than dumb;
-// always means colours even in a pipe.
+// The colours a terminal's names promise: any colour where COLORTERM says truecolor or
+// 24bit, xterm's palette of 256 for a TERM that ends in -256color, else the basic 16.
+ColorDepth namedColors(const CliEnvironment& environment) {
+    const std::string_view term = environment.term;
+    const std::string_view suffix = "-256color";
+    if (environment.colorTerm == "truecolor" || environment.colorTerm == "24bit") {
+        return ColorDepth::FULL;
+    }
+    return term.size() > suffix.size() && term.substr(term.size() - suffix.size()) == suffix
+               ? ColorDepth::PALETTE
+               : ColorDepth::BASIC;
+}
+
+// The colours of text for a person, by the choice, the screen and the environment:
+// auto means a terminal, with NO_COLOR unset or empty and TERM other than dumb and
+// vt100; always means colours even in a pipe. How many, a Windows console says itself
+// (the basic colours as attributes, or any colour through escape sequences); anywhere
+// else the terminal's names do.
 ColorDepth colorsOf(ColorChoice choice, const CliEnvironment& environment) {
     if (choice == ColorChoice::NEVER) {
         return ColorDepth::NONE;
     }
-    if (choice == ColorChoice::ALWAYS) {
-        return outputIsTerminal() ? terminalColors() : ColorDepth::FULL;
+    const ScreenColors screen = terminalColors();
+    const bool refused = screen == ScreenColors::NONE || !environment.noColor.empty() ||
+                         environment.term == "dumb" || environment.term == "vt100";
+    if (choice == ColorChoice::AUTO && refused) {
+        return ColorDepth::NONE;
     }
-    const bool refused = !environment.noColor.empty() || environment.term == "dumb";
-    return refused ? ColorDepth::NONE : terminalColors();
+    switch (screen) {
+    case ScreenColors::ATTRIBUTES:
+        return ColorDepth::BASIC;
+    case ScreenColors::ANY:
+        return ColorDepth::FULL;
+    case ScreenColors::NONE:
+    case ScreenColors::NAMED:
+        break;
+    }
+    return namedColors(environment);
 }
 
-// The width COLUMNS gives the text, 0 when it is not set or no number.
+// The width of the text: COLUMNS when it is a number, else what the terminal reports;
+// 0 when neither says.
 int columnsOf(const CliEnvironment& environment) {
     std::uint64_t columns = 0;
-    return readDecimal(environment.columns, 5, columns) ? static_cast<int>(columns) : 0;
+    return readDecimal(environment.columns, 5, columns) ? static_cast<int>(columns)
+                                                        : environment.terminalColumns;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "look/piece_letters.h"
 #include "look/rank_bands.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -87,11 +88,38 @@ constexpr int BASIC_COLORS[PIECE_COUNT][2] = {
 
 }  // namespace
 
-std::string backgroundSequence(Rgb background) {
+int paletteIndex(Rgb color) {
+    const int channels[3] = {color.red, color.green, color.blue};
+    const auto distance = [&](const int(&other)[3]) {
+        int sum = 0;
+        for (int i = 0; i < 3; ++i) {
+            sum += (channels[i] - other[i]) * (channels[i] - other[i]);
+        }
+        return sum;
+    };
+    const auto level = [](int step) { return step == 0 ? 0 : 55 + 40 * step; };
+    int cube[3];
+    int steps[3];
+    for (int i = 0; i < 3; ++i) {
+        steps[i] = channels[i] < 48 ? 0 : channels[i] < 115 ? 1 : (channels[i] - 35) / 40;
+        cube[i] = level(steps[i]);
+    }
+    const int mean = (channels[0] + channels[1] + channels[2]) / 3;
+    const int step = mean < 8 ? 0 : mean > 238 ? 23 : (mean - 3) / 10;
+    const int grey[3] = {8 + 10 * step, 8 + 10 * step, 8 + 10 * step};
+    return distance(grey) < distance(cube) ? 232 + step
+                                           : 16 + 36 * steps[0] + 6 * steps[1] + steps[2];
+}
+
+std::string backgroundSequence(Rgb background, ColorDepth depth) {
     char sequence[40];
-    std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm",
-                  inkOn(background) == RGB_BLACK ? 30 : 97, background.red, background.green,
-                  background.blue);
+    const int ink = inkOn(background) == RGB_BLACK ? 30 : 97;
+    if (depth == ColorDepth::PALETTE) {
+        std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;5;%dm", ink, paletteIndex(background));
+    } else {
+        std::snprintf(sequence, sizeof sequence, "\x1b[%d;48;2;%d;%d;%dm", ink, background.red,
+                      background.green, background.blue);
+    }
     return sequence;
 }
 
@@ -99,7 +127,7 @@ namespace {
 
 // Black on the pictures' pale pink, or on the basic bright magenta, which no piece has.
 std::string dateSequence(ColorDepth depth) {
-    return depth == ColorDepth::BASIC ? "\x1b[30;105m" : backgroundSequence(DATE_CELL_COLOR);
+    return depth == ColorDepth::BASIC ? "\x1b[30;105m" : backgroundSequence(DATE_CELL_COLOR, depth);
 }
 
 std::string colorSequence(int piece, ColorDepth depth) {
@@ -115,7 +143,7 @@ std::string colorSequence(int piece, ColorDepth depth) {
                       BASIC_COLORS[piece][0]);
         return sequence;
     }
-    return backgroundSequence(PIECE_COLORS[piece]);
+    return backgroundSequence(PIECE_COLORS[piece], depth);
 }
 
 // The sequences of a colour depth, made at its first board and kept.
@@ -337,31 +365,52 @@ std::string dateNote(const PlacedBoard& cells) {
     return labels.empty() ? "" : "Die Zellen des Datums, " + labels + ", bleiben frei.\n";
 }
 
-std::string legendText(ColorDepth depth) {
-    const OrientationTable& table = orientationTable(0);
-    int height = 0;
-    for (const auto& row : table) {
-        height = row[0].height > height ? row[0].height : height;
+std::string legendText(ColorDepth depth, std::size_t columns) {
+    const OrientationTable& table = orientationTable(0);  // face up
+    // The pieces side by side, in as few blocks of about as many each as fit in columns.
+    std::size_t perBlock = PIECE_COUNT;
+    for (std::size_t blocks = 1; blocks <= PIECE_COUNT; ++blocks) {
+        perBlock = (PIECE_COUNT + blocks - 1) / blocks;
+        std::size_t widest = 0;
+        for (int first = 0; first < PIECE_COUNT; first += static_cast<int>(perBlock)) {
+            std::size_t width = 0;
+            for (int piece = first;
+                 piece < PIECE_COUNT && piece < first + static_cast<int>(perBlock); ++piece) {
+                width += 2 * static_cast<std::size_t>(table[piece][0].width) + 2;
+            }
+            widest = width - 2 > widest ? width - 2 : widest;
+        }
+        if (widest <= columns) {
+            break;
+        }
     }
     const ColorSequences* sequences = colorSequences(depth);
     std::string text = "Die Teile mit der Vorderseite oben (ohne --flip nie umgedreht):\n";
-    for (int row = 0; row < height; ++row) {
-        Line line;
-        line.sequences = sequences;
-        for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-            const Orientation& shape = table[piece][0];  // face up
-            for (int column = 0; column < shape.width; ++column) {
-                const char letter = pieceLetter(piece);
-                const char cell[3] = {letter, letter, '\0'};
-                if ((shape.cells & cellAt(row, column)) != 0) {
-                    put(line, piece, cell);
-                } else {
-                    put(line, NO_COLOR, "  ");
-                }
-            }
-            put(line, NO_COLOR, "  ");
+    for (int first = 0; first < PIECE_COUNT; first += static_cast<int>(perBlock)) {
+        const int last = std::min(PIECE_COUNT, first + static_cast<int>(perBlock));
+        int height = 0;
+        for (int piece = first; piece < last; ++piece) {
+            height = std::max(height, table[piece][0].height);
         }
-        finish(line, text);
+        text += first == 0 ? "" : "\n";
+        for (int row = 0; row < height; ++row) {
+            Line line;
+            line.sequences = sequences;
+            for (int piece = first; piece < last; ++piece) {
+                const Orientation& shape = table[piece][0];
+                for (int column = 0; column < shape.width; ++column) {
+                    const char letter = pieceLetter(piece);
+                    const char cell[3] = {letter, letter, '\0'};
+                    if ((shape.cells & cellAt(row, column)) != 0) {
+                        put(line, piece, cell);
+                    } else {
+                        put(line, NO_COLOR, "  ");
+                    }
+                }
+                put(line, NO_COLOR, "  ");
+            }
+            finish(line, text);
+        }
     }
     return text;
 }

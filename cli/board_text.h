@@ -12,6 +12,7 @@
 #pragma once
 
 #include "cli/console.h"
+#include "cli/shown_text.h"
 #include "engine/bitboard.h"
 #include "engine/orientations.h"
 #include "engine/pieces.h"
@@ -20,9 +21,15 @@
 
 #include <string>
 
+// The nearest of the 240 colours of xterm's palette beyond the basic sixteen: its
+// 6 × 6 × 6 cube (16 to 231, levels 0, 95, 135, 175, 215, 255) or its ramp of greys
+// (232 to 255, from 8 in steps of 10), by the squared distance of red, green and blue.
+int paletteIndex(Rgb color);
+
 // The escape sequence of a cell in the background colour, its text in black or white as
-// reads best on it (inkOn).
-std::string backgroundSequence(Rgb background);
+// reads best on it (inkOn): the colour itself (FULL) or its nearest in the palette
+// (PALETTE).
+std::string backgroundSequence(Rgb background, ColorDepth depth);
 
 // A piece's letter as its cells show it: "E", in lower case when laid by the user,
 // followed by ' when it lies turned over ("e'").
@@ -46,8 +53,9 @@ std::string numberedBoardText(const PlacedBoard& cells, const CellNumbers& numbe
                               ColorDepth depth);
 
 // The letters and shapes of the pieces as they lie face up (orientation 0): a title
-// line, then the eight shapes side by side, two characters to a cell.
-std::string legendText(ColorDepth depth);
+// line, then the eight shapes side by side, two characters to a cell; where they do
+// not fit in columns, in blocks of four (or fewer) pieces, a blank line between two.
+std::string legendText(ColorDepth depth, std::size_t columns = SCREEN_COLUMNS);
 
 // The line under the legend when some pieces were laid by the user.
 extern const char LAID_NOTE[];

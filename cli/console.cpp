@@ -67,4 +67,6 @@ bool outputReaderGone() { return outputFailed() && streamReaderGone(); }
 
 bool outputIsTerminal() { return streamIsTerminal(); }
 
-ColorDepth terminalColors() { return streamColors(); }
+ScreenColors terminalColors() { return streamColors(); }
+
+int terminalColumns() { return streamColumns(); }

@@ -16,8 +16,15 @@
 enum class Stream { OUTPUT, MESSAGES };
 
 // How text is coloured: not at all, with the sixteen basic colours (SGR 30-37, 40-47,
-// 90-97, 100-107), or in any colour (SGR 48;2;r;g;b).
-enum class ColorDepth { NONE, BASIC, FULL };
+// 90-97, 100-107), with the nearest of the 256 of xterm's palette (SGR 48;5;n), or in
+// any colour (SGR 48;2;r;g;b).
+enum class ColorDepth { NONE, BASIC, PALETTE, FULL };
+
+// What standard output shows of colours by itself: nothing, when it is no terminal;
+// the basic colours as console attributes, on a Windows console that keeps escape
+// sequences as characters; any colour, on a Windows console that processes them; or
+// as many as the terminal's TERM and COLORTERM name (a terminal natively).
+enum class ScreenColors { NONE, ATTRIBUTES, ANY, NAMED };
 
 // Prepares both streams; call once before anything is written. Natively a closed pipe
 // then makes a write fail instead of ending the process.
@@ -49,9 +56,13 @@ bool outputReaderGone();
 // Whether standard output is a terminal (natively) or a Windows console.
 bool outputIsTerminal();
 
-// The colours standard output can show: NONE when it is no terminal, BASIC for a
-// Windows console that does not process escape sequences.
-ColorDepth terminalColors();
+// The colours standard output shows by itself.
+ScreenColors terminalColors();
+
+// The width of the terminal (natively) or of the Windows console window standard output
+// shows, in columns; 0 when it is neither or does not say. It may be asked before the
+// console is opened.
+int terminalColumns();
 
 // The units of the arguments main is handed: on Windows UTF-16 (wmain), since the
 // narrow arguments are in the system's code page.

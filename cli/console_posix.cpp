@@ -2,6 +2,7 @@
 // written with write(2) until all is written.
 #include "cli/console_streams.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
@@ -12,7 +13,7 @@ namespace {
 
 struct Streams {
     int error;  // of the last failed write to standard output
-    ColorDepth colors;
+    ScreenColors colors;
 };
 
 Streams streams;
@@ -26,7 +27,7 @@ void openStreams() {
     // A reader that went away makes write fail with EPIPE instead of ending the
     // process, and the solver ends with its own status.
     std::signal(SIGPIPE, SIG_IGN);
-    streams.colors = isatty(STDOUT_FILENO) != 0 ? ColorDepth::FULL : ColorDepth::NONE;
+    streams.colors = isatty(STDOUT_FILENO) != 0 ? ScreenColors::NAMED : ScreenColors::NONE;
 }
 
 bool writeStream(Stream stream, std::string_view text) {
@@ -68,7 +69,14 @@ bool streamReaderGone() { return streams.error == EPIPE; }
 
 bool streamIsTerminal() { return isatty(STDOUT_FILENO) != 0; }
 
-ColorDepth streamColors() { return streams.colors; }
+ScreenColors streamColors() { return streams.colors; }
+
+int streamColumns() {
+    winsize size{};
+    return isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0
+               ? static_cast<int>(size.ws_col)
+               : 0;
+}
 
 std::vector<std::string> argumentWords(int argc, char** argv) {
     std::vector<std::string> words;

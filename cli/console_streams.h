@@ -30,5 +30,8 @@ bool streamReaderGone();
 // Whether standard output is a terminal (natively) or a Windows console.
 bool streamIsTerminal();
 
-// The colours standard output can show; NONE when it is no terminal.
-ColorDepth streamColors();
+// The colours standard output shows by itself; NONE when it is no terminal.
+ScreenColors streamColors();
+
+// The columns of the terminal or console window of standard output; 0 when there is none.
+int streamColumns();

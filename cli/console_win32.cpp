@@ -17,7 +17,7 @@ struct StreamHandle {
 struct Streams {
     StreamHandle handles[2];
     DWORD error;        // of the last failed write to standard output
-    ColorDepth colors;  // what standard output shows
+    ScreenColors colors;  // what standard output shows
     DWORD formerMode;   // of the console of standard output
     bool modeChanged;
     WORD formerAttributes;
@@ -139,7 +139,7 @@ void openStreams() {
     out.console = isConsole(out.handle);
     err.console = isConsole(err.handle);
     if (!out.console) {
-        streams.colors = ColorDepth::NONE;
+        streams.colors = ScreenColors::NONE;
         return;
     }
     CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -150,7 +150,7 @@ void openStreams() {
         streams.formerMode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING;
     const bool escapes = mode == streams.formerMode || SetConsoleMode(out.handle, mode) != 0;
     streams.modeChanged = escapes && mode != streams.formerMode;
-    streams.colors = escapes && !isWine() ? ColorDepth::FULL : ColorDepth::BASIC;
+    streams.colors = escapes && !isWine() ? ScreenColors::ANY : ScreenColors::ATTRIBUTES;
 }
 
 // A console gets UTF-16; a pipe or a file the UTF-8 bytes, with Windows line ends.
@@ -163,7 +163,7 @@ bool writeStream(Stream stream, std::string_view text) {
         return false;
     }
     if (target.console) {
-        return stream == Stream::OUTPUT && streams.colors == ColorDepth::BASIC
+        return stream == Stream::OUTPUT && streams.colors == ScreenColors::ATTRIBUTES
                    ? writeWithAttributes(text)
                    : writeWide(stream, text);
     }
@@ -214,7 +214,17 @@ bool streamReaderGone() {
 
 bool streamIsTerminal() { return streams.handles[0].console; }
 
-ColorDepth streamColors() { return streams.colors; }
+ScreenColors streamColors() { return streams.colors; }
+
+// The console window's width, not its buffer's, which is often far wider.
+int streamColumns() {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!isConsole(out) || GetConsoleScreenBufferInfo(out, &info) == 0) {
+        return 0;
+    }
+    return info.srWindow.Right - info.srWindow.Left + 1;
+}
 
 // wmain's arguments, which the C run-time splits from the UTF-16 command line.
 std::vector<std::string> argumentWords(int argc, wchar_t** argv) {

@@ -1,5 +1,7 @@
 #include "cli/environment.h"
 
+#include "cli/console.h"
+
 #include <cstdlib>
 
 #ifdef _WIN32
@@ -40,7 +42,9 @@ CliEnvironment readEnvironment() {
     CliEnvironment environment{variable("DATUMSTAFEL_FLIP"),
                                variable("NO_COLOR"),
                                variable("TERM"),
+                               variable("COLORTERM"),
                                variable("COLUMNS"),
+                               terminalColumns(),
                                {},
                                {},
                                {}};

@@ -49,7 +49,7 @@ std::vector<HelpItem> dateForms() {
          "ein Tag des Kalenders, ohne Jahr im laufenden (24.12., auch ohne letzten Punkt: 24.12)"},
         {"JJJJ-MM-TT", "ein Tag des Kalenders (2024-12-24)"},
         {"heute, morgen, gestern", ""},
-        {"--all", "jeder Monat mit jedem Tag, eine Zeile je Datum"},
+        {"--all", "jeder Monat mit jedem Tag, eine Zeile je Datum mit seinen Lösungen"},
     };
 }
 
@@ -64,7 +64,9 @@ std::vector<HelpItem> options() {
         {"--count",
          "zählt die Lösungen; mit --all je Datum eine Zeile, dann die Summen über die Tafel und "
          "über die 366 Kalendertage"},
-        {"--list", "zeigt jede Lösung, in der Reihenfolge der Suche"},
+        {"--list",
+         "zeigt jede Lösung, in der Reihenfolge der Suche; nebeneinander, so viele die Breite "
+         "fasst"},
         {"--limit=N", "mit --list nur die ersten N Lösungen (1 bis " + number(MAX_LIMIT) + ")"},
         {"--hint[=N]", "ein Hinweis: N Teile (1 bis " + number(PIECE_COUNT) +
                            ", ohne N eines) einer zufälligen Lösung, mit den Zellen, auf die sie "
@@ -75,7 +77,7 @@ std::vector<HelpItem> options() {
          "das ganze Jahr, 1. Januar bis 31. Dezember: die Lösungen jedes Tages, nach dem Rang in "
          "fünf gleich große Teile gefärbt (sehr schwer bis sehr leicht), das Datum markiert, mit "
          "seinem Rang (Rang 1: die wenigsten Lösungen), den Tagen ohne Lösung, den schwersten und "
-         "den leichtesten; unter 64 Spalten (COLUMNS) in zwei Hälften"},
+         "den leichtesten; unter 64 Spalten (COLUMNS, sonst das Terminal) in zwei Hälften"},
         {"--card",
          "die Karte des Tages, ohne die Lösung zu verraten: Datum, Lösungen, Rang und Teil des "
          "Jahres, die Tafel mit dem Datum und nur den gelegten Teilen (mit --piece auch die "
@@ -104,7 +106,8 @@ std::vector<HelpItem> options() {
          "für Skripte: Kopfzeile, dann eine Zeile je Datum oder Lösung, durch Tabs getrennt "
          "(siehe unten)"},
         {"--color=WANN",
-         "Farben auto (am Terminal, außer bei NO_COLOR oder TERM=dumb), always oder never"},
+         "Farben auto (am Terminal, außer bei NO_COLOR oder TERM=dumb oder vt100), always oder "
+         "never; alle Farben bei COLORTERM=truecolor, 256 bei TERM=*-256color, sonst 16"},
         {"--png=DATEI",
          "dazu ein Bild als PNG: die Tafel, mit --list alle Lösungen, mit --calendar das Jahr, mit "
          "--card die Karte, mit --where die Zahlen als Wärmebild in den Farben des Jahres; - "
@@ -175,10 +178,15 @@ std::vector<HelpItem> variables() {
          "1: Teile dürfen umgedreht werden, wie mit --flip; 0 oder leer: nicht; jeder andere Wert "
          "ist ein falscher Aufruf. --flip und --no-flip gehen ihr vor."},
         {"NO_COLOR", "nicht leer: keine Farben mit --color=auto."},
-        {"TERM", "dumb: keine Farben mit --color=auto."},
+        {"TERM",
+         "dumb oder vt100: keine Farben mit --color=auto; *-256color: die Palette von 256 Farben; "
+         "sonst die 16 Grundfarben."},
+        {"COLORTERM", "truecolor oder 24bit: jede Farbe, wie die Bilder sie haben."},
         {"COLUMNS",
-         "die Breite des Terminals in Spalten: unter 64 zeigt --calendar das Jahr in zwei "
-         "Hälften."},
+         "die Breite des Terminals in Spalten, wenn das Terminal sie nicht selbst sagt oder sie "
+         "anders sein soll: Text für Menschen bricht auf sie um (ab 40 Spalten), unter 64 zeigt "
+         "--calendar das Jahr in zwei Hälften, --list setzt so viele Tafeln nebeneinander, wie "
+         "sie fasst."},
         {"XDG_DATA_HOME",
          "der Ordner, in dem der Ordner datumstafel mit der Sammlung liegt, wenn es ein absoluter "
          "Pfad ist; sonst ~/.local/share (HOME)."},

@@ -281,3 +281,69 @@ std::string messageText(std::string_view message, std::string_view rest) {
     }
     return text;
 }
+
+namespace {
+
+// A day's number as a word of its own: "25." ("1." to "31.").
+bool isDayNumber(std::string_view word) {
+    return word.size() >= 2 && word.size() <= 3 && word.back() == '.' &&
+           std::all_of(word.begin(), word.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string wrappedLine(std::string_view line, std::size_t columns) {
+    if (line.find('\x1b') != std::string_view::npos || columnsOf(line) <= columns) {
+        return std::string(line);
+    }
+    const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+    // The words, a day's number joined to the word after it.
+    std::vector<std::string> words;
+    bool joinNext = false;
+    for (std::size_t start = indent; start < line.size();) {
+        std::size_t end = line.find(' ', start);
+        end = end == std::string_view::npos ? line.size() : end;
+        const std::string_view word = line.substr(start, end - start);
+        if (!word.empty()) {
+            if (joinNext) {
+                words.back() += " " + std::string(word);
+            } else {
+                words.emplace_back(word);
+            }
+            joinNext = isDayNumber(word);
+        }
+        start = end + 1;
+    }
+    std::string text(indent, ' ');
+    std::size_t column = indent;
+    bool lineStart = true;
+    for (const std::string& word : words) {
+        const std::size_t width = columnsOf(word);
+        if (!lineStart && column + 1 + width > columns) {
+            text += "\n" + std::string(indent + 2, ' ');
+            column = indent + 2;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += width;
+        lineStart = false;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string wrappedText(std::string_view text, std::size_t columns) {
+    std::string result;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        const bool ended = end != std::string_view::npos;
+        end = ended ? end : text.size();
+        result += wrappedLine(text.substr(start, end - start), columns);
+        result += ended ? "\n" : "";
+        start = end + 1;
+    }
+    return result;
+}

@@ -45,3 +45,12 @@ std::string fittedLine(std::string_view line, std::size_t columns = SCREEN_COLUM
 // one line, then the lines of rest (each ended by a line feed), every line shown and
 // fitted as fittedLine fits it.
 std::string messageText(std::string_view message, std::string_view rest = {});
+// The narrowest text for a person is made for: a board and the legends need 40
+// columns (cli/board_text.h); a terminal narrower still gets them as at 40.
+constexpr std::size_t NARROWEST_COLUMNS = 40;
+
+// The text with each line wider than columns broken between words, the lines it goes
+// on in indented by two columns more than it; a day's number stays with its month
+// ("25. Januar"). A line with escape sequences (a board or a legend in colour, which
+// is made to fit) is left as it is, and so is a word wider than its line.
+std::string wrappedText(std::string_view text, std::size_t columns);

@@ -20,6 +20,13 @@ namespace {
 
 bool flips(std::uint16_t options) { return (options & OPTION_ALLOW_FLIP) != 0; }
 
+// The width text for a person is made for: the terminal's, from 40 to 80 columns.
+std::size_t textColumns(const Presentation& presentation) {
+    const auto columns =
+        static_cast<std::size_t>(presentation.columns > 0 ? presentation.columns : 0);
+    return columns == 0 ? SCREEN_COLUMNS : std::clamp(columns, NARROWEST_COLUMNS, SCREEN_COLUMNS);
+}
+
 std::string number(std::uint64_t value) { return std::to_string(value); }
 
 std::string dateText(MonthDay date) { return ::dateText(date.month, date.day); }
@@ -183,8 +190,9 @@ std::string turnedNote(const PlacedBoard& cells) {
 }
 
 // The board, then the legend (and what lower case, the marks and the frame mean).
-std::string boardAndLegend(const Question& question, const PlacedBoard& board, ColorDepth color) {
-    return boardText(board, color) + "\n" + legendText(color) +
+std::string boardAndLegend(const Question& question, const PlacedBoard& board, ColorDepth color,
+                           std::size_t columns) {
+    return boardText(board, color) + "\n" + legendText(color, columns) +
            (anyLaid(question) ? LAID_NOTE : "") + turnedNote(board) + dateNote(board);
 }
 
@@ -215,16 +223,16 @@ std::string keptText(const Answer& answer) {
            foundText(collection.found, collection.count) + ".\n";
 }
 
-std::string solveText(const Answer& answer, ColorDepth color) {
+std::string solveText(const Answer& answer, ColorDepth color, std::size_t columns) {
     const Question& question = answer.question;
     const SolveAnswer& solve = answer.solve;
     if (solve.checked) {
-        return answer.found
-                   ? heading(question) + ": richtig gelöst\nDas ist Lösung " +
-                         numberText(solve.place.position) + " von " +
-                         numberText(solve.place.count) + ", wie --list sie zählt.\n" +
-                         keptText(answer) + "\n" + boardAndLegend(question, solve.board, color)
-                   : heading(question) + ": keine Lösung\n" + keptText(answer);
+        return answer.found ? heading(question) + ": richtig gelöst\nDas ist Lösung " +
+                                  numberText(solve.place.position) + " von " +
+                                  numberText(solve.place.count) + ", wie --list sie zählt.\n" +
+                                  keptText(answer) + "\n" +
+                                  boardAndLegend(question, solve.board, color, columns)
+                            : heading(question) + ": keine Lösung\n" + keptText(answer);
     }
     // With pieces laid the covers are theirs, not the date's: no place in the year.
     const std::string result = !answer.ranked
@@ -234,7 +242,7 @@ std::string solveText(const Answer& answer, ColorDepth color) {
         return heading(question) + ": " + result + "\n" + noCoverText(answer);
     }
     return heading(question) + ": " + result + "\n\n" +
-           boardAndLegend(question, solve.board, color);
+           boardAndLegend(question, solve.board, color, columns);
 }
 
 std::string countText(const Answer& answer) {
@@ -242,9 +250,83 @@ std::string countText(const Answer& answer) {
            (answer.count == 0 ? noCoverText(answer) : "");
 }
 
-// One board after another.
-std::string listText(const Answer& answer, ColorDepth color) {
+// The lines of a text that ends in a line feed, without their line feeds.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The columns a line takes on the screen, its colours' escape sequences none.
+std::size_t shownColumns(std::string_view line) {
+    std::string shown;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const std::size_t end =
+            line.compare(i, 2, "\x1b[") == 0 ? line.find('m', i) : std::string_view::npos;
+        if (end != std::string_view::npos) {
+            i = end;
+        } else {
+            shown += line[i];
+        }
+    }
+    return columnsOf(shown);
+}
+
+// Boards under their titles ("Lösung 3:"), side by side as many as fit in columns with
+// three blanks between two, or one under another where columns is 0 (the width is
+// not known). Each row of boards comes after a blank line.
+std::string boardsText(const std::vector<std::string>& titles,
+                       const std::vector<PlacedBoard>& boards, ColorDepth color,
+                       std::size_t columns) {
+    constexpr std::size_t GAP = 3;
+    std::vector<std::vector<std::string>> lines;
+    std::size_t width = 0;
+    for (const PlacedBoard& board : boards) {
+        lines.push_back(linesOf(boardText(board, color)));
+        for (const std::string& line : lines.back()) {
+            width = std::max(width, shownColumns(line));
+        }
+    }
+    const std::size_t perRow =
+        columns == 0 ? 1 : std::max<std::size_t>(1, (columns + GAP) / (width + GAP));
+    std::string text;
+    for (std::size_t first = 0; first < boards.size(); first += perRow) {
+        const std::size_t last = std::min(boards.size(), first + perRow);
+        // A line of each board in the row: each but the last padded to the board's width.
+        const auto row = [&](const auto& lineOf, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) {
+                std::string line;
+                for (std::size_t k = first; k < last; ++k) {
+                    const std::string part = lineOf(k, i);
+                    line += part;
+                    if (k + 1 < last) {
+                        line += std::string(width + GAP - shownColumns(part), ' ');
+                    }
+                }
+                const std::size_t end = line.find_last_not_of(' ');
+                text += line.substr(0, end == std::string::npos ? 0 : end + 1) + "\n";
+            }
+        };
+        text += "\n";
+        row([&](std::size_t k, std::size_t) { return titles[k]; }, 1);
+        std::size_t height = 0;
+        for (std::size_t k = first; k < last; ++k) {
+            height = std::max(height, lines[k].size());
+        }
+        row([&](std::size_t k, std::size_t i) { return i < lines[k].size() ? lines[k][i] : ""; },
+            height);
+    }
+    return text;
+}
+
+// The boards of a list, side by side as the terminal's width allows.
+std::string listText(const Answer& answer, ColorDepth color, const Presentation& presentation) {
     const Question& question = answer.question;
+    const std::size_t columns = textColumns(presentation);
     const std::vector<PlacedBoard>& boards = answer.list.boards;
     const auto listed = static_cast<std::uint32_t>(boards.size());
     std::string text = heading(question) + ": " + coversText(answer.count);
@@ -253,22 +335,20 @@ std::string listText(const Answer& answer, ColorDepth color) {
     } else if (listed < answer.count) {
         text += ", die ersten " + numberText(listed);
     }
-    text += "\n" + (answer.count == 0 ? noCoverText(answer) : "");
+    text = wrappedText(text + "\n" + (answer.count == 0 ? noCoverText(answer) : ""), columns);
     std::uint32_t anyTurned = 0;
+    std::vector<std::string> titles;
     for (std::uint32_t i = 0; i < listed; ++i) {
         anyTurned |= boards[i].turned;
-        const std::string board = boardText(boards[i], color);
-        if (i == 0) {
-            // Room for all boards, as long as the first: one buffer, not one doubling
-            // after another.
-            text.reserve(text.size() + listed * (board.size() + 32) + 1024);
-        }
-        text += "\nLösung " + numberText(i + 1) + ":\n";
-        text += board;
+        titles.push_back("Lösung " + numberText(i + 1) + ":");
     }
+    text += boardsText(titles, boards, color,
+                       static_cast<std::size_t>(std::max(presentation.columns, 0)));
     if (listed > 0) {
-        text += "\n" + legendText(color) + (anyLaid(question) ? LAID_NOTE : "") +
-                (anyTurned != 0 ? TURNED_NOTE : "");
+        text +=
+            "\n" + wrappedText(legendText(color, columns) + (anyLaid(question) ? LAID_NOTE : "") +
+                                   (anyTurned != 0 ? TURNED_NOTE : ""),
+                               columns);
     }
     return text;
 }
@@ -282,29 +362,74 @@ std::string lettersText(const int* pieces, int count) {
     return namesText(names);
 }
 
-// The command that shows one piece more of the same cover.
-std::string nextHintCommand(const Answer& answer, int pieces) {
+// The command that shows one piece more of the same cover, as its words.
+std::vector<std::string> nextHintWords(const Answer& answer, int pieces) {
     const Question& question = answer.question;
-    std::string command = "datumstafel-cli " +
-                          number(static_cast<std::uint64_t>(question.date.month)) + " " +
-                          number(static_cast<std::uint64_t>(question.date.day)) +
-                          (flips(question.options) ? " --flip"
-                           : question.flipDefault  ? " --no-flip"
-                                                   : "");
+    std::vector<std::string> words{"datumstafel-cli",
+                                   number(static_cast<std::uint64_t>(question.date.month)),
+                                   number(static_cast<std::uint64_t>(question.date.day))};
+    if (flips(question.options)) {
+        words.emplace_back("--flip");
+    } else if (question.flipDefault) {
+        words.emplace_back("--no-flip");
+    }
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         if ((question.laid.pieces & (1u << piece)) != 0) {
-            command += " --piece=" + pieceArgument(answer.laidCells[piece]);
+#ifdef _WIN32
+            // PowerShell would take the commas for a list of its own.
+            words.push_back("\"--piece=" + pieceArgument(answer.laidCells[piece]) + "\"");
+#else
+            words.push_back("--piece=" + pieceArgument(answer.laidCells[piece]));
+#endif
         }
     }
-    return command + " --hint=" + number(static_cast<std::uint64_t>(pieces)) +
-           " --seed=" + number(answer.hint.seed);
+    words.push_back("--hint=" + number(static_cast<std::uint64_t>(pieces)));
+    words.push_back("--seed=" + number(answer.hint.seed));
+    return words;
 }
 
-std::string hintText(const Answer& answer, ColorDepth color) {
+// "Ein Teil mehr: " and the command, on one line where it fits in columns. Otherwise
+// the command comes below, in lines a POSIX shell joins again (each but the last
+// ending in " \"), so that it still works when pasted. A Windows console has no
+// continuation that both cmd and PowerShell take: there the command stays one line
+// of its own, which the console wraps and copies whole.
+std::string nextHintText(const Answer& answer, int pieces, std::size_t columns) {
+    const std::vector<std::string> words = nextHintWords(answer, pieces);
+    std::string command;
+    for (const std::string& word : words) {
+        command += (command.empty() ? "" : " ") + word;
+    }
+    const std::string start = "Ein Teil mehr:";
+    if (columnsOf(start) + 1 + columnsOf(command) <= columns) {
+        return start + " " + command + "\n";
+    }
+#ifdef _WIN32
+    return start + "\n" + command + "\n";
+#else
+    std::string text = start + "\n  " + words[0];
+    std::size_t column = 2 + columnsOf(words[0]);
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        // Room for the word and, unless it is the last, the " \" after it.
+        const std::size_t after = i + 1 < words.size() ? 2 : 0;
+        if (column + 1 + columnsOf(words[i]) + after > columns) {
+            text += " \\\n    ";
+            column = 4;
+        } else {
+            text += " ";
+            ++column;
+        }
+        text += words[i];
+        column += columnsOf(words[i]);
+    }
+    return text + "\n";
+#endif
+}
+
+std::string hintText(const Answer& answer, ColorDepth color, std::size_t columns) {
     const Question& question = answer.question;
     const Hint& hint = answer.hint.hint;
     if (!hint.found) {
-        return heading(question) + ": keine Lösung\n" + noCoverText(answer);
+        return wrappedText(heading(question) + ": keine Lösung\n" + noCoverText(answer), columns);
     }
     const PlacedBoard& board = answer.hint.board;
     std::string text = heading(question) + ": " + piecesText(hint.shownCount) +
@@ -324,10 +449,10 @@ std::string hintText(const Answer& answer, ColorDepth color) {
         text += "Mit " + letters + " dort " + (hint.withShown == 1 ? "bleibt " : "bleiben ") +
                 numberText(hint.withShown) + " von " + coversText(hint.completions) + ".\n";
     }
-    text += "\n" + boardAndLegend(question, board, color);
-    return text + (hint.shownCount < hint.orderCount
-                       ? "\nEin Teil mehr: " + nextHintCommand(answer, hint.shownCount + 1) + "\n"
-                       : "\nDamit liegen alle Teile.\n");
+    text += "\n" + boardAndLegend(question, board, color, columns);
+    return wrappedText(text, columns) + "\n" +
+           (hint.shownCount < hint.orderCount ? nextHintText(answer, hint.shownCount + 1, columns)
+                                              : "Damit liegen alle Teile.\n");
 }
 
 // The numbers after start, joined by ", " and "und", in lines of up to 80 columns
@@ -440,29 +565,31 @@ std::string whereText(const Answer& answer, ColorDepth color) {
 
 Written answerText(const Answer& answer, const Presentation& presentation) {
     const ColorDepth color = presentation.colors;
+    const std::size_t columns = textColumns(presentation);
+    const auto fitted = [&](const std::string& text) { return wrappedText(text, columns); };
     switch (answer.task) {
     case Task::COUNT:
-        return Written{countText(answer), ""};
+        return Written{fitted(countText(answer)), ""};
     case Task::LIST:
-        return Written{listText(answer, color), ""};
+        return Written{listText(answer, color, presentation), ""};
     case Task::HINT:
-        return Written{hintText(answer, color), ""};
+        return Written{hintText(answer, color, columns), ""};
     case Task::CALENDAR:
-        return Written{calendarText(answer.year, answer.question.options, answer.question.date,
-                                    color, presentation.columns),
+        return Written{fitted(calendarText(answer.year, answer.question.options,
+                                           answer.question.date, color, presentation.columns)),
                        ""};
     case Task::FOUND:
-        return Written{foundDateText(answer, color), collectionNote(answer)};
+        return Written{fitted(foundDateText(answer, color)), collectionNote(answer)};
     case Task::PROGRESS:
-        return Written{progressAnswerText(answer, presentation), collectionNote(answer)};
+        return Written{fitted(progressAnswerText(answer, presentation)), collectionNote(answer)};
     case Task::CARD:
-        return Written{cardText(answer, color), ""};
+        return Written{fitted(cardText(answer, color)), ""};
     case Task::WHERE:
-        return Written{whereText(answer, color), ""};
+        return Written{fitted(whereText(answer, color)), ""};
     case Task::SOLVE:
         break;
     }
-    return Written{solveText(answer, color), collectionNote(answer)};
+    return Written{fitted(solveText(answer, color, columns)), collectionNote(answer)};
 }
 
 std::string allStart(Task) { return ""; }
@@ -481,12 +608,17 @@ std::string flipNote(std::uint16_t options, std::uint32_t withFlip) {
 
 std::string calendarNote(MonthDay date) { return isCalendarDay(date) ? "" : " (kein Kalendertag)"; }
 
+// A date's covers, right-aligned under the others': "  0 Lösungen", "216 Lösungen".
+std::string countColumn(std::uint32_t count) {
+    const std::string digits = numberText(count);
+    return std::string(digits.size() < 3 ? 3 - digits.size() : 0, ' ') + digits +
+           (count == 1 ? " Lösung" : " Lösungen");
+}
+
 std::string allDate(const DateAnswer& answer) {
     const std::string note = answer.found ? "" : flipNote(answer.options, answer.withFlip);
-    return dateColumn(answer.date) +
-           (answer.task == Task::COUNT ? coversText(answer.count) + note
-                                       : (answer.found ? "gelöst" : "keine Lösung" + note)) +
-           calendarNote(answer.date) + "\n";
+    return dateColumn(answer.date) + countColumn(answer.count) + note + calendarNote(answer.date) +
+           "\n";
 }
 
 std::string daysText(int count) {
@@ -513,7 +645,7 @@ std::string allEnd(const Totals& totals) {
                                     " gelöst, " + uncovered)) +
                 "\n";
     }
-    return text;
+    return wrappedText(text, SCREEN_COLUMNS);
 }
 
 }  // namespace

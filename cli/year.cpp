@@ -44,6 +44,9 @@ constexpr BasicColors BASIC_NO_COVER{97, 100};
 
 }  // namespace
 
+// The escape sequence that colours a cell of a part of the year (or NO_COVER_BAND):
+// the picture's colour, in full or its nearest in the palette, or the part's basic
+// colours.
 std::string bandSequence(int band, ColorDepth depth) {
     char sequence[40];
     if (depth == ColorDepth::BASIC) {
@@ -51,7 +54,7 @@ std::string bandSequence(int band, ColorDepth depth) {
         std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm", colors.ink, colors.background);
         return sequence;
     }
-    return backgroundSequence(bandColor(band));
+    return backgroundSequence(bandColor(band), depth);
 }
 
 namespace {
@@ -129,11 +132,11 @@ void rankYear(YearCounts& year) {
         for (int day = 1; day <= DAY_COUNT; ++day) {
             const MonthDay date{month, day};
             year.ranks[month - 1][day - 1] =
-                isCalendarDay(date) ? 1 + static_cast<int>(std::lower_bound(sorted.begin(),
-                                                                            sorted.end(),
-                                                                            countOn(year, date)) -
-                                                           sorted.begin())
-                                    : 0;
+                isCalendarDay(date)
+                    ? 1 + static_cast<int>(
+                              std::lower_bound(sorted.begin(), sorted.end(), countOn(year, date)) -
+                              sorted.begin())
+                    : 0;
         }
     }
     year.uncovered =
@@ -238,7 +241,8 @@ std::string monthsText(const YearCounts& year, MonthDay marked, ColorDepth depth
 }
 
 // "Farben:" and a swatch for each part, and for no cover when some day has none: on
-// one line when it fits in columns, else (and always below 64) in two halves.
+// one line when it fits in columns, else (and always below 64) in two halves, or in
+// as many more parts as it takes to fit.
 std::string legendText(bool anyUncovered, std::size_t columns, ColorDepth depth) {
     std::vector<int> bands;
     for (int band = 0; band < RANK_BAND_COUNT; ++band) {
@@ -248,15 +252,26 @@ std::string legendText(bool anyUncovered, std::size_t columns, ColorDepth depth)
         bands.push_back(NO_COVER_BAND);
     }
     const std::string start = "Farben: ";
-    std::size_t width = start.size();
-    for (const int band : bands) {
-        width += columnsOf(rankBandName(band)) + 3;
+    // The swatches on lines of perLine each, and the widest of those lines.
+    const auto widest = [&](std::size_t perLine) {
+        std::size_t most = 0;
+        for (std::size_t first = 0; first < bands.size(); first += perLine) {
+            std::size_t width = start.size() - 1;
+            for (std::size_t i = first; i < bands.size() && i < first + perLine; ++i) {
+                width += columnsOf(rankBandName(bands[i])) + 3;
+            }
+            most = std::max(most, width);
+        }
+        return most;
+    };
+    std::size_t lines = columns >= HALVES_BELOW ? 1 : 2;
+    while (lines < bands.size() && widest((bands.size() + lines - 1) / lines) > columns) {
+        ++lines;
     }
-    const bool whole = columns >= HALVES_BELOW && width - 1 <= columns;
-    const std::size_t firstHalf = whole ? bands.size() : (bands.size() + 1) / 2;
+    const std::size_t perLine = (bands.size() + lines - 1) / lines;
     std::string text = start;
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        if (i == firstHalf) {
+        if (i > 0 && i % perLine == 0) {
             text += "\n" + std::string(start.size(), ' ');
         } else if (i > 0) {
             text += " ";

@@ -31,6 +31,8 @@ bool streamReaderGone() { return captureConsole.readerGone; }
 
 bool streamIsTerminal() { return captureConsole.terminal; }
 
-ColorDepth streamColors() {
-    return captureConsole.terminal ? captureConsole.colors : ColorDepth::NONE;
+ScreenColors streamColors() {
+    return captureConsole.terminal ? captureConsole.colors : ScreenColors::NONE;
 }
+
+int streamColumns() { return captureConsole.terminal ? captureConsole.columns : 0; }

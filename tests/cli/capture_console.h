@@ -11,7 +11,8 @@
 
 struct CaptureConsole {
     bool terminal;      // standard output is a terminal (or a Windows console)
-    ColorDepth colors;  // the colours it shows then
+    ScreenColors colors;  // the colours it shows then
+    int columns;          // and the width it reports, 0 none
     bool outputFails;   // every write to standard output fails
     bool readerGone;    // and fails as into a pipe whose reader went away
     std::string output;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -255,4 +256,39 @@ TEST(CliBoardTests, TheDateIsFramedInPlace) {
               std::string::npos);
     EXPECT_EQ(dateNote(cells), "Die Zellen des Datums, »Dez« und »24«, bleiben frei.\n");
     EXPECT_EQ(dateNote(open), "");
+}
+
+// The palette of 256: the cube's corners and levels, a grey that only the ramp has, the
+// date's pale pink, and every piece's colour on a cube colour or grey no farther than a
+// step of the cube from it.
+TEST(CliBoardTests, PaletteTakesTheNearestColour) {
+    struct Case {
+        Rgb color;
+        int index;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 16},       {{255, 255, 255}, 231},  {{255, 0, 0}, 196},
+        {{95, 135, 175}, 67},  {{47, 115, 154}, 30},    {{128, 128, 128}, 244},
+        {{8, 8, 8}, 232},      {{238, 238, 238}, 255},  {{255, 200, 210}, 224},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(paletteIndex(c.color), c.index)
+            << int{c.color.red} << "," << int{c.color.green} << "," << int{c.color.blue};
+    }
+    const auto channelsOf = [](int index) {
+        if (index >= 232) {
+            const int grey = 8 + 10 * (index - 232);
+            return std::vector<int>{grey, grey, grey};
+        }
+        const auto level = [](int step) { return step == 0 ? 0 : 55 + 40 * step; };
+        const int cube = index - 16;
+        return std::vector<int>{level(cube / 36), level(cube / 6 % 6), level(cube % 6)};
+    };
+    for (const Rgb& color : PIECE_COLORS) {
+        const std::vector<int> near = channelsOf(paletteIndex(color));
+        EXPECT_LE(std::abs(near[0] - color.red), 40);
+        EXPECT_LE(std::abs(near[1] - color.green), 40);
+        EXPECT_LE(std::abs(near[2] - color.blue), 40);
+    }
+    EXPECT_EQ(backgroundSequence(Rgb{255, 200, 210}, ColorDepth::PALETTE), "\x1b[30;48;5;224m");
 }

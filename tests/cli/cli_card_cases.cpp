@@ -179,7 +179,8 @@ TEST(CardShowsOnlyLaidPieces, NoOtherColourNorLetter) {
          (1u << 0) | (1u << 1) | (1u << 5)},
     };
     for (const Row& row : rows) {
-        const CliRun result = runWords(wordsOf(row.command), DAY, Screen::TERMINAL);
+        const CliRun result = runWords(wordsOf(row.command), DAY, Screen::TERMINAL, false,
+                                       {{"COLORTERM", "truecolor"}});
         for (int piece = 0; piece < 8; ++piece) {
             const bool laid = ((row.laid >> piece) & 1) != 0;
             EXPECT_EQ(result.output.find(pieceSequence(piece)) != std::string::npos, laid)

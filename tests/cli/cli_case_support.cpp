@@ -1,17 +1,22 @@
 #include "tests/cli/cli_case_support.h"
 
+#include "cli/console.h"
 #include "cli/run.h"
 #include "tests/cli/capture_console.h"
 
 CliRun runWords(const std::vector<std::string>& words, const CalendarDate& today, Screen screen,
-                bool outputFails, const Environment& environment, bool readerGone) {
+                bool outputFails, const Environment& environment, bool readerGone,
+                int terminalColumns) {
     resetCaptureConsole();
     Environment variables = environment;
     captureConsole.terminal = screen != Screen::PIPE;
-    captureConsole.colors = ColorDepth::FULL;
+    captureConsole.colors = screen == Screen::CONSOLE             ? ScreenColors::ANY
+                            : screen == Screen::ATTRIBUTE_CONSOLE ? ScreenColors::ATTRIBUTES
+                                                                  : ScreenColors::NAMED;
+    captureConsole.columns = terminalColumns;
     captureConsole.outputFails = outputFails;
     captureConsole.readerGone = readerGone;
-    if (screen != Screen::PIPE) {
+    if (screen == Screen::TERMINAL || screen == Screen::DUMB_TERMINAL) {
         variables.emplace_back("TERM", screen == Screen::DUMB_TERMINAL ? "dumb" : "xterm-256color");
     }
     // The first of two values of one name counts, as in a process's environment.
@@ -21,6 +26,7 @@ CliRun runWords(const std::vector<std::string>& words, const CalendarDate& today
         std::string* slot = name == "DATUMSTAFEL_FLIP" ? &seen.flip
                             : name == "NO_COLOR"       ? &seen.noColor
                             : name == "TERM"           ? &seen.term
+                            : name == "COLORTERM"      ? &seen.colorTerm
                             : name == "COLUMNS"        ? &seen.columns
                             : name == "XDG_DATA_HOME"  ? &seen.dataHome
                             : name == "HOME"           ? &seen.home
@@ -30,6 +36,7 @@ CliRun runWords(const std::vector<std::string>& words, const CalendarDate& today
             *slot = value;
         }
     }
+    seen.terminalColumns = ::terminalColumns();  // as the program reads its environment
     const int status = runCli(words, today, seen);
     return CliRun{status, captureConsole.output, captureConsole.messages};
 }

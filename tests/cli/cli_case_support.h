@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
-// What standard output is: a pipe, a terminal of all colours, or one with TERM=dumb.
-enum class Screen { PIPE, TERMINAL, DUMB_TERMINAL };
+// What standard output is: a pipe; a terminal with TERM=xterm-256color, or with
+// TERM=dumb (the colours as their names say); a Windows console that processes escape
+// sequences (any colour), or one that takes the basic colours as attributes.
+enum class Screen { PIPE, TERMINAL, DUMB_TERMINAL, CONSOLE, ATTRIBUTE_CONSOLE };
 
 struct CliRun {
     int status;
@@ -24,10 +26,12 @@ struct CliRun {
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // With outputFails every write to standard output fails, as on a full disk, or with
-// readerGone too as into a pipe whose reader went away.
+// readerGone too as into a pipe whose reader went away. A screen other than a pipe
+// reports terminalColumns as its width (0: none).
 CliRun runWords(const std::vector<std::string>& words, const CalendarDate& today,
                 Screen screen = Screen::PIPE, bool outputFails = false,
-                const Environment& environment = {}, bool readerGone = false);
+                const Environment& environment = {}, bool readerGone = false,
+                int terminalColumns = 0);
 
 // The words of a command line split at its blanks: "1 1 --flip".
 std::vector<std::string> wordsOf(const std::string& line);

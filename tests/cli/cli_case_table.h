@@ -15,7 +15,8 @@
 #include <vector>
 
 struct Check {
-    // FITS: no line ends in a space or passes 80 columns, as text for a person.
+    // FITS: no line ends in a space or passes 80 columns (or the number in text), as
+    // text for a person, its colours' escape sequences taking none.
     enum Kind { EXACT, LINE, NO_LINE, LINE_COUNT, FITS } kind;
     std::string text;  // the text, a pattern for one line, or the number of lines
 };
@@ -26,7 +27,8 @@ inline Check exact(std::string text) { return Check{Check::EXACT, std::move(text
 inline Check line(std::string pattern) { return Check{Check::LINE, std::move(pattern)}; }
 inline Check noLine(std::string pattern) { return Check{Check::NO_LINE, std::move(pattern)}; }
 inline Check lineCount(int count) { return Check{Check::LINE_COUNT, std::to_string(count)}; }
-inline Check fits() { return Check{Check::FITS, {}}; }
+inline Check fits() { return Check{Check::FITS, "80"}; }
+inline Check fitsIn(int columns) { return Check{Check::FITS, std::to_string(columns)}; }
 
 inline const Expect NOTHING = {exact("")};
 
@@ -49,6 +51,7 @@ struct Setting {
     Screen screen = Screen::PIPE;
     Environment environment = {};
     std::string writes = {};
+    int terminalColumns = 0;  // the width the screen reports, when it is no pipe
 };
 
 struct CliCase {

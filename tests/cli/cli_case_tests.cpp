@@ -57,13 +57,23 @@ std::string nameOf(const std::string& text) {
 }
 
 // No line ends in a space, none passes 80 columns.
-std::string unfit(const char* stream, const std::string& text) {
+std::string unfit(const char* stream, const std::string& text, std::size_t columns = 80) {
     for (const std::string& each : linesOf(text)) {
         if (!each.empty() && each.back() == ' ') {
             return std::string(stream) + " has a line that ends in a space: '" + each + "'\n";
         }
-        if (columnsOf(each) > 80) {
-            return std::string(stream) + " has a line wider than 80 columns: '" + each + "'\n";
+        // The colours' sequences take no room on the screen.
+        std::string shown;
+        for (std::size_t i = 0; i < each.size(); ++i) {
+            if (each.compare(i, 2, "\x1b[") == 0 && each.find('m', i) != std::string::npos) {
+                i = each.find('m', i);
+            } else {
+                shown += each[i];
+            }
+        }
+        if (columnsOf(shown) > columns) {
+            return std::string(stream) + " has a line wider than " + std::to_string(columns) +
+                   " columns: '" + shown + "'\n";
         }
     }
     return "";
@@ -100,7 +110,7 @@ std::string failures(const char* stream, const std::string& text, const Expect& 
             }
             break;
         case Check::FITS:
-            found += unfit(stream, text);
+            found += unfit(stream, text, std::stoul(check.text));
             break;
         case Check::LINE_COUNT:
             if (std::to_string(linesOf(text).size()) != check.text) {
@@ -138,6 +148,13 @@ CaseTable named(CaseTable rows) {
             text += " on a terminal";
         } else if (row.setting.screen == Screen::DUMB_TERMINAL) {
             text += " on a dumb terminal";
+        } else if (row.setting.screen == Screen::CONSOLE) {
+            text += " on a console";
+        } else if (row.setting.screen == Screen::ATTRIBUTE_CONSOLE) {
+            text += " on an attribute console";
+        }
+        if (row.setting.terminalColumns != 0) {
+            text += " of " + std::to_string(row.setting.terminalColumns) + " columns";
         }
         for (const auto& [variable, value] : row.setting.environment) {
             text += " with " + variable + " " + (value.empty() ? "empty" : value);
@@ -188,7 +205,8 @@ TEST_P(CliCases, StatusAndStreams) {
         words.push_back(replaced(word, dir()));
     }
     const CliRun result =
-        runWords(words, row.setting.today, row.setting.screen, false, row.setting.environment);
+        runWords(words, row.setting.today, row.setting.screen, false, row.setting.environment,
+                 false, row.setting.terminalColumns);
 
     std::string found = result.status == row.status
                             ? ""

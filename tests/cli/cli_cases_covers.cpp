@@ -35,12 +35,15 @@ const CaseTable COVERS = named({
     {"11 3 --flip", 0, {noLine("\x1b")}, NOTHING, {.screen = Screen::DUMB_TERMINAL}},
     {"11 3 --flip --color=always", 0, {line(ESCAPE)}, NOTHING, {.screen = Screen::DUMB_TERMINAL}},
     {"--calendar --flip", 0, {noLine("\x1b")}, NOTHING, {.screen = Screen::DUMB_TERMINAL}},
-    {"--calendar --flip --color=always", 0, {line(ESCAPE + "[0-9;]*48;2;")}},
+    {"--calendar --flip --color=always", 0, {line(ESCAPE + "[0-9;]*48;2;")}, NOTHING,
+     {.environment = {{"COLORTERM", "truecolor"}}}},
 
     // Every month with every day.
     {{"--all"}, 0,
-     {fits(), lineCount(374), line("^22\\. Dezember  keine Lösung, mit --flip 49 Lösungen$"),
-      line(R"(^30\. Februar   gelöst \(kein Kalendertag\)$)"),
+     {fits(), lineCount(374), line("^22\\. Dezember    0 Lösungen, mit --flip 49 Lösungen$"),
+      line(R"(^30\. Februar     2 Lösungen \(kein Kalendertag\)$)"),
+      line(R"(^ 1\. Januar      2 Lösungen$)"), line(R"(^25\. Dezember    1 Lösung$)"),
+      noLine("gelöst$"),
       line("^372 Tage der Tafel ohne Rückseiten: 311 gelöst, keine Lösung für 61 Tage$"),
       line("^366 Kalendertage ohne Rückseiten: 305 gelöst, keine Lösung für 61 Tage$")}},
     {"--all --format=tsv", 0, {line(R"(^2\t30\t0\t1\t.*\t0\t$)")}},
@@ -72,8 +75,9 @@ const CaseTable COVERS = named({
       line("^372 Tage der Tafel ohne Rückseiten: 1111 Lösungen, keine Lösung für 61 Tage$"),
       line("^366 Kalendertage ohne Rückseiten: 1059 Lösungen, keine Lösung für 61 Tage$")}},
     {"--all --count --flip", 0,
-     {lineCount(374),
-      line("^372 Tage der Tafel mit Rückseiten: 25\\.061 Lösungen, für jeden Tag mindestens eine$"),
+     {fits(), lineCount(375),
+      line("^372 Tage der Tafel mit Rückseiten: 25\\.061 Lösungen, für jeden Tag mindestens$"),
+      line("^  eine$"),
       line("^366 Kalendertage mit Rückseiten: 24\\.405 Lösungen, für jeden Tag mindestens eine$")}},
 
     // Listing; --limit cuts the list.
@@ -117,8 +121,14 @@ const CaseTable COVERS = named({
       line("^Ein Teil mehr: datumstafel-cli 1 25 --flip --hint=4 --seed=2026$")}},
     {"12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint --seed=1", 0,
      {line("^24\\. Dezember, mit Rückseiten, 1 Teil gelegt: 1 Teil als Hinweis, Zufallszahl 1$"),
-      line("^Ein Teil mehr: datumstafel-cli 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep "
-           "--hint=2 --seed=1$")}},
+      // Too long for a line beside its words: below them, as a Windows console can
+      // paste it (the cells quoted for PowerShell) or a POSIX shell.
+      line("^Ein Teil mehr:$"),
+#ifdef _WIN32
+      line("^datumstafel-cli 12 24 --flip \"--piece=Jan,Feb,Mär,Jul,Aug,Sep\" --hint=2 --seed=1$")}},
+#else
+      line("^  datumstafel-cli 12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=2 --seed=1$")}},
+#endif
     // Asked for more pieces than are left: the whole cover, and no next command.
     {"12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --hint=8 --seed=1", 0,
      {line("^24\\. Dezember, mit Rückseiten, 1 Teil gelegt: 7 Teile als Hinweis, Zufallszahl 1$"),
@@ -137,7 +147,8 @@ const CaseTable COVERS = named({
       line("^Die Zellen des Datums, »Mär« und »8«, bleiben frei\\.$")}},
     {"12 25 --flip --hint=2 --seed=7 --color=always", 0,
      {line("Nov»" + ESCAPE + "30;48;2;255;200;210mDez" + ESCAPE + "0m«$"),
-      line(" 24»" + ESCAPE + "30;48;2;255;200;210m 25" + ESCAPE + "0m« 26│")}},
+      line(" 24»" + ESCAPE + "30;48;2;255;200;210m 25" + ESCAPE + "0m« 26│")}, NOTHING,
+     {.environment = {{"COLORTERM", "truecolor"}}}},
 
     // Pieces that lie turned over: said in hints, marked on the board and named under
     // its legend, listed last in tsv (of the pieces shown only), checked when laid.

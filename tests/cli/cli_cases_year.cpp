@@ -35,7 +35,7 @@ const CaseTable YEAR_AND_PICTURES = named({
      NOTHING, {.environment = {{"COLUMNS", "40x"}}}},
     {"--calendar 8 24", 0,
      {line("^Farben: .* sehr schwer .* schwer .* mittel \x1b\\[0m$"),
-      line("^ {8}\x1b.* leicht .* sehr leicht .* keine Lösung \x1b\\[0m$"), lineCount(74)}, NOTHING,
+      line("^ {8}\x1b.* leicht .* sehr leicht .* keine Lösung \x1b\\[0m$"), lineCount(76)}, NOTHING,
      {.screen = Screen::TERMINAL, .environment = {{"COLUMNS", "50"}}}},
     {"--calendar 8 24", 0,
      {line("^Farben: .* sehr schwer .* sehr leicht .* keine Lösung \x1b\\[0m$"), lineCount(40)},

@@ -133,4 +133,30 @@ TEST(CliShownTextTests, FitsAHugeDetailExactly) {
     EXPECT_TRUE(fitted.ends_with("xx…' gibt es nicht.")) << fitted;
 }
 
+// Lines wider than their columns break between words, going on two columns further
+// in than they start; a day's number stays with its month, a line in colour and a
+// word wider than the line stay whole.
+TEST(CliShownTextTests, WrapsLinesBetweenWords) {
+    struct WrapCase {
+        std::string text;
+        std::size_t columns;
+        std::string wrapped;
+    };
+    const WrapCase cases[] = {
+        {"Kurz genug.\n", 11, "Kurz genug.\n"},
+        {"eins zwei drei vier\n", 10, "eins zwei\n  drei\n  vier\n"},
+        {"  ohne B (--piece=14,20,21,27,28): 1 Lösung\n", 40,
+         "  ohne B (--piece=14,20,21,27,28): 1\n    Lösung\n"},
+        {"Am leichtesten: 25. Januar\n", 20, "Am leichtesten:\n  25. Januar\n"},
+        {"Übermäßig große Äpfel\n", 16, "Übermäßig große\n  Äpfel\n"},
+        {"\x1b[30;41m sehr lang und bunt \x1b[0m\n", 10, "\x1b[30;41m sehr lang und bunt \x1b[0m\n"},
+        {"ein --piece=Jan,Feb,Mär,Jul,Aug,Sep\n", 12, "ein\n  --piece=Jan,Feb,Mär,Jul,Aug,Sep\n"},
+        {"ohne Zeilenende am Schluss", 12, "ohne\n  Zeilenende\n  am Schluss"},
+        {"zwei\n\nZeilen\n", 4, "zwei\n\nZeilen\n"},
+    };
+    for (const WrapCase& c : cases) {
+        EXPECT_EQ(wrappedText(c.text, c.columns), c.wrapped) << c.text;
+    }
+}
+
 }  // namespace

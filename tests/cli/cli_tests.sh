@@ -19,12 +19,26 @@ tab=$'\t'
 unset DATUMSTAFEL_FLIP  # a default of the one who runs the tests must not change them
 export XDG_DATA_HOME=$work/data  # nor their collection, nor is it written
 
-# colours yes|no TERM ARGS...: colour sequences on a pseudo-terminal, or none.
+# colours yes|no-palette|no TERM ARGS...: colour sequences on a pseudo-terminal (the
+# basic ones alone), or none.
 colours() {
     local want=$1 term=$2
     shift 2
     TERM=$term onTerminal "$@"
-    if [[ $want == yes ]]; then grep -q $'\x1b\\[' "$work/out"; else ! grep -q $'\x1b' "$work/out"; fi
+    case $want in
+    yes) grep -q $'\x1b\\[' "$work/out" ;;
+    no-palette) grep -q $'\x1b\\[' "$work/out" && ! grep -q '48;' "$work/out" ;;
+    *) ! grep -q $'\x1b' "$work/out" ;;
+    esac
+}
+
+# depth PATTERN TERM COLORTERM ARGS...: on a pseudo-terminal the colours take the form
+# of the pattern (extended, as grep -E takes it), or with - there none at all.
+depth() {
+    local pattern=$1 term=$2 colorTerm=$3
+    shift 3
+    TERM=$term COLORTERM=$colorTerm onTerminal "$@"
+    if [[ $pattern == - ]]; then ! grep -q $'\x1b' "$work/out"; else grep -qE $'\x1b'"\\[$pattern" "$work/out"; fi
 }
 
 # intoFullDisk PATTERN ARGS...: status 3 and a line of stderr that matches.
@@ -141,6 +155,10 @@ check "colours on a terminal" colours yes xterm 11 3 --flip
 check "TERM=dumb: no colours" colours no dumb 11 3 --flip
 check "TERM=dumb --color=always: colours" colours yes dumb 11 3 --flip --color=always
 check "--calendar with TERM=dumb: no colours" colours no dumb --calendar --flip
+check "TERM=xterm-256color: the palette" depth '[0-9;]*48;5;[0-9]+m' xterm-256color '' 11 3 --flip
+check "TERM=xterm: no palette" colours no-palette xterm 11 3 --flip
+check "COLORTERM=truecolor: any colour" depth '[0-9;]*48;2;' xterm truecolor --calendar --flip
+check "TERM=vt100: no colours" depth - vt100 '' 11 3 --flip
 check "--svg=- >/dev/full" intoFullDisk "^datumstafel-cli: Das Bild ließ sich nicht schreiben: '-'\.$" 1 1 --svg=-
 # keptAtOnce: covers of 25 January kept by as many processes at once all land, each
 # once, as when they are kept one after another; the covers are the solver's own

@@ -114,6 +114,19 @@ yearInHalves() {
         && $(textOf "$work/out" | grep -c '^    Jul  Aug  Sep  Okt  Nov  Dez$') -eq 1 ]]
 }
 
+# Where COLUMNS is not exported (an interactive shell keeps it to itself), the
+# terminal's own width counts: one of 50 columns puts the months in two blocks.
+yearOnNarrowTerminal() {
+    (
+        unset COLUMNS
+        NO_COLOR='' SHELL=$BASH script -qfec "stty cols 50 rows 40; $terminalRunner '$exe' --calendar --flip" \
+            /dev/null </dev/null >"$work/out" 2>&1
+    )
+    status=$?
+    sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$work/out" >"$work/text"
+    [[ $status -eq 0 && $(grep -c '^    Jul  Aug  Sep  Okt  Nov  Dez$' "$work/text") -eq 1 ]]
+}
+
 # flipColumn VALUE WANT ARGS...: the default of flipping from the process's own
 # environment, and --no-flip against it.
 flipColumn() {
@@ -128,6 +141,7 @@ sharedProcessCases() {
     check "--png=- on a terminal" pictureOnTerminal --png=- 1 1
     check "--svg=- on a terminal" pictureOnTerminal --svg=- --calendar
     check "COLUMNS=50 --calendar: two blocks" yearInHalves
+    check "--calendar on a terminal of 50 columns" yearOnNarrowTerminal
     check "DATUMSTAFEL_FLIP=1" flipColumn 1 1
     check "DATUMSTAFEL_FLIP=1 --no-flip" flipColumn 1 0 --no-flip
 }
