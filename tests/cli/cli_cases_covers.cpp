@@ -55,12 +55,10 @@ const CaseTable COVERS = named({
     // Counting the covers of one date and of every date.
     {"1 1 --flip --count --format=tsv", 0,
      {exact("month\tday\tflip\tcount\tcalendar_day\trank\tband\n1\t1\t1\t64\t1\t203\t3\n")}},
-    {"1 1 --flip --count", 0,
-     {exact(COUNT_1_1)}},
+    {"1 1 --flip --count", 0, {exact(COUNT_1_1)}},
     // The count's place in the year, as a solve has it: easier than four fifths of the
     // days, 25 December is in the last part.
-    {"12 25 --flip --count", 0,
-     {exact(COUNT_12_25)}},
+    {"12 25 --flip --count", 0, {exact(COUNT_12_25)}},
     {"12 25 --flip --count --format=tsv", 0,
      {exact("month\tday\tflip\tcount\tcalendar_day\trank\tband\n12\t25\t1\t92\t1\t296\t5\n")}},
     {"2 30 --flip --count", 0,
@@ -108,8 +106,7 @@ const CaseTable COVERS = named({
      {exact("24. Dezember, ohne Rückseiten, 2 Teile gelegt: 1 Lösung\n")}},
     {"12 24 --piece=Jan,Feb,Mär,Jul,Aug,Sep --piece=15,22,29,30,31 --piece=14,20,21,27,28 "
      "--format=tsv", 1, {line(R"(^12\t24\t0\t0(\t){9}1\t$)")}},
-    {"1 6 --piece=Feb,Mär,Apr,Aug,Sep,Okt --count", 1,
-     {exact(NOT_EVEN_WITHOUT)}},
+    {"1 6 --piece=Feb,Mär,Apr,Aug,Sep,Okt --count", 1, {exact(NOT_EVEN_WITHOUT)}},
 
     // Hints: a seed gives the same pieces of the same cover on every platform.
     {"1 25 --flip --hint=3 --seed=2026 --format=tsv", 0, {line(HINT_2026), line(HINT_HEADER)}},

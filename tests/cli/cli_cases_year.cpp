@@ -59,8 +59,7 @@ const CaseTable YEAR_AND_PICTURES = named({
      {line(R"(^\* 24\. Dezember: )")}, {line(WRITTEN)},
      {.writes = "{dir}/Jahr ä ö ü/Übersicht 2026.png"}},
     // A picture that cannot be written: status 3, the file named in quotes, and why.
-    {"1 1 --png=/nicht-da/tafel.png", 3, {line(R"(^1\. Januar)")},
-     {exact(NO_FOLDER)}},
+    {"1 1 --png=/nicht-da/tafel.png", 3, {line(R"(^1\. Januar)")}, {exact(NO_FOLDER)}},
     {"--calendar --svg={dir}", 3, {line(R"(^\* )")},
      {lineCount(2), line("^Das ist ein Ordner\\.$")}},
     {{"1", "1", "--svg={dir}/" + std::string(300, '0') + ".svg"}, 3, {line(R"(^1\. Januar)")},
