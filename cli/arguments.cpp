@@ -4,7 +4,7 @@
 #include "cli/console.h"
 #include "cli/decimal.h"
 #include "cli/help.h"
-#include "cli/shown_text.h"
+#include "cli/screen_text.h"
 #include "engine/options.h"
 #include "look/picture_sides.h"
 #include "look/piece_letters.h"

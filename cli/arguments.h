@@ -25,7 +25,7 @@ Parsed parseArguments(const std::vector<std::string>& words, const CalendarDate&
 
 // Writes "datumstafel-cli: " and the message to standard error as one line that a
 // terminal can show: what would steer it written out, its quoted details cut short
-// where the line would pass 80 columns (cli/shown_text.h).
+// where the line would pass 80 columns (cli/screen_text.h).
 void messageLine(const std::string& message);
 
 // Writes a usage error to standard error: "datumstafel-cli: " and the refusal's

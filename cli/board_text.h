@@ -12,7 +12,7 @@
 #pragma once
 
 #include "cli/console.h"
-#include "cli/shown_text.h"
+#include "cli/screen_text.h"
 #include "engine/bitboard.h"
 #include "engine/orientations.h"
 #include "engine/pieces.h"

@@ -1,7 +1,7 @@
 #include "cli/help.h"
 
 #include "cli/request.h"
-#include "cli/shown_text.h"
+#include "cli/screen_text.h"
 #include "cli/writer.h"
 #include "engine/pieces.h"
 #include "look/picture_sides.h"

@@ -109,8 +109,8 @@ Picture pictureOf(const Answer& answer, int side) {
     case Task::HINT:
         return hintPicture(answer, side);
     case Task::CALENDAR:
-        return drawCalendar(
-            calendarPicture(answer.year, answer.question.options, answer.question.date), side);
+        return drawYear(yearPicture(answer.year, answer.question.options, answer.question.date),
+                        side);
     case Task::CARD:
         return cardPicture(answer, side);
     case Task::WHERE:
@@ -202,13 +202,13 @@ bool writePictureFile(const Picture& picture, PictureFormat format, const std::s
     return false;
 }
 
-CalendarPicture calendarPicture(const YearCounts& year, std::uint16_t options, MonthDay marked) {
-    CalendarPicture picture{};
+YearPicture yearPicture(const YearCounts& year, std::uint16_t options, MonthDay marked) {
+    YearPicture picture{};
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         for (int day = 1; day <= DAY_COUNT; ++day) {
             const MonthDay date{month, day};
             picture.counts[month - 1][day - 1] =
-                isCalendarDay(date) ? static_cast<int>(countOn(year, date)) : CALENDAR_NO_DATE;
+                isCalendarDay(date) ? static_cast<int>(countOn(year, date)) : YEAR_NO_DATE;
         }
     }
     if (marked.month != 0 && isCalendarDay(marked)) {

@@ -16,7 +16,7 @@ bool writeAnswerPicture(const Answer& answer, const Presentation& presentation);
 
 // The year as the picture's heat map draws it: the pairs that are no day of the
 // calendar left out, the marked day framed when it is one.
-CalendarPicture calendarPicture(const YearCounts& year, std::uint16_t options, MonthDay marked);
+YearPicture yearPicture(const YearCounts& year, std::uint16_t options, MonthDay marked);
 
 // Writes the picture to the file at path, or to standard output for "-". A file
 // written is named on standard error with its size in pixels. When it cannot be

@@ -3,7 +3,7 @@
 // and what to write instead. The run writes it once, with the usage after it.
 #pragma once
 
-#include "cli/shown_text.h"
+#include "cli/screen_text.h"
 
 #include <string>
 #include <string_view>
@@ -14,5 +14,5 @@ struct Refusal {
 };
 
 // A word as a refusal quotes it: 'x 5', with what would steer a terminal and any
-// apostrophe in it written out (cli/shown_text.h).
+// apostrophe in it written out (cli/screen_text.h).
 inline std::string quoted(std::string_view text) { return "'" + detailText(text) + "'"; }

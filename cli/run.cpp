@@ -9,7 +9,7 @@
 #include "cli/debug_output.h"
 #include "cli/help.h"
 #include "cli/picture_writer.h"
-#include "cli/shown_text.h"
+#include "cli/screen_text.h"
 #include "cli/writer.h"
 
 #include <string_view>
@@ -124,7 +124,7 @@ int runCli(const std::vector<std::string>& words, const CalendarDate& today,
         // Otherwise what failed, and below it why, as for a picture.
         if (!outputReaderGone()) {
             messageLine("Die Ausgabe ließ sich nicht schreiben.");
-            writeText(Stream::MESSAGES, fittedLine(shownText(outputFault())) + "\n");
+            writeText(Stream::MESSAGES, fittedLine(printableText(outputFault())) + "\n");
         }
         return EXIT_NOT_WRITTEN;
     }

@@ -4,7 +4,7 @@
 #include "cli/board_text.h"
 #include "cli/card_text.h"
 #include "cli/pieces.h"
-#include "cli/shown_text.h"
+#include "cli/screen_text.h"
 #include "cli/year.h"
 #include "look/count_text.h"
 #include "look/heading_text.h"
@@ -510,8 +510,8 @@ std::string progressAnswerText(const Answer& answer, const Presentation& present
         return "";
     }
     return presentation.calendar
-               ? foundCalendarText(answer.year, answer.collection.foundOn, question.options,
-                                   question.date)
+               ? foundYearText(answer.year, answer.collection.foundOn, question.options,
+                               question.date)
                : progressText(answer.year, answer.collection.foundOn, question.options);
 }
 
@@ -575,8 +575,8 @@ Written answerText(const Answer& answer, const Presentation& presentation) {
     case Task::HINT:
         return Written{hintText(answer, color, columns), ""};
     case Task::CALENDAR:
-        return Written{fitted(calendarText(answer.year, answer.question.options,
-                                           answer.question.date, color, presentation.columns)),
+        return Written{fitted(yearText(answer.year, answer.question.options, answer.question.date,
+                                       color, presentation.columns)),
                        ""};
     case Task::FOUND:
         return Written{fitted(foundDateText(answer, color)), collectionNote(answer)};

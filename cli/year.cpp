@@ -2,7 +2,7 @@
 
 #include "cli/board_text.h"
 #include "cli/dates.h"
-#include "cli/shown_text.h"
+#include "cli/screen_text.h"
 #include "cli/year_table.h"
 #include "engine/options.h"
 #include "look/board_labels.h"
@@ -283,8 +283,8 @@ std::string legendText(bool anyUncovered, std::size_t columns, ColorDepth depth)
 
 }  // namespace
 
-std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay marked,
-                         ColorDepth depth, int columns) {
+std::string yearText(const YearCounts& year, std::uint16_t options, MonthDay marked,
+                     ColorDepth depth, int columns) {
     const std::size_t width = columns > 0 && static_cast<std::size_t>(columns) < SCREEN_COLUMNS
                                   ? static_cast<std::size_t>(columns)
                                   : SCREEN_COLUMNS;
@@ -383,8 +383,8 @@ std::string progressText(const YearCounts& year, const FoundCounts& found, std::
                                  : "\n" + lines);
 }
 
-std::string foundCalendarText(const YearCounts& year, const FoundCounts& found,
-                              std::uint16_t options, MonthDay marked) {
+std::string foundYearText(const YearCounts& year, const FoundCounts& found, std::uint16_t options,
+                          MonthDay marked) {
     std::string text = std::string("Gefundene Lösungen je Tag, ") +
                        flipText((options & OPTION_ALLOW_FLIP) != 0) + ": gefunden/alle\n";
     for (int first = 1; first <= MONTH_COUNT; first += MONTH_COUNT / 2) {

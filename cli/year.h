@@ -57,7 +57,7 @@ std::string headingPlaceText(const YearCounts& year, MonthDay date);
 std::string rankLineText(const YearCounts& year, MonthDay date);
 
 // The escape sequence that colours a cell of a part of the year (or NO_COVER_BAND),
-// as the calendar colours its days: the picture's colour in full, or the part's basic
+// as the year colours its days: the picture's colour in full, or the part's basic
 // colours.
 std::string bandSequence(int band, ColorDepth depth);
 
@@ -66,8 +66,8 @@ std::string bandSequence(int band, ColorDepth depth);
 // '*'; below it the legend of the colours, the days without a cover, the hardest and
 // the easiest days and the marked day's rank. Every line within columns (80 when 0 or
 // more); below 64 the months come in two blocks of six.
-std::string calendarText(const YearCounts& year, std::uint16_t options, MonthDay marked,
-                         ColorDepth depth, int columns);
+std::string yearText(const YearCounts& year, std::uint16_t options, MonthDay marked,
+                     ColorDepth depth, int columns);
 
 // The covers found of every pair of the board (cli/collection.h).
 using FoundCounts = std::uint32_t[MONTH_COUNT][DAY_COUNT];
@@ -76,8 +76,8 @@ using FoundCounts = std::uint32_t[MONTH_COUNT][DAY_COUNT];
 // how many days; then each pair with covers found, a line each, "25. Januar  3 von 64".
 std::string progressText(const YearCounts& year, const FoundCounts& found, std::uint16_t options);
 
-// The same as a calendar: in two blocks of six months a line per day, each day's
+// The same as the year's grid: in two blocks of six months a line per day, each day's
 // covers found and all of them ("  3/64"), the marked day followed by '*'; below it
 // the sums of progressText.
-std::string foundCalendarText(const YearCounts& year, const FoundCounts& found,
-                              std::uint16_t options, MonthDay marked);
+std::string foundYearText(const YearCounts& year, const FoundCounts& found, std::uint16_t options,
+                          MonthDay marked);

@@ -21,7 +21,7 @@
 //   a failed search            drawBoard(PlacedBoard{}, caption, side): the labels alone
 //   the covers of a list       drawSheet(boards, caption, side), one placedBoardOf each,
 //                              numbered from 1 as the list counts them
-//   the year                   drawCalendar(calendar, side)
+//   the year                   drawYear(year, side)
 //
 //   const PictureResult result = writePicture(picture, PictureFormat::PNG, path);
 //
@@ -159,10 +159,10 @@ Picture drawSheet(const std::vector<PlacedBoard>& boards, const PictureCaption& 
 int captionHeight(const PictureCaption& caption, int side);
 
 // counts[month - 1][day - 1] for the heat map: the number of covers of that date, or
-// CALENDAR_NO_DATE for a pair that is no date of the year (30 February, ...).
-constexpr int CALENDAR_NO_DATE = -1;
+// YEAR_NO_DATE for a pair that is no date of the year (30 February, ...).
+constexpr int YEAR_NO_DATE = -1;
 
-struct CalendarPicture {
+struct YearPicture {
     int counts[MONTH_COUNT][DAY_COUNT];
     int todayMonth;  // the date marked with a frame; 0 for none
     int todayDay;
@@ -170,11 +170,11 @@ struct CalendarPicture {
     std::string markText;  // the frame's entry in the legend: "22. Dezember: ..."
 };
 
-// The year at a glance, side pixels wide, laid out as the terminal's calendar: a
+// The year at a glance, side pixels wide, laid out as the terminal's year: a
 // column per month, a row per day, each date in the colour of its part of the year,
 // from 1024 pixels on with its count; the marked date framed; a legend of the parts
 // and of the frame below.
-Picture drawCalendar(const CalendarPicture& calendar, int side);
+Picture drawYear(const YearPicture& year, int side);
 
 enum class PictureFormat { PNG, SVG };
 

@@ -22,19 +22,19 @@ namespace {
 // twice as wide as lines are high. Across, in columns: a margin, the day numbers, the
 // months, a margin. Down, in lines: a margin, a title (if any), the month names, the
 // days, a gap, the legend's lines, a margin.
-constexpr double CALENDAR_MARGIN = 0.5;       // columns, and twice as many lines
-constexpr double CALENDAR_NUMBER_COLUMN = 1;  // "31."
-constexpr double CALENDAR_WIDTH = 2 * CALENDAR_MARGIN + CALENDAR_NUMBER_COLUMN + MONTH_COUNT;
-constexpr double CALENDAR_TITLE_LINES = 2;
-constexpr double CALENDAR_HEADER_LINES = 1.5;
-constexpr double CALENDAR_LEGEND_GAP = 1;
-constexpr double CALENDAR_LEGEND_LINE = 1.5;
-constexpr int CALENDAR_MIN_COLUMN = 4;  // pixels: a line of 2, a gap of 1 within it
-static_assert(CALENDAR_WIDTH * CALENDAR_MIN_COLUMN == YEAR_PICTURE_MIN_SIDE);
-constexpr double CALENDAR_TEXT_SIZE = 0.7;   // of a line
-constexpr double CALENDAR_BASELINE = 0.75;   // below the top of a line
-constexpr int CALENDAR_NUMBERS_FROM = 1024;  // pixels wide: the days show their counts
-constexpr int LEGEND_ENTRY_COLUMNS = 4;      // months an entry of the legend takes
+constexpr double YEAR_MARGIN = 0.5;       // columns, and twice as many lines
+constexpr double YEAR_NUMBER_COLUMN = 1;  // "31."
+constexpr double YEAR_WIDTH = 2 * YEAR_MARGIN + YEAR_NUMBER_COLUMN + MONTH_COUNT;
+constexpr double YEAR_TITLE_LINES = 2;
+constexpr double YEAR_HEADER_LINES = 1.5;
+constexpr double YEAR_LEGEND_GAP = 1;
+constexpr double YEAR_LEGEND_LINE = 1.5;
+constexpr int YEAR_MIN_COLUMN = 4;  // pixels: a line of 2, a gap of 1 within it
+static_assert(YEAR_WIDTH * YEAR_MIN_COLUMN == YEAR_PICTURE_MIN_SIDE);
+constexpr double YEAR_TEXT_SIZE = 0.7;   // of a line
+constexpr double YEAR_BASELINE = 0.75;   // below the top of a line
+constexpr int YEAR_NUMBERS_FROM = 1024;  // pixels wide: the days show their counts
+constexpr int LEGEND_ENTRY_COLUMNS = 4;  // months an entry of the legend takes
 constexpr int LEGEND_ENTRIES_PER_LINE = MONTH_COUNT / LEGEND_ENTRY_COLUMNS;
 
 // The lines the legend's entries take.
@@ -43,7 +43,7 @@ int legendLinesOf(const std::vector<int>& entries) {
            LEGEND_ENTRIES_PER_LINE;
 }
 
-struct CalendarGrid {
+struct YearGrid {
     int column;  // pixels
     int line;    // pixels, half a column
     int left;    // the left edge of January's column
@@ -70,14 +70,14 @@ std::vector<PictureRect> frameRects(PictureRect c, int w) {
 
 // The part of the year of every date of the calendar (NO_COVER_BAND without a cover),
 // by the rank of its count among the dates that have a cover.
-struct CalendarBands {
+struct YearBands {
     int bands[MONTH_COUNT][DAY_COUNT];
     bool anyWithout;
 };
 
-CalendarBands bandsOf(const CalendarPicture& calendar) {
+YearBands bandsOf(const YearPicture& calendar) {
     std::vector<int> covered;
-    CalendarBands result{};
+    YearBands result{};
     for (const auto& month : calendar.counts) {
         for (const int count : month) {
             if (count > 0) {
@@ -106,43 +106,41 @@ namespace {
 
 // Whole pixels a column and a line, so that every cell has the same size; what is left
 // over widens the margins. The picture is at least side wide.
-CalendarGrid calendarGrid(const CalendarPicture& calendar, int side, int& width) {
-    const int column =
-        std::max(CALENDAR_MIN_COLUMN, static_cast<int>(std::floor(side / CALENDAR_WIDTH)));
+YearGrid yearGrid(const YearPicture& calendar, int side, int& width) {
+    const int column = std::max(YEAR_MIN_COLUMN, static_cast<int>(std::floor(side / YEAR_WIDTH)));
     const int line = column / 2;
-    width = std::max(side, static_cast<int>(CALENDAR_WIDTH * column));
-    const double titleLines = calendar.title.empty() ? 0 : CALENDAR_TITLE_LINES;
-    return CalendarGrid{
+    width = std::max(side, static_cast<int>(YEAR_WIDTH * column));
+    const double titleLines = calendar.title.empty() ? 0 : YEAR_TITLE_LINES;
+    return YearGrid{
         column, line,
-        static_cast<int>(std::floor((width - CALENDAR_WIDTH * column) / 2 +
-                                    (CALENDAR_MARGIN + CALENDAR_NUMBER_COLUMN) * column)),
-        static_cast<int>(
-            std::floor((2 * CALENDAR_MARGIN + titleLines + CALENDAR_HEADER_LINES) * line))};
+        static_cast<int>(std::floor((width - YEAR_WIDTH * column) / 2 +
+                                    (YEAR_MARGIN + YEAR_NUMBER_COLUMN) * column)),
+        static_cast<int>(std::floor((2 * YEAR_MARGIN + titleLines + YEAR_HEADER_LINES) * line))};
 }
 
 // A text on a line of the grid, x in columns from January's left edge.
-void addCalendarText(Picture& picture, const CalendarGrid& grid, double x, double row,
+void addCalendarText(Picture& picture, const YearGrid& grid, double x, double row,
                      TextAnchor anchor, Rgb ink, std::string text) {
-    picture.texts.push_back(
-        PictureText{grid.left + x * grid.column, grid.top + (row + CALENDAR_BASELINE) * grid.line,
-                    CALENDAR_TEXT_SIZE * grid.line, anchor, ink, std::move(text)});
+    picture.texts.push_back(PictureText{grid.left + x * grid.column,
+                                        grid.top + (row + YEAR_BASELINE) * grid.line,
+                                        YEAR_TEXT_SIZE * grid.line, anchor, ink, std::move(text)});
 }
 
 // The title, the month names, the day numbers and a cell for every date, in its band's
 // colour and, on a picture wide enough, with its count.
-void addCalendarDays(Picture& picture, const CalendarGrid& grid, const CalendarPicture& calendar,
-                     const CalendarBands& bands) {
+void addCalendarDays(Picture& picture, const YearGrid& grid, const YearPicture& calendar,
+                     const YearBands& bands) {
     if (!calendar.title.empty()) {
         picture.texts.push_back(
-            PictureText{static_cast<double>(grid.left - CALENDAR_NUMBER_COLUMN * grid.column),
-                        (2 * CALENDAR_MARGIN + 1.4) * grid.line, 1.1 * grid.line, TextAnchor::START,
+            PictureText{static_cast<double>(grid.left - YEAR_NUMBER_COLUMN * grid.column),
+                        (2 * YEAR_MARGIN + 1.4) * grid.line, 1.1 * grid.line, TextAnchor::START,
                         RGB_BLACK, calendar.title});
     }
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         addCalendarText(picture, grid, month - 0.5, -1.2, TextAnchor::MIDDLE, RGB_BLACK,
                         MONTH_LABELS[month - 1]);
     }
-    const bool numbers = picture.width >= CALENDAR_NUMBERS_FROM;
+    const bool numbers = picture.width >= YEAR_NUMBERS_FROM;
     for (int day = 1; day <= DAY_COUNT; ++day) {
         addCalendarText(picture, grid, -0.15, day - 1, TextAnchor::END, RGB_BLACK,
                         std::to_string(day) + ".");
@@ -168,20 +166,20 @@ void addCalendarDays(Picture& picture, const CalendarGrid& grid, const CalendarP
 // The legend from legendTop on: each entry a cell of its colour and its words beside
 // it, three to a line; the frame, when a day is marked, on a line of its own with the
 // marked day's words.
-void addCalendarLegend(Picture& picture, const CalendarGrid& grid, const std::vector<int>& entries,
+void addCalendarLegend(Picture& picture, const YearGrid& grid, const std::vector<int>& entries,
                        double legendTop, const char* markText, int frameWidth) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const double month = static_cast<double>(LEGEND_ENTRY_COLUMNS *
                                                  (static_cast<int>(i) % LEGEND_ENTRIES_PER_LINE));
         const double row =
-            legendTop + CALENDAR_LEGEND_LINE * (static_cast<int>(i) / LEGEND_ENTRIES_PER_LINE);
+            legendTop + YEAR_LEGEND_LINE * (static_cast<int>(i) / LEGEND_ENTRIES_PER_LINE);
         picture.areas.push_back(
             PictureArea{bandColor(entries[i]), {grid.cell(month, row)}, rankBandName(entries[i])});
         addCalendarText(picture, grid, month + 1.2, row, TextAnchor::START, RGB_BLACK,
                         rankBandName(entries[i]));
     }
     if (markText != nullptr) {
-        const double row = legendTop + CALENDAR_LEGEND_LINE * legendLinesOf(entries);
+        const double row = legendTop + YEAR_LEGEND_LINE * legendLinesOf(entries);
         picture.areas.push_back(
             PictureArea{RGB_BLACK, frameRects(grid.cell(0, row), frameWidth), "markierter Tag"});
         addCalendarText(picture, grid, 1.2, row, TextAnchor::START, RGB_BLACK, markText);
@@ -190,13 +188,13 @@ void addCalendarLegend(Picture& picture, const CalendarGrid& grid, const std::ve
 
 }  // namespace
 
-Picture drawCalendar(const CalendarPicture& calendar, int side) {
-    const CalendarBands bands = bandsOf(calendar);
+Picture drawYear(const YearPicture& calendar, int side) {
+    const YearBands bands = bandsOf(calendar);
     const bool marked = calendar.todayMonth >= 1 && calendar.todayMonth <= MONTH_COUNT &&
                         calendar.todayDay >= 1 && calendar.todayDay <= DAY_COUNT &&
                         calendar.counts[calendar.todayMonth - 1][calendar.todayDay - 1] >= 0;
     int width = 0;
-    const CalendarGrid grid = calendarGrid(calendar, side, width);
+    const YearGrid grid = yearGrid(calendar, side, width);
 
     // The legend: the parts, no cover if some day has none, the frame if a day is marked.
     std::vector<int> entries;
@@ -206,10 +204,9 @@ Picture drawCalendar(const CalendarPicture& calendar, int side) {
     if (bands.anyWithout) {
         entries.push_back(NO_COVER_BAND);
     }
-    const double legendTop = DAY_COUNT + CALENDAR_LEGEND_GAP;
-    const double legendLines = (legendLinesOf(entries) + (marked ? 1 : 0)) * CALENDAR_LEGEND_LINE;
-    Picture picture{
-        width, grid.y(legendTop + legendLines + 2 * CALENDAR_MARGIN), RGB_WHITE, {}, {}};
+    const double legendTop = DAY_COUNT + YEAR_LEGEND_GAP;
+    const double legendLines = (legendLinesOf(entries) + (marked ? 1 : 0)) * YEAR_LEGEND_LINE;
+    Picture picture{width, grid.y(legendTop + legendLines + 2 * YEAR_MARGIN), RGB_WHITE, {}, {}};
 
     addCalendarDays(picture, grid, calendar, bands);
     const int frameWidth = std::max(1, static_cast<int>(std::lround(grid.line / 5.0)));

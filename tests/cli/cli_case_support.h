@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cli/dates.h"
-#include "cli/shown_text.h"
+#include "cli/screen_text.h"
 
 #include <filesystem>
 #include <string>
@@ -42,7 +42,7 @@ std::vector<std::string> linesOf(const std::string& text);
 // What in the text would steer a terminal, told for a failing test: a control byte
 // other than a line feed, a byte that is no UTF-8, a C1 control or a character that
 // sets the direction of text; empty when there is none. (Its columns: columnsOf, in
-// cli/shown_text.h.)
+// cli/screen_text.h.)
 std::string steeringIn(const std::string& text);
 
 // The text with every "{dir}" in it replaced by folder: a row's words name its folder so.

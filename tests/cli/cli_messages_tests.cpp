@@ -91,7 +91,7 @@ std::vector<std::string> placed(const std::string& place, const std::string& arg
 std::string shownCommand(const std::vector<std::string>& words) {
     std::string command;
     for (const std::string& word : words) {
-        command += " [" + shownText(word.substr(0, 60)) + "]";
+        command += " [" + printableText(word.substr(0, 60)) + "]";
     }
     return command;
 }

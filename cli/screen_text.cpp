@@ -1,4 +1,4 @@
-#include "cli/shown_text.h"
+#include "cli/screen_text.h"
 
 #include <algorithm>
 #include <vector>
@@ -156,7 +156,7 @@ bool isHex(std::string_view text, std::size_t at, std::size_t count) {
 }
 
 // The bytes of the next part that a cut keeps or drops whole: an escape of
-// shownText, one character, or one byte that is no UTF-8.
+// printableText, one character, or one byte that is no UTF-8.
 std::size_t unitAt(std::string_view text, std::size_t at) {
     if (text[at] == '\\' && at + 1 < text.size()) {
         const char kind = text[at + 1];
@@ -214,7 +214,7 @@ std::vector<Detail> detailsOf(std::string_view line) {
 
 }  // namespace
 
-std::string shownText(std::string_view text) { return shown(text, false); }
+std::string printableText(std::string_view text) { return shown(text, false); }
 
 std::string detailText(std::string_view text) { return shown(text, true); }
 
@@ -273,10 +273,10 @@ std::string fittedLine(std::string_view line, std::size_t columns) {
 }
 
 std::string messageText(std::string_view message, std::string_view rest) {
-    std::string text = fittedLine(shownText("datumstafel-cli: " + std::string(message))) + "\n";
+    std::string text = fittedLine(printableText("datumstafel-cli: " + std::string(message))) + "\n";
     for (std::size_t start = 0; start < rest.size();) {
         const std::size_t end = std::min(rest.find('\n', start), rest.size());
-        text += fittedLine(shownText(rest.substr(start, end - start))) + "\n";
+        text += fittedLine(printableText(rest.substr(start, end - start))) + "\n";
         start = end + 1;
     }
     return text;

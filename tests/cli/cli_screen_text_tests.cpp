@@ -1,4 +1,4 @@
-#include "cli/shown_text.h"
+#include "cli/screen_text.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +45,15 @@ TEST(CliShownTextTests, WritesOutWhatWouldSteerATerminal) {
         {"\\e]0;Titel\\x07 \\u202E \uFFFD", "\\e]0;Titel\\x07 \\u202E \uFFFD"},
     };
     for (const ShownCase& c : cases) {
-        EXPECT_EQ(shownText(c.text), c.shown) << c.shown;
-        EXPECT_EQ(shownText(shownText(c.text)), c.shown) << c.shown;
+        EXPECT_EQ(printableText(c.text), c.shown) << c.shown;
+        EXPECT_EQ(printableText(printableText(c.text)), c.shown) << c.shown;
     }
 }
 
 TEST(CliShownTextTests, AQuotedDetailHoldsNoApostrophe) {
     EXPECT_EQ(detailText("Jürgen's 'Tafel'"), "Jürgen\\x27s \\x27Tafel\\x27");
     EXPECT_EQ(detailText("a\x1b"), "a\\e");
-    EXPECT_EQ(shownText("Jürgen's"), "Jürgen's");
+    EXPECT_EQ(printableText("Jürgen's"), "Jürgen's");
 }
 
 struct ColumnsCase {
@@ -149,7 +149,8 @@ TEST(CliShownTextTests, WrapsLinesBetweenWords) {
          "  ohne B (--piece=14,20,21,27,28): 1\n    Lösung\n"},
         {"Am leichtesten: 25. Januar\n", 20, "Am leichtesten:\n  25. Januar\n"},
         {"Übermäßig große Äpfel\n", 16, "Übermäßig große\n  Äpfel\n"},
-        {"\x1b[30;41m sehr lang und bunt \x1b[0m\n", 10, "\x1b[30;41m sehr lang und bunt \x1b[0m\n"},
+        {"\x1b[30;41m sehr lang und bunt \x1b[0m\n", 10,
+         "\x1b[30;41m sehr lang und bunt \x1b[0m\n"},
         {"ein --piece=Jan,Feb,Mär,Jul,Aug,Sep\n", 12, "ein\n  --piece=Jan,Feb,Mär,Jul,Aug,Sep\n"},
         {"ohne Zeilenende am Schluss", 12, "ohne\n  Zeilenende\n  am Schluss"},
         {"zwei\n\nZeilen\n", 4, "zwei\n\nZeilen\n"},

@@ -22,23 +22,23 @@ constexpr std::size_t SCREEN_COLUMNS = 80;
 // set the direction of text or break lines (U+061C, U+200E, U+200F, U+2028 to U+202E,
 // U+2066 to U+2069) as \u0080 to \u2069; each byte that is no UTF-8 becomes U+FFFD.
 // Text that is shown already comes back as it is.
-std::string shownText(std::string_view text);
+std::string printableText(std::string_view text);
 
-// As shownText, and an apostrophe as \x27: the text between two apostrophes, as a
+// As printableText, and an apostrophe as \x27: the text between two apostrophes, as a
 // message quotes it, then never holds one.
 std::string detailText(std::string_view text);
 
 // The columns the text takes on a terminal: two for an East Asian wide character,
 // none for a combining mark or a character of no width, one for any other character
 // and for each byte that is no UTF-8 (which shows as U+FFFD). A control character
-// takes none; text from outside is counted once it is shown (shownText). Where a
+// takes none; text from outside is counted once it is shown (printableText). Where a
 // terminal might take a character for wide or narrow, it is counted wide.
 std::size_t columnsOf(std::string_view text);
 
 // The line as it is when it fits in columns; otherwise its quoted details (the texts
 // between pairs of apostrophes) are cut short, the longest first, each ending in "…",
 // until it fits, and a line that still does not, or has none, is cut at its end. An
-// escape of shownText is never cut apart.
+// escape of printableText is never cut apart.
 std::string fittedLine(std::string_view line, std::size_t columns = SCREEN_COLUMNS);
 
 // A message of the program for standard error: "datumstafel-cli: " and the message as

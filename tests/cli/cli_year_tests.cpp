@@ -270,7 +270,7 @@ TEST(CliCalendarTests, TsvHasAHeaderAndALinePerDayOfTheYear) {
 TEST(CliCalendarTests, TextShowsEachDayInItsMonthsColumn) {
     const YearCounts year = engineYear(OPTION_ALLOW_FLIP);
     const std::string text =
-        calendarText(year, OPTION_ALLOW_FLIP, MonthDay{12, 22}, ColorDepth::NONE, 0);
+        yearText(year, OPTION_ALLOW_FLIP, MonthDay{12, 22}, ColorDepth::NONE, 0);
     for (int day = 1; day <= DAY_COUNT; ++day) {
         const std::string line = gridLine(text, day);
         EXPECT_EQ(line.substr(0, 3), (day < 10 ? " " : "") + std::to_string(day) + ".");
@@ -298,7 +298,7 @@ TEST(CliCalendarTests, TextShowsEachDayInItsMonthsColumn) {
 // without a cover have a line of their own, and the hardest are those with the fewest
 // covers. A marked pair that is no day of the calendar is marked nowhere in the grid.
 TEST(CliCalendarTests, TextNamesTheEndsOfTheYear) {
-    const std::string text = calendarText(tiesYear(), 0, MonthDay{2, 30}, ColorDepth::NONE, 0);
+    const std::string text = yearText(tiesYear(), 0, MonthDay{2, 30}, ColorDepth::NONE, 0);
     const std::vector<std::string> lines = linesOf(text);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[lines.size() - 4], "Ohne Lösung (1 Tag): 1. Januar");
@@ -317,10 +317,10 @@ TEST(CliCalendarTests, TextNamesTheEndsOfTheYear) {
     EXPECT_EQ(lines.back(), "30. Februar: keine Lösung, kein Kalendertag");
     EXPECT_EQ(withoutEscapes(text).find('*'), std::string::npos);
 
-    EXPECT_EQ(linesOf(calendarText(tiesYear(), 0, MonthDay{0, 0}, ColorDepth::NONE, 0)).back(),
+    EXPECT_EQ(linesOf(yearText(tiesYear(), 0, MonthDay{0, 0}, ColorDepth::NONE, 0)).back(),
               easiest);
     const std::vector<std::string> engine =
-        linesOf(calendarText(engineYear(0), 0, MonthDay{0, 0}, ColorDepth::NONE, 0));
+        linesOf(yearText(engineYear(0), 0, MonthDay{0, 0}, ColorDepth::NONE, 0));
     EXPECT_EQ(engine[engine.size() - 3],
               "Ohne Lösung (61 Tage): 6. Januar, 8. Februar, 18. Februar und 58 weitere");
 }
@@ -350,8 +350,8 @@ class CliCalendarTextTest : public ::testing::TestWithParam<DepthCase> {};
 TEST_P(CliCalendarTextTest, ColoursAddOnlyEscapesAndTheirLegend) {
     const DepthCase& c = GetParam();
     const YearCounts& year = engineYear(c.options);
-    const std::string plain = calendarText(year, c.options, c.marked, ColorDepth::NONE, c.columns);
-    const std::string coloured = calendarText(year, c.options, c.marked, c.depth, c.columns);
+    const std::string plain = yearText(year, c.options, c.marked, ColorDepth::NONE, c.columns);
+    const std::string coloured = yearText(year, c.options, c.marked, c.depth, c.columns);
     std::vector<std::string> lines = linesOf(withoutEscapes(coloured));
     const auto legend = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.rfind("Farben: ", 0) == 0;
@@ -394,8 +394,8 @@ INSTANTIATE_TEST_SUITE_P(Depths, CliCalendarTextTest, ::testing::Values(
 TEST(CliCalendarTests, NarrowTerminalsGetTheMonthsInTwoBlocks) {
     const YearCounts& year = engineYear(OPTION_ALLOW_FLIP);
     for (const int columns : {0, 64, 63, 40}) {
-        const std::vector<std::string> lines = linesOf(
-            calendarText(year, OPTION_ALLOW_FLIP, MonthDay{8, 24}, ColorDepth::NONE, columns));
+        const std::vector<std::string> lines =
+            linesOf(yearText(year, OPTION_ALLOW_FLIP, MonthDay{8, 24}, ColorDepth::NONE, columns));
         const bool halves = columns != 0 && columns < 64;
         const int blocks = halves ? 2 : 1;
         const int perBlock = MONTH_COUNT / blocks;
@@ -445,13 +445,13 @@ std::string sequenceOf(const std::string& text, int month, int day) {
 TEST(CliCalendarTests, ColoursAreThoseOfTheBands) {
     const YearCounts& flipYear = engineYear(OPTION_ALLOW_FLIP);
     const std::string full =
-        calendarText(flipYear, OPTION_ALLOW_FLIP, MonthDay{0, 0}, ColorDepth::FULL, 0);
+        yearText(flipYear, OPTION_ALLOW_FLIP, MonthDay{0, 0}, ColorDepth::FULL, 0);
     const auto rgb = [](Rgb color) {
         return ";48;2;" + std::to_string(color.red) + ";" + std::to_string(color.green) + ";" +
                std::to_string(color.blue) + "m";
     };
     const std::string basic =
-        calendarText(flipYear, OPTION_ALLOW_FLIP, MonthDay{0, 0}, ColorDepth::BASIC, 0);
+        yearText(flipYear, OPTION_ALLOW_FLIP, MonthDay{0, 0}, ColorDepth::BASIC, 0);
     std::vector<std::string> basicOfBand(RANK_BAND_COUNT);
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         for (int day = 1; day <= DAY_COUNT; ++day) {
@@ -471,32 +471,30 @@ TEST(CliCalendarTests, ColoursAreThoseOfTheBands) {
     EXPECT_EQ(basicOfBand, (std::vector<std::string>{"\x1b[97;44m", "\x1b[97;104m", "\x1b[30;46m",
                                                      "\x1b[30;106m", "\x1b[30;103m"}));
 
-    const std::string none = calendarText(engineYear(0), 0, MonthDay{0, 0}, ColorDepth::FULL, 0);
+    const std::string none = yearText(engineYear(0), 0, MonthDay{0, 0}, ColorDepth::FULL, 0);
     EXPECT_NE(sequenceOf(none, 12, 22).find(rgb(NO_COVER_COLOR)), std::string::npos);
-    EXPECT_EQ(
-        sequenceOf(calendarText(engineYear(0), 0, MonthDay{0, 0}, ColorDepth::BASIC, 0), 12, 22),
-        "\x1b[97;100m");
+    EXPECT_EQ(sequenceOf(yearText(engineYear(0), 0, MonthDay{0, 0}, ColorDepth::BASIC, 0), 12, 22),
+              "\x1b[97;100m");
 }
 
 // The heat map gets the counts of the days, the other pairs left out, and the marked
 // day when it is one, with its words for the legend.
 TEST(CliCalendarTests, PictureHoldsTheDaysAndTheMarkedDay) {
     const YearCounts year = tiesYear();
-    const CalendarPicture picture = calendarPicture(year, OPTION_ALLOW_FLIP, MonthDay{2, 29});
+    const YearPicture picture = yearPicture(year, OPTION_ALLOW_FLIP, MonthDay{2, 29});
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         for (int day = 1; day <= DAY_COUNT; ++day) {
             const MonthDay date{month, day};
-            EXPECT_EQ(
-                picture.counts[month - 1][day - 1],
-                isCalendarDay(date) ? static_cast<int>(countOn(year, date)) : CALENDAR_NO_DATE);
+            EXPECT_EQ(picture.counts[month - 1][day - 1],
+                      isCalendarDay(date) ? static_cast<int>(countOn(year, date)) : YEAR_NO_DATE);
         }
     }
     EXPECT_EQ(picture.todayMonth, 2);
     EXPECT_EQ(picture.todayDay, 29);
     EXPECT_EQ(picture.title, "Lösungen je Tag, mit Rückseiten");
     EXPECT_EQ(picture.markText, "29. Februar: 7 Lösungen, Rang 2 von 366, sehr schwer");
-    EXPECT_EQ(calendarPicture(year, 0, MonthDay{2, 30}).todayMonth, 0);
-    EXPECT_EQ(calendarPicture(year, 0, MonthDay{0, 0}).title, "Lösungen je Tag, ohne Rückseiten");
+    EXPECT_EQ(yearPicture(year, 0, MonthDay{2, 30}).todayMonth, 0);
+    EXPECT_EQ(yearPicture(year, 0, MonthDay{0, 0}).title, "Lösungen je Tag, ohne Rückseiten");
 }
 
 }  // namespace

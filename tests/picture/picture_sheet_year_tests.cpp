@@ -4,9 +4,9 @@
 #include "look/board_geometry.h"
 #include "look/board_labels.h"
 #include "picture/picture.h"
+#include "tests/support/fake_platform.h"
 #include "tests/support/picture_decode.h"
 #include "tests/support/svg_reader.h"
-#include "tests/support/fake_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -202,13 +202,12 @@ TEST(PictureSheetCalendarSheetNumberTests, NumbersEachBoardInItsCorner) {
 // A leap year: 29 February is a date, 30 and 31 February, 31 April, ... are not.
 constexpr int LEAP_YEAR = 2024;
 
-CalendarPicture sampleCalendar() {
-    CalendarPicture calendar{};
+YearPicture sampleCalendar() {
+    YearPicture calendar{};
     for (int month = 1; month <= MONTH_COUNT; ++month) {
         for (int day = 1; day <= DAY_COUNT; ++day) {
-            calendar.counts[month - 1][day - 1] = day > daysInMonth(LEAP_YEAR, month)
-                                                      ? CALENDAR_NO_DATE
-                                                      : (month * 37 + day * 11) % 60;
+            calendar.counts[month - 1][day - 1] =
+                day > daysInMonth(LEAP_YEAR, month) ? YEAR_NO_DATE : (month * 37 + day * 11) % 60;
         }
     }
     calendar.todayMonth = 3;
@@ -254,10 +253,10 @@ std::map<std::pair<int, int>, DaySquare> daySquares(const XmlElement& svg) {
 
 // As the terminal's calendar: a column per month, a line per day.
 TEST(PictureSheetCalendarYearTests, ShowsEachDateOfTheYearOnceInColumnsOfMonths) {
-    const CalendarPicture calendar = sampleCalendar();
+    const YearPicture calendar = sampleCalendar();
     XmlElement svg;
     std::string error;
-    ASSERT_TRUE(readXml(encodeSvg(drawCalendar(calendar, 640)), svg, error)) << error;
+    ASSERT_TRUE(readXml(encodeSvg(drawYear(calendar, 640)), svg, error)) << error;
     EXPECT_EQ(svg.number("width"), 640);
     const auto squares = daySquares(svg);
     EXPECT_EQ(squares.size(), 366u);
@@ -292,8 +291,8 @@ int lightness(Rgb color) { return color.red * 299 + color.green * 587 + color.bl
 // of the days with a cover each, and a count's part never lies before that of a smaller
 // count; the PNG shows the SVG's colours.
 TEST(PictureSheetCalendarYearTests, ColoursAreBandsOfTheDaysInTheOrderOfTheirCounts) {
-    const CalendarPicture calendar = sampleCalendar();
-    const Picture picture = drawCalendar(calendar, 512);
+    const YearPicture calendar = sampleCalendar();
+    const Picture picture = drawYear(calendar, 512);
     XmlElement svg;
     std::string error;
     ASSERT_TRUE(readXml(encodeSvg(picture), svg, error)) << error;
@@ -344,17 +343,17 @@ TEST(PictureSheetCalendarYearTests, ColoursAreBandsOfTheDaysInTheOrderOfTheirCou
 // Ties never split: a count held by most of the days takes the part of its rank, the
 // first, and the part of its first day's place.
 TEST(PictureSheetCalendarYearTests, EqualCountsShareTheirBand) {
-    CalendarPicture calendar = sampleCalendar();
+    YearPicture calendar = sampleCalendar();
     for (auto& month : calendar.counts) {
         for (int& count : month) {
-            count = count == CALENDAR_NO_DATE ? count : 50;
+            count = count == YEAR_NO_DATE ? count : 50;
         }
     }
     calendar.counts[0][0] = 7;
     calendar.counts[11][30] = 90;
     XmlElement svg;
     std::string error;
-    ASSERT_TRUE(readXml(encodeSvg(drawCalendar(calendar, 512)), svg, error)) << error;
+    ASSERT_TRUE(readXml(encodeSvg(drawYear(calendar, 512)), svg, error)) << error;
     const auto squares = daySquares(svg);
     EXPECT_EQ(squares.at({1, 1}).fill, hexColor(RANK_BAND_COLORS[0]));
     EXPECT_EQ(squares.at({1, 2}).fill, hexColor(RANK_BAND_COLORS[0]));
@@ -377,7 +376,7 @@ TEST(PictureSheetCalendarYearTests, BandsGrowLighterStepByStep) {
 }
 
 TEST(PictureSheetCalendarYearTests, FramesTheMarkedDayAlone) {
-    const Picture picture = drawCalendar(sampleCalendar(), 512);
+    const Picture picture = drawYear(sampleCalendar(), 512);
     XmlElement svg;
     std::string error;
     ASSERT_TRUE(readXml(encodeSvg(picture), svg, error)) << error;
@@ -413,9 +412,9 @@ std::vector<std::string> legendTexts(const Picture& picture) {
 // The legend names the parts in words, no cover only when some day has none, and the
 // frame with the words the caller gave for the marked day, only when one is marked.
 TEST(PictureSheetCalendarYearTests, LegendNamesThePartsAndTheFrame) {
-    CalendarPicture calendar = sampleCalendar();
+    YearPicture calendar = sampleCalendar();
     calendar.markText = "14. März: 3 Lösungen, Rang 9 von 366, sehr schwer";
-    EXPECT_EQ(legendTexts(drawCalendar(calendar, 512)),
+    EXPECT_EQ(legendTexts(drawYear(calendar, 512)),
               (std::vector<std::string>{"sehr schwer", "schwer", "mittel", "leicht", "sehr leicht",
                                         "keine Lösung", calendar.markText}));
     for (auto& month : calendar.counts) {
@@ -423,16 +422,16 @@ TEST(PictureSheetCalendarYearTests, LegendNamesThePartsAndTheFrame) {
     }
     calendar.todayMonth = 0;
     EXPECT_EQ(
-        legendTexts(drawCalendar(calendar, 512)),
+        legendTexts(drawYear(calendar, 512)),
         (std::vector<std::string>{"sehr schwer", "schwer", "mittel", "leicht", "sehr leicht"}));
 }
 
 // From 1024 pixels on every day shows its count in its cell, in an ink that stands out
 // from the cell's colour; narrower pictures show none.
 TEST(PictureSheetCalendarYearTests, WideCellsShowTheirCounts) {
-    const CalendarPicture calendar = sampleCalendar();
+    const YearPicture calendar = sampleCalendar();
     for (const int side : {1023, 1024, 2048}) {
-        const Picture picture = drawCalendar(calendar, side);
+        const Picture picture = drawYear(calendar, side);
         int shown = 0;
         for (const PictureArea& area : picture.areas) {
             const std::size_t colon = area.title.find(": ");
@@ -459,16 +458,16 @@ TEST(PictureSheetCalendarYearTests, WideCellsShowTheirCounts) {
 // A date's tooltip words its count as the terminal does, a day without a cover too,
 // and the legend's cells are titled with their words.
 TEST(PictureSheetCalendarYearTests, TooltipsWordTheCountAsTheTerminalDoes) {
-    CalendarPicture calendar{};
+    YearPicture calendar{};
     for (auto& month : calendar.counts) {
-        std::fill(std::begin(month), std::end(month), CALENDAR_NO_DATE);
+        std::fill(std::begin(month), std::end(month), YEAR_NO_DATE);
     }
     calendar.counts[0][5] = 0;
     calendar.counts[2][3] = 1;
     calendar.counts[11][21] = 49;
     XmlElement svg;
     std::string error;
-    ASSERT_TRUE(readXml(encodeSvg(drawCalendar(calendar, 512)), svg, error)) << error;
+    ASSERT_TRUE(readXml(encodeSvg(drawYear(calendar, 512)), svg, error)) << error;
     std::vector<const XmlElement*> elements;
     collectElements(svg, elements);
     std::vector<std::string> titles;
