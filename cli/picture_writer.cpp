@@ -69,7 +69,7 @@ Picture listPicture(const Answer& answer, int side) {
     return drawSheet(boards, caption, side);
 }
 
-// The day's card: the laid pieces alone, the date pink, the caption's second line the
+// The day's card: the laid pieces alone, the date marked, the caption's second line the
 // covers and the day's place in the year; with pieces laid, for the line's width, the
 // covers they leave and the day's part of the year.
 Picture cardPicture(const Answer& answer, int side) {

@@ -203,9 +203,11 @@ void addBoard(Picture& picture, const PlacedBoard& board, const PictureCaption& 
             } else if (heat != nullptr && !holds(date, row, column)) {
                 addLabel(picture, frame, row, column, RGB_WHITE, "·", RGB_BLACK,
                          labelText(label) + ": 0");
+            } else if (holds(date, row, column)) {
+                addLabel(picture, frame, row, column, DATE_CELL_COLOR, labelText(label),
+                         inkOn(DATE_CELL_COLOR));
             } else {
-                addLabel(picture, frame, row, column,
-                         holds(date, row, column) ? DATE_CELL_COLOR : RGB_WHITE, labelText(label));
+                addLabel(picture, frame, row, column, RGB_WHITE, labelText(label));
             }
         }
     }

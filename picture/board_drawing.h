@@ -29,7 +29,7 @@ struct BoardFrame {
     }
 };
 
-// A board on its base at the frame: free cells' labels (the date's in pink) and the
+// A board on its base at the frame: free cells' labels (the date's in ochre) and the
 // lines between them, each piece as one area of its colour, a turned piece's mark, the
 // laid pieces' frames and the cover's number. With heat, each free cell but the date's
 // shows its number instead of its label, in the colour of its part.

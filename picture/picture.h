@@ -5,7 +5,7 @@
 // A board is drawn as the window draws it: a light-grey square base with a margin of
 // 1/16 of its side, cells of 1/8 of the side, white label cells with their label, and
 // each piece as one solid area of its colour. Thin grey lines part free cells that
-// touch, and the date's two cells are pale pink instead of white. Pieces the user laid
+// touch, and the date's two cells are dark ochre instead of white. Pieces the user laid
 // carry a frame along their outline, inside their own cells: a dark band outside and a
 // white one within, so that it stands out on light and on dark pieces alike. A piece
 // that lies turned over carries its letter and ' ("E'") in its middle cell.

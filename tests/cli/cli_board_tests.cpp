@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,34 @@ TEST(CliBoardTests, ColoursAddOnlyEscapeSequences) {
 
 }  // namespace
 
+// On the sixteen colours of a console the date's cells take a background that none of
+// the pieces beside them has, nor any part of a heat map.
+TEST(CliBoardTests, TheBasicDateColourIsNoPiecesNorAPartsColour) {
+    PlacedBoard cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
+    cells.date = monthCell(1) | dayCell(25);
+    CellNumbers numbers{};
+    for (std::uint32_t count = 1; count <= 5; ++count) {
+        numbers.counts[count] = count;  // Feb to Jun, one in each part up to 5
+    }
+    numbers.most = 5;
+    PlacedBoard open{};
+    open.date = cells.date;
+    const std::string text = boardText(cells, ColorDepth::BASIC) +
+                             numberedBoardText(open, numbers, ColorDepth::BASIC);
+    // The background of each coloured run, by what the run shows.
+    std::set<std::string> dateColours;
+    std::set<std::string> otherColours;
+    const std::regex run("\x1b\\[([0-9]+);([0-9]+)m([^\x1b]*)\x1b\\[0m");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), run); it != std::sregex_iterator();
+         ++it) {
+        const std::string shown = (*it)[3];
+        ((shown == "Jan" || shown == " 25") ? dateColours : otherColours).insert((*it)[2]);
+    }
+    ASSERT_EQ(dateColours.size(), 1u);
+    EXPECT_GE(otherColours.size(), 8u);  // at least the eight pieces' own
+    EXPECT_EQ(otherColours.count(*dateColours.begin()), 0u) << *dateColours.begin();
+}
+
 // Pieces the user laid keep their places, lines and marks and show their letters in
 // lower case; the other pieces keep theirs in upper case.
 TEST(CliBoardTests, LaidPiecesInLowerCase) {
@@ -220,7 +250,7 @@ TEST(CliBoardTests, PiecesNotShownLeaveTheirLabels) {
 
 // A framed date, wherever its two cells lie: the lines beside each are » and «, the
 // label stays where it was, and nothing else changes; with colour only the labels are
-// tinted, pale pink or, on the basic depth, bright magenta.
+// tinted, dark ochre or, on the basic depth, grey.
 TEST(CliBoardTests, TheDateIsFramedInPlace) {
     const PlacedBoard open{};
     const std::vector<std::u32string> plain = linesOf(boardText(open, ColorDepth::NONE));
@@ -249,9 +279,9 @@ TEST(CliBoardTests, TheDateIsFramedInPlace) {
     PlacedBoard cells{};
     cells.date = monthCell(12) | dayCell(24);
     const std::string full = boardText(cells, ColorDepth::FULL);
-    EXPECT_NE(full.find("»\x1b[30;48;2;255;200;210mDez\x1b[0m«"), std::string::npos);
-    EXPECT_NE(full.find("»\x1b[30;48;2;255;200;210m 24\x1b[0m«"), std::string::npos);
-    EXPECT_NE(boardText(cells, ColorDepth::BASIC).find("»\x1b[30;105m 24\x1b[0m«"),
+    EXPECT_NE(full.find("»\x1b[97;48;2;144;112;0mDez\x1b[0m«"), std::string::npos);
+    EXPECT_NE(full.find("»\x1b[97;48;2;144;112;0m 24\x1b[0m«"), std::string::npos);
+    EXPECT_NE(boardText(cells, ColorDepth::BASIC).find("»\x1b[97;100m 24\x1b[0m«"),
               std::string::npos);
     EXPECT_EQ(dateNote(cells), "Die Zellen des Datums, »Dez« und »24«, bleiben frei.\n");
     EXPECT_EQ(dateNote(open), "");

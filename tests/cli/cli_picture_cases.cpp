@@ -31,11 +31,11 @@ namespace {
 
 constexpr CalendarDate DAY{2026, 12, 24};
 
-// The colours the rows look for: piece A's brown, the date's pink, the lines between
+// The colours the rows look for: piece A's brown, the date's ochre, the lines between
 // free cells, the laid frame, the hardest and the easiest fifth of the year, and a day
 // without a cover.
 const std::string PIECE_A = "#64391e";
-const std::string DATE_CELL = "#ffc8d2";
+const std::string DATE_CELL = "#907000";
 const std::string FREE_LINE = "#c0c0c0";
 const std::string WHITE = "#ffffff";
 const std::string BLACK = "#000000";
@@ -153,7 +153,7 @@ struct PictureCase {
 };
 
 const std::vector<PictureCase> CASES = {
-    // A board: A brown in its cell, the date pink, the lines around the board grey; the
+    // A board: A brown in its cell, the date ochre, the lines around the board grey; the
     // caption's band of 38 units and the line naming turned pieces below it.
     {"1 1 --flip --png={dir}/tafel.png", 0, "{dir}/tafel.png", 512, 618,
      [](const ShownPicture& shown) {
@@ -165,7 +165,7 @@ const std::vector<PictureCase> CASES = {
      [](const ShownPicture& shown) {
          EXPECT_EQ(shown.colourAt(cellPixel(3, 200), cellPixel(0, 200)), PIECE_A);
      }},
-    // A date without a cover: the cells white, the date's two pink, grey lines between
+    // A date without a cover: the cells white, the date's two ochre, grey lines between
     // free cells; no piece turned, so the band is 38 units.
     {"1 6 --png={dir}/ohne.png", 1, "{dir}/ohne.png", 512, 588,
      [](const ShownPicture& shown) {
@@ -273,7 +273,7 @@ const std::vector<PictureCase> CASES = {
 
     // The day's card (--card) and the places of a piece (--where).
     // A card shows no piece: no area of a piece's letter, no piece's colour; the date
-    // pink, the caption with the covers and the rank.
+    // ochre, the caption with the covers and the rank.
     {"1 25 --flip --card --svg={dir}/karte.svg", 0, "{dir}/karte.svg", 512, 588,
      [](const ShownPicture& shown) {
          EXPECT_EQ(shown.letters(false), "");
@@ -285,7 +285,7 @@ const std::vector<PictureCase> CASES = {
                    (std::vector<std::string>{"25. Januar, mit Rückseiten",
                                              "216 Lösungen, Rang 366 von 366, sehr leicht"}));
      }},
-    // With a laid piece: it alone, framed, the other cells white, the date pink.
+    // With a laid piece: it alone, framed, the other cells white, the date ochre.
     {"12 24 --card --piece=Jan,Feb,Mär,Jul,Aug,Sep --png={dir}/karte.png", 0, "{dir}/karte.png",
      512, 588,
      [](const ShownPicture& shown) {

@@ -233,12 +233,13 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
                 inkPixels[shown.cell] += color.red < 160;
                 break;
             case Kind::DATE_LABEL:
-                // Black text on the date's pink, smoothed: between the two, never white.
-                ASSERT_GE(color.red, color.green) << x << "," << y << ": " << hexColor(color);
-                ASSERT_NE(color, RGB_WHITE) << x << "," << y;
+                // White text on the date's ochre, smoothed: between the two.
+                ASSERT_TRUE(color.red >= DATE_CELL_COLOR.red && color.red >= color.green &&
+                            color.green >= color.blue)
+                    << x << "," << y << ": " << hexColor(color);
                 ++labelPixels[shown.cell];
                 whitePixels[shown.cell] += color == DATE_CELL_COLOR;
-                inkPixels[shown.cell] += color.red < 160;
+                inkPixels[shown.cell] += color.blue > 128;
                 break;
             }
         }
@@ -252,7 +253,7 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
     }
 
     // The labels that show are the cells no piece covers, each mostly white (the
-    // date's pink) with ink.
+    // date's ochre) with ink.
     Bitboard covered = 0;
     for (const Bitboard cells : board.pieceCells) {
         covered |= cells;
@@ -368,7 +369,8 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
         EXPECT_EQ(!frame.empty(), hasPiece(GetParam().laid, piece)) << "piece " << piece;
     }
 
-    // Each open cell: a white square (the date's pink) and its label, centred in it.
+    // Each open cell: a white square (the date's ochre) and its label, centred in it,
+    // black on white and white on ochre.
     std::vector<const XmlElement*> texts;
     for (const XmlElement* e : elements) {
         if (e->name == "text") {
@@ -386,8 +388,8 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
             }
             ++labels;
             const auto [x, y] = cellCentre(row, column);
-            const std::string fill =
-                (date & c) != 0 ? hexColor(DATE_CELL_COLOR) : hexColor(RGB_WHITE);
+            const Rgb ground = (date & c) != 0 ? DATE_CELL_COLOR : RGB_WHITE;
+            const std::string fill = hexColor(ground);
             int white = 0;
             for (const XmlElement* e : elements) {
                 white += e->name == "rect" && e->attribute("fill") == fill &&
@@ -401,7 +403,7 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
                     ++found;
                     EXPECT_EQ(t->text, labelOf(row, column));
                     EXPECT_EQ(t->attribute("text-anchor"), "middle");
-                    EXPECT_EQ(t->attribute("fill"), "#000000");
+                    EXPECT_EQ(t->attribute("fill"), hexColor(ground == RGB_WHITE ? RGB_BLACK : RGB_WHITE));
                 }
             }
             EXPECT_EQ(found, 1) << row << "," << column;
