@@ -32,11 +32,12 @@ namespace {
 constexpr CalendarDate DAY{2026, 12, 24};
 
 // The colours the rows look for: piece A's brown, the date's ochre, the lines between
-// free cells, the laid frame, the hardest and the easiest fifth of the year, and a day
-// without a cover.
+// free cells and those around pieces, the laid frame, the hardest and the easiest
+// fifth of the year, and a day without a cover.
 const std::string PIECE_A = "#64391e";
 const std::string DATE_CELL = "#907000";
 const std::string FREE_LINE = "#c0c0c0";
+const std::string PIECE_LINE = "#303030";
 const std::string WHITE = "#ffffff";
 const std::string BLACK = "#000000";
 const std::string HARDEST = "#440154";
@@ -181,12 +182,17 @@ const std::vector<PictureCase> CASES = {
          EXPECT_EQ(shown.lastTexts(2),
                    (std::vector<std::string>{"6. Januar, ohne Rückseiten", "keine Lösung"}));
      }},
-    // The SVG of a board: the eight pieces, G and H turned, A over the cell the PNG
-    // shows in its colour.
+    // The SVG of a board: the eight pieces, G and H turned, each with its letter and
+    // lines parting them, A over the cell the PNG shows in its colour.
     {"1 1 --flip --svg={dir}/tafel.svg", 0, "{dir}/tafel.svg", 512, 618,
      [](const ShownPicture& shown) {
          EXPECT_EQ(shown.letters(false), "ABCDEFGH");
          EXPECT_EQ(shown.letters(true), "GH");
+         EXPECT_EQ(shown.textsMatching("^[A-H]'?$"),
+                   (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G'", "H'"}));
+         EXPECT_NE(std::count_if(shown.areas.begin(), shown.areas.end(),
+                                 [](const Area& area) { return area.fill == PIECE_LINE; }),
+                   0);
          const int x = cellPixel(3);
          const int y = cellPixel(0);
          bool found = false;

@@ -18,6 +18,7 @@
 #include <bit>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -38,11 +39,12 @@ std::string labelOf(int row, int column) {
 }
 
 // What the board shows at a point given in the window's units: the base, a label
-// cell (the date's or another), the line along an edge two free cells share (nearer
-// than half a unit to it), a piece, or the frame of a laid piece: its dark band
-// nearer than 2 units to any point outside the piece, its white band nearer than 3;
-// each band at least a pixel wide.
-enum class Kind { BASE, LABEL, DATE_LABEL, LINE, PIECE, FRAME, FRAME_INNER };
+// cell (the date's or another), the line along an edge two free cells share or one
+// where a piece meets another piece or a free cell (nearer than half a unit to it), a
+// piece, or the frame of a laid piece: its dark band nearer than 2 units to any point
+// outside the piece, its white band nearer than 3; each band at least a pixel wide.
+// The frame lies over the lines.
+enum class Kind { BASE, LABEL, DATE_LABEL, LINE, PIECE_LINE, PIECE, FRAME, FRAME_INNER };
 
 struct Shown {
     Kind kind;
@@ -83,27 +85,13 @@ bool reaches(const PlacedBoard& board, double u, double v, int piece, double rea
     return false;
 }
 
-bool isFree(const PlacedBoard& board, double u, double v) {
-    return cellAtPoint(u, v) >= 0 && pieceAtPoint(board, u, v) < 0;
-}
-
 Shown shownAt(const PlacedBoard& board, Bitboard date, double pixel, double u, double v) {
     const int cell = cellAtPoint(u, v);
     if (cell < 0) {
         return Shown{Kind::BASE, -1, -1};
     }
     const int piece = pieceAtPoint(board, u, v);
-    if (piece < 0) {
-        constexpr double half = 0.499;
-        for (const auto& [du, dv] : {std::pair{-half, 0.0}, std::pair{half, 0.0},
-                                     std::pair{0.0, -half}, std::pair{0.0, half}}) {
-            if (cellAtPoint(u + du, v + dv) != cell && isFree(board, u + du, v + dv)) {
-                return Shown{Kind::LINE, -1, -1};
-            }
-        }
-        return Shown{(date >> cell) & 1 ? Kind::DATE_LABEL : Kind::LABEL, -1, cell};
-    }
-    if (hasPiece(board.laid, piece)) {
+    if (piece >= 0 && hasPiece(board.laid, piece)) {
         const double outer = std::max(2.0, pixel);
         if (reaches(board, u, v, piece, outer - 0.001)) {
             return Shown{Kind::FRAME, piece, -1};
@@ -112,7 +100,29 @@ Shown shownAt(const PlacedBoard& board, Bitboard date, double pixel, double u, d
             return Shown{Kind::FRAME_INNER, piece, -1};
         }
     }
-    return Shown{Kind::PIECE, piece, -1};
+    constexpr double half = 0.499;
+    for (const auto& [du, dv] : {std::pair{-half, 0.0}, std::pair{half, 0.0}, std::pair{0.0, -half},
+                                 std::pair{0.0, half}}) {
+        const int there = cellAtPoint(u + du, v + dv);
+        if (there >= 0 && there != cell) {
+            const int other = pieceAtPoint(board, u + du, v + dv);
+            if (other != piece) {
+                return Shown{Kind::PIECE_LINE, -1, -1};
+            }
+            if (piece < 0) {
+                return Shown{Kind::LINE, -1, -1};
+            }
+        }
+    }
+    if (piece < 0) {
+        return Shown{(date >> cell) & 1 ? Kind::DATE_LABEL : Kind::LABEL, -1, cell};
+    }
+    return Shown{Kind::PIECE, piece, cell};
+}
+
+// A channel between two others, both included.
+bool between(std::uint8_t value, std::uint8_t a, std::uint8_t b) {
+    return std::min(a, b) <= value && value <= std::max(a, b);
 }
 
 struct BoardCase {
@@ -188,6 +198,9 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
     std::map<int, int> whitePixels;
     std::map<int, int> inkPixels;
     std::map<Kind, int> checkedOf;
+    std::map<int, std::set<int>> letterCells;  // by piece, the cells with its letter
+    std::map<int, int> letterInk;
+    int pieceLine = 0;
     int lineGrey = 0;
     int checked = 0;
     for (int y = 0; y < side; ++y) {
@@ -209,8 +222,23 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
             case Kind::BASE:
                 ASSERT_EQ(color, BOARD_BASE_COLOR) << x << "," << y;
                 break;
-            case Kind::PIECE:
-                ASSERT_EQ(color, pieceColor(shown.piece)) << x << "," << y;
+            case Kind::PIECE: {
+                // The piece's colour, or in one of its cells its letter, smoothed.
+                const Rgb own = pieceColor(shown.piece);
+                const Rgb ink = pieceLetterColor(shown.piece);
+                ASSERT_TRUE(between(color.red, own.red, ink.red) &&
+                            between(color.green, own.green, ink.green) &&
+                            between(color.blue, own.blue, ink.blue))
+                    << x << "," << y << ": " << hexColor(color);
+                if (color != own) {
+                    letterCells[shown.piece].insert(shown.cell);
+                    letterInk[shown.piece] += color == ink;
+                }
+                break;
+            }
+            case Kind::PIECE_LINE:
+                ASSERT_EQ(color, PIECE_LINE_COLOR) << x << "," << y;
+                ++pieceLine;
                 break;
             case Kind::FRAME:
                 ASSERT_EQ(color, LAID_FRAME_COLOR) << x << "," << y;
@@ -244,12 +272,30 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
             }
         }
     }
-    EXPECT_GT(checked, side * side / 2);
+    // At 4 pixels a cell, the pixel-wide lines between pieces leave fewer pixels whose
+    // neighbours all show the same.
+    EXPECT_GT(checked, side * side / (side >= 64 ? 2 : 3));
     // Where a unit is 4 pixels, the lines and the laid frame's bands are checked too.
     if (side >= 1024) {
         EXPECT_GT(2 * lineGrey, checkedOf[Kind::LINE]);
         EXPECT_GT(checkedOf[Kind::DATE_LABEL], 0);
         EXPECT_EQ(checkedOf[Kind::FRAME_INNER] > 0, GetParam().laid != 0);
+        EXPECT_EQ(pieceLine > 0, board.pieceCells[0] != 0);
+    }
+
+    // Every piece carries its letter in one of its cells; from 256 pixels on it is
+    // drawn in full ink somewhere.
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if (board.pieceCells[piece] == 0) {
+            EXPECT_EQ(letterCells.count(piece), 0u) << "piece " << piece;
+            continue;
+        }
+        if (side >= 64) {
+            EXPECT_EQ(letterCells[piece].size(), 1u) << "piece " << piece;
+        }
+        if (side >= 256) {
+            EXPECT_GT(letterInk[piece], 0) << "piece " << piece;
+        }
     }
 
     // The labels that show are the cells no piece covers, each mostly white (the
@@ -403,14 +449,34 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
                     ++found;
                     EXPECT_EQ(t->text, labelOf(row, column));
                     EXPECT_EQ(t->attribute("text-anchor"), "middle");
-                    EXPECT_EQ(t->attribute("fill"), hexColor(ground == RGB_WHITE ? RGB_BLACK : RGB_WHITE));
+                    EXPECT_EQ(t->attribute("fill"),
+                              hexColor(ground == RGB_WHITE ? RGB_BLACK : RGB_WHITE));
                 }
             }
             EXPECT_EQ(found, 1) << row << "," << column;
         }
     }
+    // Each piece's letter in one of its cells, in the ink that reads on its colour.
+    int letters = 0;
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if (board.pieceCells[piece] == 0) {
+            continue;
+        }
+        ++letters;
+        int found = 0;
+        for (const XmlElement* t : texts) {
+            const auto column = static_cast<int>((t->decimal("x") - cell / 2) / cell);
+            const auto row = static_cast<int>((t->decimal("y") - cell / 2) / cell);
+            if (t->text == std::string(1, pieceLetter(piece)) && t->decimal("y") < side &&
+                (board.pieceCells[piece] & cellAt(row, column)) != 0) {
+                ++found;
+                EXPECT_EQ(t->attribute("fill"), hexColor(pieceLetterColor(piece)));
+            }
+        }
+        EXPECT_EQ(found, 1) << "piece " << piece;
+    }
     // And the caption's two lines below the board.
-    ASSERT_EQ(static_cast<int>(texts.size()), labels + 2);
+    ASSERT_EQ(static_cast<int>(texts.size()), labels + letters + 2);
     EXPECT_EQ(texts[texts.size() - 2]->text, captionHeading(caption, board.laid));
     EXPECT_EQ(texts.back()->text, captionShown(caption, 1));
     for (const XmlElement* t : {texts[texts.size() - 2], texts.back()}) {
@@ -634,7 +700,7 @@ TEST(PictureLaidFrameTests, StandsOutOnEveryPiece) {
 // The mark of a turned-over piece reads on its colour as text must (4.5 : 1).
 TEST(PictureTurnedMarkTests, StandsOutOnEveryPiece) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        EXPECT_GE(contrast(pieceColor(piece), turnedMarkColor(piece)), 4.5)
+        EXPECT_GE(contrast(pieceColor(piece), pieceLetterColor(piece)), 4.5)
             << "piece " << pieceLetter(piece);
     }
 }
@@ -712,14 +778,14 @@ TEST(PictureTurnedMarkTests, MarksEachPieceTurnedOverAndNamesThem) {
             const int row = static_cast<int>(y / cell - 0.5);
             EXPECT_NEAR(x, (column + 1) * cell, 0.01);
             ASSERT_NE(board.pieceCells[piece] & cellAt(row, column), 0u) << row << "," << column;
-            EXPECT_EQ(marks.front()->attribute("fill"), hexColor(turnedMarkColor(piece)));
+            EXPECT_EQ(marks.front()->attribute("fill"), hexColor(pieceLetterColor(piece)));
             // The PNG: the mark's ink in that cell, the piece's colour around it.
             int ink = 0;
             const int left = cell / 2 + column * cell;
             const int top = cell / 2 + row * cell;
             for (int py = top + cell / 8; py < top + cell - cell / 8; ++py) {
                 for (int px = left + cell / 8; px < left + cell - cell / 8; ++px) {
-                    ink += image.at(px, py) == turnedMarkColor(piece);
+                    ink += image.at(px, py) == pieceLetterColor(piece);
                 }
             }
             EXPECT_GT(ink, cell * cell / 50);
