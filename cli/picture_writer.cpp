@@ -47,6 +47,8 @@ Picture solvePicture(const Answer& answer, int side) {
     if (solve.checked) {
         caption.covers = solve.place.count;
         caption.position = solve.place.position;
+    } else {
+        caption.covers = answer.count;
     }
     return drawOne(solve.board, caption, side, solve.checked ? solve.place.position : 0);
 }

@@ -301,7 +301,7 @@ void addBoard(Picture& picture, const PlacedBoard& board, const PictureCaption& 
 
 void addCaption(Picture& picture, const PictureCaption& caption, PieceSet laidPieces,
                 std::size_t shownCovers, int top) {
-    if (caption.month == 0) {
+    if (captionHeight(caption, picture.width) == 0) {
         return;
     }
     picture.areas.push_back(
@@ -328,10 +328,15 @@ std::string captionHeading(const PictureCaption& caption, PieceSet laidPieces) {
 std::string captionShown(const PictureCaption& caption, std::size_t shownCovers) {
     switch (caption.shows) {
     case PictureShows::COVER:
-        return "eine Lösung";
+        return caption.covers == 0   ? std::string("eine Lösung")
+               : caption.covers == 1 ? std::string("die einzige Lösung")
+                                     : "eine von " + coversText(caption.covers);
     case PictureShows::HINT:
         return "Hinweis: " + piecesText(caption.hintPieces);
     case PictureShows::COVERS: {
+        if (caption.covers == 1) {
+            return "die einzige Lösung";
+        }
         std::string text = coversText(caption.covers);
         if (shownCovers == 1 && caption.covers > 1) {
             text += ", die erste";
@@ -341,8 +346,9 @@ std::string captionShown(const PictureCaption& caption, std::size_t shownCovers)
         return text;
     }
     case PictureShows::CHECKED:
-        return "richtig gelöst: Lösung " + std::to_string(caption.position) + " von " +
-               std::to_string(caption.covers);
+        return caption.covers == 1 ? std::string("richtig gelöst: die einzige Lösung")
+                                   : "richtig gelöst: Lösung " + numberText(caption.position) +
+                                         " von " + numberText(caption.covers);
     case PictureShows::CARD:
     case PictureShows::PLACES:
         return caption.shownLine;
@@ -385,7 +391,9 @@ Rgb pieceLetterColor(int piece) {
 int captionHeight(const PictureCaption& caption, int side) {
     const int units =
         CAPTION_UNITS + (caption.turnedPieces != 0 ? static_cast<int>(CAPTION_LINE_UNITS) : 0);
-    return caption.month == 0 ? 0 : std::max(1, (units * side + BASE_UNITS / 2) / BASE_UNITS);
+    return caption.month == 0 || side < CAPTION_MIN_SIDE
+               ? 0
+               : std::max(1, (units * side + BASE_UNITS / 2) / BASE_UNITS);
 }
 
 Picture drawBoard(const PlacedBoard& board, const PictureCaption& caption, int side) {

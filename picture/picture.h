@@ -112,7 +112,7 @@ struct PictureCaption {
     bool flip;  // pieces may be turned over
     PictureShows shows;
     int hintPieces;          // HINT: the pieces the hint lays
-    std::uint64_t covers;    // COVERS, CHECKED: how many covers the date has
+    std::uint64_t covers;    // COVER, COVERS, CHECKED: how many covers the date has
     std::uint32_t position;  // CHECKED: which of them, as the list counts them
     // The pieces the board shows turned over, named in a third line; for a sheet,
     // those of all its boards, and the line says how they are marked.
@@ -121,9 +121,10 @@ struct PictureCaption {
 };
 
 // The caption's lines, as the picture shows them: "24. Dezember, mit Rückseiten" (and
-// ", 2 Teile gelegt"), then "eine Lösung", "Hinweis: 3 Teile", "49 Lösungen, die
+// ", 2 Teile gelegt"), then "eine von 49 Lösungen" ("die einzige Lösung", "eine
+// Lösung" when covers is 0: not counted), "Hinweis: 3 Teile", "49 Lösungen, die
 // ersten 4" for a list of shown covers, "richtig gelöst: Lösung 3 von 49" or "keine
-// Lösung".
+// Lösung"; for a date of one cover "die einzige Lösung" in every case.
 std::string captionHeading(const PictureCaption& caption, PieceSet laidPieces);
 std::string captionShown(const PictureCaption& caption, std::size_t shownCovers);
 
@@ -157,7 +158,9 @@ Picture drawHeatBoard(const PlacedBoard& board, const HeatCells& heat,
 Picture drawSheet(const std::vector<PlacedBoard>& boards, const PictureCaption& caption, int side);
 
 // The height of the caption's band in a picture side pixels wide, two lines or three;
-// 0 without a caption.
+// 0 without a caption. A picture narrower than CAPTION_MIN_SIDE has none: its em would
+// be under 8 pixels, too small to read, and a larger one would not fit its width.
+constexpr int CAPTION_MIN_SIDE = 200;
 int captionHeight(const PictureCaption& caption, int side);
 
 // counts[month - 1][day - 1] for the heat map: the number of covers of that date, or

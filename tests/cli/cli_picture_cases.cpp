@@ -166,6 +166,35 @@ const std::vector<PictureCase> CASES = {
      [](const ShownPicture& shown) {
          EXPECT_EQ(shown.colourAt(cellPixel(3, 200), cellPixel(0, 200)), PIECE_A);
      }},
+    // Narrower than 200 pixels a caption could not be read: the board alone, its
+    // pieces' letters its last texts.
+    {"1 1 --flip --svg={dir}/klein.svg --size=199", 0, "{dir}/klein.svg", 199, 199,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.textsMatching("^.* Rückseiten$"), std::vector<std::string>{});
+         EXPECT_EQ(shown.lastTexts(1), std::vector<std::string>{"H'"});
+     }},
+    // The board's caption counts the covers it is one of.
+    {"1 1 --flip --svg={dir}/tafel.svg", 0, "{dir}/tafel.svg", 512, 618,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.lastTexts(3),
+                   (std::vector<std::string>{"1. Januar, mit Rückseiten", "eine von 64 Lösungen",
+                                             "umgedreht: G' und H'"}));
+     }},
+    {"1 10 --svg={dir}/tafel.svg", 0, "{dir}/tafel.svg", 512, 588,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.lastTexts(1), std::vector<std::string>{"die einzige Lösung"});
+     }},
+    {"1 10 --list --svg={dir}/liste.svg", 0, "{dir}/liste.svg", 0, 0,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.lastTexts(1), std::vector<std::string>{"die einzige Lösung"});
+     }},
+    // With a laid piece, the covers it leaves.
+    {"12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --svg={dir}/tafel.svg", 0, "{dir}/tafel.svg",
+     512, 0,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.textsMatching("^eine .*"),
+                   std::vector<std::string>{"eine von 6 Lösungen"});
+     }},
     // A date without a cover: the cells white, the date's two ochre, grey lines between
     // free cells; no piece turned, so the band is 38 units.
     {"1 6 --png={dir}/ohne.png", 1, "{dir}/ohne.png", 512, 588,

@@ -351,7 +351,7 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
         return count;
     };
 
-    // The grey base spans the board, the caption's white band the rest.
+    // The grey base spans the board, the caption's white band, if any, the rest.
     bool base = false;
     bool band = false;
     for (const XmlElement* e : elements) {
@@ -363,7 +363,7 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
                         e->number("width") == side && e->number("height") == height - side);
     }
     EXPECT_TRUE(base);
-    EXPECT_TRUE(band);
+    EXPECT_EQ(band, side >= CAPTION_MIN_SIDE);
 
     // One shape per piece, in its colour: it covers the centres of its cells, once
     // each, and of no other cell; its edges lie on the cells' edges.
@@ -475,7 +475,11 @@ TEST_P(PictureBoardTests, TheSvgHasTheBaseTheLabelsAndOneShapePerPiece) {
         }
         EXPECT_EQ(found, 1) << "piece " << piece;
     }
-    // And the caption's two lines below the board.
+    // And the caption's two lines below the board, where it is wide enough for them.
+    if (side < CAPTION_MIN_SIDE) {
+        EXPECT_EQ(static_cast<int>(texts.size()), labels + letters);
+        return;
+    }
     ASSERT_EQ(static_cast<int>(texts.size()), labels + letters + 2);
     EXPECT_EQ(texts[texts.size() - 2]->text, captionHeading(caption, board.laid));
     EXPECT_EQ(texts.back()->text, captionShown(caption, 1));
@@ -584,20 +588,25 @@ struct CaptionCase {
     const char* text;
 };
 
-// The second line says what the picture shows; a list that shows fewer covers than
-// there are says how many, as the list's heading does.
+// The second line says what the picture shows, and of how many covers: one of them
+// ("eine von 92"), the only one, or a cover not counted; a list that shows fewer
+// covers than there are says how many, as the list's heading does.
 TEST(PictureCaptionTests, SaysWhatThePictureShows) {
     // clang-format off
     const CaptionCase cases[] = {
         {PictureShows::COVER,    0,  0, 0,  1, "eine Lösung"},
+        {PictureShows::COVER,    0, 92, 0,  1, "eine von 92 Lösungen"},
+        {PictureShows::COVER,    0,  1, 0,  1, "die einzige Lösung"},
+        {PictureShows::COVER,    0, 25061, 0, 1, "eine von 25.061 Lösungen"},
         {PictureShows::HINT,     1,  0, 0,  1, "Hinweis: 1 Teil"},
         {PictureShows::HINT,     3,  0, 0,  1, "Hinweis: 3 Teile"},
         {PictureShows::COVERS,   0, 64, 0,  4, "64 Lösungen, die ersten 4"},
         {PictureShows::COVERS,   0, 64, 0,  1, "64 Lösungen, die erste"},
         {PictureShows::COVERS,   0, 49, 0, 49, "49 Lösungen"},
-        {PictureShows::COVERS,   0,  1, 0,  1, "1 Lösung"},
+        {PictureShows::COVERS,   0,  1, 0,  1, "die einzige Lösung"},
         {PictureShows::COVERS,   0,  0, 0,  0, "keine Lösung"},
         {PictureShows::CHECKED,  0, 49, 3,  1, "richtig gelöst: Lösung 3 von 49"},
+        {PictureShows::CHECKED,  0,  1, 1,  1, "richtig gelöst: die einzige Lösung"},
         {PictureShows::NO_COVER, 0,  0, 0,  1, "keine Lösung"},
     };
     // clang-format on
@@ -640,7 +649,8 @@ TEST(PictureCaptionTests, NamesThePiecesTurnedOver) {
 }
 
 // The longest heading a caption has, a long second line and the longest third, stay
-// clear of the picture's right margin, at the default side and at the smallest.
+// clear of the picture's right margin, at the default side and at the smallest that
+// has a caption.
 TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
     PlacedBoard board{};
     board.laid = 0x7F;
@@ -649,7 +659,7 @@ TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
     PictureCaption sheet = caption;
     sheet.shows = PictureShows::COVERS;
     for (const auto& [side, shown] :
-         {std::pair{PICTURE_DEFAULT_SIDE, caption}, std::pair{2 * PICTURE_MIN_SIDE, caption},
+         {std::pair{PICTURE_DEFAULT_SIDE, caption}, std::pair{CAPTION_MIN_SIDE, caption},
           std::pair{PICTURE_DEFAULT_SIDE, sheet}}) {
         SCOPED_TRACE(side);
         SCOPED_TRACE(captionTurned(shown));
@@ -666,6 +676,22 @@ TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
             }
         }
         EXPECT_GT(ink, 0);
+    }
+}
+
+// Below CAPTION_MIN_SIDE a board or a sheet has no caption: the picture ends with the
+// board, and its only texts are the board's.
+TEST(PictureCaptionTests, LeftOutWhereItCannotBeRead) {
+    PlacedBoard board{};
+    const PictureCaption caption{12, 24, true, PictureShows::NO_COVER, 0, 0, 0};
+    for (const int side : {PICTURE_MIN_SIDE, CAPTION_MIN_SIDE - 1, CAPTION_MIN_SIDE}) {
+        SCOPED_TRACE(side);
+        const bool captioned = side >= CAPTION_MIN_SIDE;
+        const Picture picture = drawBoard(board, caption, side);
+        EXPECT_EQ(picture.height > side, captioned);
+        EXPECT_EQ(picture.texts.size(), 43u + (captioned ? 2u : 0u));
+        const Picture sheet = drawSheet({board, board}, caption, side);
+        EXPECT_EQ(sheet.texts.size(), 2 * 43u + (captioned ? 2u : 0u));
     }
 }
 
