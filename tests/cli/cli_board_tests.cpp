@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -180,7 +179,8 @@ TEST(CliBoardTests, ColoursAddOnlyEscapeSequences) {
 }  // namespace
 
 // On the sixteen colours of a console the date's cells take a background that none of
-// the pieces beside them has, nor any part of a heat map.
+// the pieces beside them has, nor any part of a heat map, in neither brightness: 45
+// and 105 are both magenta.
 TEST(CliBoardTests, TheBasicDateColourIsNoPiecesNorAPartsColour) {
     PlacedBoard cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
     cells.date = monthCell(1) | dayCell(25);
@@ -191,19 +191,25 @@ TEST(CliBoardTests, TheBasicDateColourIsNoPiecesNorAPartsColour) {
     numbers.most = 5;
     PlacedBoard open{};
     open.date = cells.date;
-    const std::string text = boardText(cells, ColorDepth::BASIC) +
-                             numberedBoardText(open, numbers, ColorDepth::BASIC);
-    // The background of each coloured run, by what the run shows.
+    const std::string text =
+        boardText(cells, ColorDepth::BASIC) + numberedBoardText(open, numbers, ColorDepth::BASIC);
+    // The background of each coloured run ("\x1b[INK;BACKGROUNDm...\x1b[0m"), by what
+    // the run shows.
     std::set<std::string> dateColours;
     std::set<std::string> otherColours;
-    const std::regex run("\x1b\\[([0-9]+);([0-9]+)m([^\x1b]*)\x1b\\[0m");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), run); it != std::sregex_iterator();
-         ++it) {
-        const std::string shown = (*it)[3];
-        ((shown == "Jan" || shown == " 25") ? dateColours : otherColours).insert((*it)[2]);
+    for (std::size_t at = text.find("\x1b["); at != std::string::npos;
+         at = text.find("\x1b[", at + 1)) {
+        const std::size_t end = text.find('m', at);
+        const std::string parameters = text.substr(at + 2, end - at - 2);
+        if (parameters == "0") {
+            continue;
+        }
+        const std::string background = parameters.substr(parameters.size() - 1);  // its hue
+        const std::string shown = text.substr(end + 1, text.find('\x1b', end) - end - 1);
+        ((shown == "Jan" || shown == " 25") ? dateColours : otherColours).insert(background);
     }
     ASSERT_EQ(dateColours.size(), 1u);
-    EXPECT_GE(otherColours.size(), 8u);  // at least the eight pieces' own
+    EXPECT_GE(otherColours.size(), 6u);  // the pieces' and parts' hues
     EXPECT_EQ(otherColours.count(*dateColours.begin()), 0u) << *dateColours.begin();
 }
 
