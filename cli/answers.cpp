@@ -157,6 +157,10 @@ void solve(const Question& question, Answer& answer) {
     const std::uint32_t shown = answer.found ? ALL_PIECES : question.laid.pieces;
     solve.board = boardOf(question, solve.cover, shown);
     rank(question, answer);
+    if (answer.found) {
+        answer.count = answer.ranked ? countOn(answer.year, question.date)
+                                     : completionsOf(question, question.options);
+    }
 }
 
 void count(const Question& question, Answer& answer) {

@@ -115,7 +115,7 @@ struct Answer {
     Question question;
     Task task;            // the question's, but SOLVE for a hint with all eight laid: a check
     bool found;           // the date has a cover (with the laid pieces); the year: every day
-    std::uint32_t count;  // COUNT, LIST, CARD, WHERE: the covers of the date
+    std::uint32_t count;  // COUNT, LIST, CARD, WHERE, SOLVE found: the covers of the date
     std::vector<Timing> timings;
     // The covers of every pair of the year: its rank for a date without laid pieces
     // (ranked), the year of --calendar and the day of a card.

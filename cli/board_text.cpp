@@ -125,9 +125,10 @@ std::string backgroundSequence(Rgb background, ColorDepth depth) {
 
 namespace {
 
-// Black on the pictures' pale pink, or on the basic bright magenta, which no piece has.
+// The pictures' ochre, or on the basic depth white on grey (bright black): a colour no
+// piece has, nor any part of the heat map.
 std::string dateSequence(ColorDepth depth) {
-    return depth == ColorDepth::BASIC ? "\x1b[30;105m" : backgroundSequence(DATE_CELL_COLOR, depth);
+    return depth == ColorDepth::BASIC ? "\x1b[97;100m" : backgroundSequence(DATE_CELL_COLOR, depth);
 }
 
 std::string colorSequence(int piece, ColorDepth depth) {

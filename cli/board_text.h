@@ -8,7 +8,7 @@
 // free cell its label, and a piece that lies turned over a ' after its letter. On a
 // board with other cells free, the date's two cells can be framed as »Dez« and » 25«:
 // the column lines beside them are » and «, so the board keeps its width; with colour
-// they are pale pink as in the pictures. No line ends in a space.
+// they are dark ochre as in the pictures. No line ends in a space.
 #pragma once
 
 #include "cli/console.h"

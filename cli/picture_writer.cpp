@@ -52,6 +52,8 @@ Picture solvePicture(const Answer& answer, int side) {
     if (solve.checked) {
         caption.covers = solve.place.count;
         caption.position = solve.place.position;
+    } else {
+        caption.covers = answer.count;
     }
     return drawOne(solve.board, caption, side, solve.checked ? solve.place.position : 0);
 }
@@ -74,7 +76,7 @@ Picture listPicture(const Answer& answer, int side) {
     return drawSheet(boards, caption, side);
 }
 
-// The day's card: the laid pieces alone, the date pink, the caption's second line the
+// The day's card: the laid pieces alone, the date marked, the caption's second line the
 // covers and the day's place in the year; with pieces laid, for the line's width, the
 // covers they leave and the day's part of the year.
 Picture cardPicture(const Answer& answer, int side) {

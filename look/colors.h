@@ -1,5 +1,5 @@
 // The colours of the board's look, shared by the window, the pictures and the terminal:
-// each piece's colour, the base's grey, the date cell's pink, the colours of the parts
+// each piece's colour, the base's grey, the date cell's ochre, the colours of the parts
 // of the year, and the ink, black or white, that reads on a colour.
 #pragma once
 
@@ -36,8 +36,11 @@ constexpr Rgb PIECE_COLORS[PIECE_COUNT] = {
 // The base the board lies on: the window's light grey (its stock LTGRAY_BRUSH).
 constexpr Rgb BOARD_BASE_COLOR{192, 192, 192};
 
-// A date cell where it is marked: a pale pink, no piece's colour.
-constexpr Rgb DATE_CELL_COLOR{255, 200, 210};
+// A date cell where it is marked: a dark ochre, no piece's colour, its label white.
+// Normal eyes and those without red or green cones (protan, deutan) all see it at
+// least a CIE76 difference of 20 from the base, white, black, every piece and every
+// part of the year (tests/look/colors_tests.cpp).
+constexpr Rgb DATE_CELL_COLOR{144, 112, 0};
 
 // The colours of the parts of the year (look/rank_bands.h), from dark purple (very
 // hard) over blue and teal to light yellow (very easy): lighter with every part, so

@@ -25,6 +25,7 @@ constexpr double LABEL_EM_UNITS = labelEmOfHeight(LABEL_FONT_UNITS);
 constexpr int LAID_FRAME_UNITS = 2;  // the dark outer band
 constexpr int LAID_INNER_UNITS = 1;  // the white band within it
 constexpr int FREE_LINE_UNITS = 1;
+constexpr int PIECE_LINE_UNITS = 1;
 
 // The empty corner of the board, right of the days 29 to 31, where a cover's number
 // stands: the middle of its four cells across and a label's baseline down.
@@ -148,6 +149,45 @@ int middleCell(Bitboard cells) {
 // The letter of a piece that lies turned over, with its ': "E'".
 std::string turnedLetter(int piece) { return std::string(1, pieceLetter(piece)) + "'"; }
 
+// The cells of the pieces, by piece index; -1 for a free cell or one off the board.
+int pieceAt(const PlacedBoard& board, int row, int column) {
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if (holds(board.pieceCells[piece] & FULL_BOARD, row, column)) {
+            return piece;
+        }
+    }
+    return -1;
+}
+
+// Lines of lineWidth pixels along every edge where a piece meets another piece or a
+// free cell, centred on it: where two pieces touch, their colours alone do not part
+// them for every eye.
+std::vector<PictureRect> pieceLines(const BoardFrame& frame, const PlacedBoard& board,
+                                    int lineWidth) {
+    std::vector<PictureRect> lines;
+    const int before = lineWidth / 2;
+    for (int row = 0; row < GRID_SIZE; ++row) {
+        for (int column = 0; column < GRID_SIZE; ++column) {
+            if (!holds(FULL_BOARD, row, column)) {
+                continue;
+            }
+            const int here = pieceAt(board, row, column);
+            const PictureRect c = frame.cell(row, column);
+            const int right = pieceAt(board, row, column + 1);
+            if (holds(FULL_BOARD, row, column + 1) && here != right && (here >= 0 || right >= 0)) {
+                lines.push_back(
+                    PictureRect{c.right - before, c.top, c.right - before + lineWidth, c.bottom});
+            }
+            const int down = pieceAt(board, row + 1, column);
+            if (holds(FULL_BOARD, row + 1, column) && here != down && (here >= 0 || down >= 0)) {
+                lines.push_back(
+                    PictureRect{c.left, c.bottom - before, c.right, c.bottom - before + lineWidth});
+            }
+        }
+    }
+    return lines;
+}
+
 // Lines of lineWidth pixels along every edge that two free cells share, centred on it.
 std::vector<PictureRect> freeLines(const BoardFrame& frame, Bitboard free, int lineWidth) {
     std::vector<PictureRect> lines;
@@ -203,9 +243,11 @@ void addBoard(Picture& picture, const PlacedBoard& board, const PictureCaption& 
             } else if (heat != nullptr && !holds(date, row, column)) {
                 addLabel(picture, frame, row, column, RGB_WHITE, "·", RGB_BLACK,
                          labelText(label) + ": 0");
+            } else if (holds(date, row, column)) {
+                addLabel(picture, frame, row, column, DATE_CELL_COLOR, labelText(label),
+                         inkOn(DATE_CELL_COLOR));
             } else {
-                addLabel(picture, frame, row, column,
-                         holds(date, row, column) ? DATE_CELL_COLOR : RGB_WHITE, labelText(label));
+                addLabel(picture, frame, row, column, RGB_WHITE, labelText(label));
             }
         }
     }
@@ -220,10 +262,7 @@ void addBoard(Picture& picture, const PlacedBoard& board, const PictureCaption& 
                         "Lösung " + std::to_string(board.number)});
     }
 
-    // A laid piece's frame: the white band as wide as the whole frame, the dark band
-    // over its outer part.
-    const int outer = widthOf(frame, LAID_FRAME_UNITS);
-    const int whole = std::max(outer + 1, widthOf(frame, LAID_FRAME_UNITS + LAID_INNER_UNITS));
+    // Each piece in its colour, its letter in its middle cell.
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
         const Bitboard cells = board.pieceCells[piece] & FULL_BOARD;
         if (cells == 0) {
@@ -233,17 +272,25 @@ void addBoard(Picture& picture, const PlacedBoard& board, const PictureCaption& 
         picture.areas.push_back(
             PictureArea{PIECE_COLORS[piece], cellRuns(frame, cells),
                         std::string(1, pieceLetter(piece)) + (turned ? " umgedreht" : "")});
-        if (turned) {
-            const int cell = middleCell(cells);
-            const int row = cell / GRID_SIZE;
-            const int column = cell % GRID_SIZE;
-            const double scale = frame.scale();
-            picture.texts.push_back(PictureText{
-                frame.left + (cellStart(column) + LABEL_X_UNITS) * scale,
-                frame.top + (cellStart(row) + LABEL_BASELINE_UNITS) * scale, LABEL_EM_UNITS * scale,
-                TextAnchor::MIDDLE, turnedMarkColor(piece), turnedLetter(piece)});
-        }
-        if (hasPiece(board.laid, piece)) {
+        const int cell = middleCell(cells);
+        const int row = cell / GRID_SIZE;
+        const int column = cell % GRID_SIZE;
+        const double scale = frame.scale();
+        picture.texts.push_back(
+            PictureText{frame.left + (cellStart(column) + LABEL_X_UNITS) * scale,
+                        frame.top + (cellStart(row) + LABEL_BASELINE_UNITS) * scale,
+                        LABEL_EM_UNITS * scale, TextAnchor::MIDDLE, pieceLetterColor(piece),
+                        turned ? turnedLetter(piece) : std::string(1, pieceLetter(piece))});
+    }
+    picture.areas.push_back(PictureArea{
+        PIECE_LINE_COLOR, pieceLines(frame, board, widthOf(frame, PIECE_LINE_UNITS)), {}});
+    // A laid piece's frame: the white band as wide as the whole frame, the dark band
+    // over its outer part.
+    const int outer = widthOf(frame, LAID_FRAME_UNITS);
+    const int whole = std::max(outer + 1, widthOf(frame, LAID_FRAME_UNITS + LAID_INNER_UNITS));
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        const Bitboard cells = board.pieceCells[piece] & FULL_BOARD;
+        if (cells != 0 && hasPiece(board.laid, piece)) {
             picture.areas.push_back(
                 PictureArea{LAID_FRAME_INNER_COLOR, outlineBands(frame, cells, whole), {}});
             picture.areas.push_back(
@@ -254,7 +301,7 @@ void addBoard(Picture& picture, const PlacedBoard& board, const PictureCaption& 
 
 void addCaption(Picture& picture, const PictureCaption& caption, PieceSet laidPieces,
                 std::size_t shownCovers, int top) {
-    if (caption.month == 0) {
+    if (captionHeight(caption, picture.width) == 0) {
         return;
     }
     picture.areas.push_back(
@@ -281,10 +328,15 @@ std::string captionHeading(const PictureCaption& caption, PieceSet laidPieces) {
 std::string captionShown(const PictureCaption& caption, std::size_t shownCovers) {
     switch (caption.shows) {
     case PictureShows::COVER:
-        return "eine Lösung";
+        return caption.covers == 0   ? std::string("eine Lösung")
+               : caption.covers == 1 ? std::string("die einzige Lösung")
+                                     : "eine von " + coversText(caption.covers);
     case PictureShows::HINT:
         return "Hinweis: " + piecesText(caption.hintPieces);
     case PictureShows::COVERS: {
+        if (caption.covers == 1) {
+            return "die einzige Lösung";
+        }
         std::string text = coversText(caption.covers);
         if (shownCovers == 1 && caption.covers > 1) {
             text += ", die erste";
@@ -294,8 +346,9 @@ std::string captionShown(const PictureCaption& caption, std::size_t shownCovers)
         return text;
     }
     case PictureShows::CHECKED:
-        return "richtig gelöst: Lösung " + std::to_string(caption.position) + " von " +
-               std::to_string(caption.covers);
+        return caption.covers == 1 ? std::string("richtig gelöst: die einzige Lösung")
+                                   : "richtig gelöst: Lösung " + numberText(caption.position) +
+                                         " von " + numberText(caption.covers);
     case PictureShows::CARD:
     case PictureShows::PLACES:
         return caption.shownLine;
@@ -323,7 +376,7 @@ std::string captionTurned(const PictureCaption& caption) {
 
 // Contrast as the web's accessibility guidelines reckon it, from relative luminance:
 // (lighter + 0.05) / (darker + 0.05).
-Rgb turnedMarkColor(int piece) {
+Rgb pieceLetterColor(int piece) {
     const Rgb color = PIECE_COLORS[piece];
     const auto linear = [](std::uint8_t channel) {
         const double c = channel / 255.0;
@@ -338,7 +391,9 @@ Rgb turnedMarkColor(int piece) {
 int captionHeight(const PictureCaption& caption, int side) {
     const int units =
         CAPTION_UNITS + (caption.turnedPieces != 0 ? static_cast<int>(CAPTION_LINE_UNITS) : 0);
-    return caption.month == 0 ? 0 : std::max(1, (units * side + BASE_UNITS / 2) / BASE_UNITS);
+    return caption.month == 0 || side < CAPTION_MIN_SIDE
+               ? 0
+               : std::max(1, (units * side + BASE_UNITS / 2) / BASE_UNITS);
 }
 
 Picture drawBoard(const PlacedBoard& board, const PictureCaption& caption, int side) {

@@ -29,10 +29,10 @@ struct BoardFrame {
     }
 };
 
-// A board on its base at the frame: free cells' labels (the date's in pink) and the
-// lines between them, each piece as one area of its colour, a turned piece's mark, the
-// laid pieces' frames and the cover's number. With heat, each free cell but the date's
-// shows its number instead of its label, in the colour of its part.
+// A board on its base at the frame: free cells' labels (the date's in ochre) and the
+// lines between them, each piece as one area of its colour with its letter, the lines
+// around the pieces, the laid pieces' frames and the cover's number. With heat, each free cell but
+// the date's shows its number instead of its label, in the colour of its part.
 void addBoard(Picture& picture, const PlacedBoard& board, const PictureCaption& caption,
               const BoardFrame& frame, const HeatCells* heat = nullptr);
 

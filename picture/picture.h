@@ -4,11 +4,13 @@
 //
 // A board is drawn as the window draws it: a light-grey square base with a margin of
 // 1/16 of its side, cells of 1/8 of the side, white label cells with their label, and
-// each piece as one solid area of its colour. Thin grey lines part free cells that
-// touch, and the date's two cells are pale pink instead of white. Pieces the user laid
-// carry a frame along their outline, inside their own cells: a dark band outside and a
-// white one within, so that it stands out on light and on dark pieces alike. A piece
-// that lies turned over carries its letter and ' ("E'") in its middle cell.
+// each piece as one solid area of its colour with its letter in its middle cell, "E",
+// or "E'" where it lies turned over. Thin grey lines part free cells that touch, thin
+// dark grey ones part a piece from another piece or a free cell, so that no colour
+// alone tells two apart; the date's two cells are dark ochre instead of white. Pieces the
+// user laid carry a frame along their outline, inside their own cells: a dark band
+// outside and a white one within, so that it stands out on light and on dark pieces
+// alike.
 //
 // A board or a sheet has a caption below it, on white: the date, with or without
 // turning over (and the pieces laid), then what the picture shows, and a third line
@@ -41,6 +43,9 @@
 constexpr Rgb LAID_FRAME_COLOR = RGB_BLACK;  // the laid frame's outer band
 constexpr Rgb LAID_FRAME_INNER_COLOR = RGB_WHITE;
 constexpr Rgb FREE_LINE_COLOR = BOARD_BASE_COLOR;
+// Where a piece meets another or a free cell: a dark grey, apart from the laid frame's
+// black.
+constexpr Rgb PIECE_LINE_COLOR{48, 48, 48};
 
 // Pixels from left to right and top to bottom; the right and bottom edges are not part
 // of the rectangle, so rectangles that share an edge neither overlap nor leave a gap.
@@ -85,11 +90,11 @@ struct Picture {
     int millimetres = 0;
 };
 
-// A board is drawn from a PlacedBoard (look/placed_board.h): the pieces laid framed,
-// those turned over marked "E'", the cover's number, if any, in the board's empty
-// corner. Cells off the board are ignored. Without any piece the board shows all 43
-// labels, as after a search that found no cover. The date's cells are those of the
-// caption.
+// A board is drawn from a PlacedBoard (look/placed_board.h): each piece with its
+// letter, "E'" where it lies turned over, the pieces laid framed, the cover's number,
+// if any, in the board's empty corner. Cells off the board are ignored. Without any
+// piece the board shows all 43 labels, as after a search that found no cover. The
+// date's cells are those of the caption.
 
 // What a board or a sheet shows, for its caption.
 enum class PictureShows {
@@ -110,7 +115,7 @@ struct PictureCaption {
     bool flip;  // pieces may be turned over
     PictureShows shows;
     int hintPieces;          // HINT: the pieces the hint lays
-    std::uint64_t covers;    // COVERS, CHECKED: how many covers the date has
+    std::uint64_t covers;    // COVER, COVERS, CHECKED: how many covers the date has
     std::uint32_t position;  // CHECKED: which of them, as the list counts them
     // The pieces the board shows turned over, named in a third line; for a sheet,
     // those of all its boards, and the line says how they are marked.
@@ -119,9 +124,10 @@ struct PictureCaption {
 };
 
 // The caption's lines, as the picture shows them: "24. Dezember, mit Rückseiten" (and
-// ", 2 Teile gelegt"), then "eine Lösung", "Hinweis: 3 Teile", "49 Lösungen, die
+// ", 2 Teile gelegt"), then "eine von 49 Lösungen" ("die einzige Lösung", "eine
+// Lösung" when covers is 0: not counted), "Hinweis: 3 Teile", "49 Lösungen, die
 // ersten 4" for a list of shown covers, "richtig gelöst: Lösung 3 von 49" or "keine
-// Lösung".
+// Lösung"; for a date of one cover "die einzige Lösung" in every case.
 std::string captionHeading(const PictureCaption& caption, PieceSet laidPieces);
 std::string captionShown(const PictureCaption& caption, std::size_t shownCovers);
 
@@ -129,9 +135,9 @@ std::string captionShown(const PictureCaption& caption, std::size_t shownCovers)
 // (etwa E')"; empty when no piece lies turned over.
 std::string captionTurned(const PictureCaption& caption);
 
-// The colour of the mark on a turned-over piece: black or white, whichever stands out
-// more on the piece's colour.
-Rgb turnedMarkColor(int piece);
+// The colour of a piece's letter: black or white, whichever stands out more on the
+// piece's colour.
+Rgb pieceLetterColor(int piece);
 
 // One board, side x side pixels, and the caption's band below it.
 Picture drawBoard(const PlacedBoard& board, const PictureCaption& caption, int side);
@@ -155,7 +161,9 @@ Picture drawHeatBoard(const PlacedBoard& board, const HeatCells& heat,
 Picture drawSheet(const std::vector<PlacedBoard>& boards, const PictureCaption& caption, int side);
 
 // The height of the caption's band in a picture side pixels wide, two lines or three;
-// 0 without a caption.
+// 0 without a caption. A picture narrower than CAPTION_MIN_SIDE has none: its em would
+// be under 8 pixels, too small to read, and a larger one would not fit its width.
+constexpr int CAPTION_MIN_SIDE = 200;
 int captionHeight(const PictureCaption& caption, int side);
 
 // counts[month - 1][day - 1] for the heat map: the number of covers of that date, or

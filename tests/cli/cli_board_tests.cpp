@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,41 @@ TEST(CliBoardTests, ColoursAddOnlyEscapeSequences) {
 
 }  // namespace
 
+// On the sixteen colours of a console the date's cells take a background that none of
+// the pieces beside them has, nor any part of a heat map, in neither brightness: 45
+// and 105 are both magenta.
+TEST(CliBoardTests, TheBasicDateColourIsNoPiecesNorAPartsColour) {
+    PlacedBoard cells = solvedCells(1, 25, OPTION_ALLOW_FLIP);
+    cells.date = monthCell(1) | dayCell(25);
+    CellNumbers numbers{};
+    for (std::uint32_t count = 1; count <= 5; ++count) {
+        numbers.counts[count] = count;  // Feb to Jun, one in each part up to 5
+    }
+    numbers.most = 5;
+    PlacedBoard open{};
+    open.date = cells.date;
+    const std::string text =
+        boardText(cells, ColorDepth::BASIC) + numberedBoardText(open, numbers, ColorDepth::BASIC);
+    // The background of each coloured run ("\x1b[INK;BACKGROUNDm...\x1b[0m"), by what
+    // the run shows.
+    std::set<std::string> dateColours;
+    std::set<std::string> otherColours;
+    for (std::size_t at = text.find("\x1b["); at != std::string::npos;
+         at = text.find("\x1b[", at + 1)) {
+        const std::size_t end = text.find('m', at);
+        const std::string parameters = text.substr(at + 2, end - at - 2);
+        if (parameters == "0") {
+            continue;
+        }
+        const std::string background = parameters.substr(parameters.size() - 1);  // its hue
+        const std::string shown = text.substr(end + 1, text.find('\x1b', end) - end - 1);
+        ((shown == "Jan" || shown == " 25") ? dateColours : otherColours).insert(background);
+    }
+    ASSERT_EQ(dateColours.size(), 1u);
+    EXPECT_GE(otherColours.size(), 6u);  // the pieces' and parts' hues
+    EXPECT_EQ(otherColours.count(*dateColours.begin()), 0u) << *dateColours.begin();
+}
+
 // Pieces the user laid keep their places, lines and marks and show their letters in
 // lower case; the other pieces keep theirs in upper case.
 TEST(CliBoardTests, LaidPiecesInLowerCase) {
@@ -221,7 +257,7 @@ TEST(CliBoardTests, PiecesNotShownLeaveTheirLabels) {
 
 // A framed date, wherever its two cells lie: the lines beside each are » and «, the
 // label stays where it was, and nothing else changes; with colour only the labels are
-// tinted, pale pink or, on the basic depth, bright magenta.
+// tinted, dark ochre or, on the basic depth, grey.
 TEST(CliBoardTests, TheDateIsFramedInPlace) {
     const PlacedBoard open{};
     const std::vector<std::u32string> plain = linesOf(boardText(open, ColorDepth::NONE));
@@ -250,26 +286,26 @@ TEST(CliBoardTests, TheDateIsFramedInPlace) {
     PlacedBoard cells{};
     cells.date = monthCell(12) | dayCell(24);
     const std::string full = boardText(cells, ColorDepth::FULL);
-    EXPECT_NE(full.find("»\x1b[30;48;2;255;200;210mDez\x1b[0m«"), std::string::npos);
-    EXPECT_NE(full.find("»\x1b[30;48;2;255;200;210m 24\x1b[0m«"), std::string::npos);
-    EXPECT_NE(boardText(cells, ColorDepth::BASIC).find("»\x1b[30;105m 24\x1b[0m«"),
+    EXPECT_NE(full.find("»\x1b[97;48;2;144;112;0mDez\x1b[0m«"), std::string::npos);
+    EXPECT_NE(full.find("»\x1b[97;48;2;144;112;0m 24\x1b[0m«"), std::string::npos);
+    EXPECT_NE(boardText(cells, ColorDepth::BASIC).find("»\x1b[97;100m 24\x1b[0m«"),
               std::string::npos);
     EXPECT_EQ(dateNote(cells), "Die Zellen des Datums, »Dez« und »24«, bleiben frei.\n");
     EXPECT_EQ(dateNote(open), "");
 }
 
 // The palette of 256: the cube's corners and levels, a grey that only the ramp has, the
-// date's pale pink, and every piece's colour on a cube colour or grey no farther than a
-// step of the cube from it.
+// a pale pink, the date's ochre, and every piece's colour on a cube colour or grey no farther than
+// a step of the cube from it.
 TEST(CliBoardTests, PaletteTakesTheNearestColour) {
     struct Case {
         Rgb color;
         int index;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 16},       {{255, 255, 255}, 231},  {{255, 0, 0}, 196},
-        {{95, 135, 175}, 67},  {{47, 115, 154}, 30},    {{128, 128, 128}, 244},
-        {{8, 8, 8}, 232},      {{238, 238, 238}, 255},  {{255, 200, 210}, 224},
+        {{0, 0, 0}, 16},        {{255, 255, 255}, 231}, {{255, 0, 0}, 196}, {{95, 135, 175}, 67},
+        {{47, 115, 154}, 30},   {{128, 128, 128}, 244}, {{8, 8, 8}, 232},   {{238, 238, 238}, 255},
+        {{255, 200, 210}, 224}, {{144, 112, 0}, 94},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(paletteIndex(c.color), c.index)

@@ -137,14 +137,14 @@ const CaseTable COVERS = named({
      {line(R"(^datumstafel-cli: Zufallszahl ([0-9]+), derselbe Hinweis mit --seed=\1$)")}},
 
     // A hint's board frames the date's two cells, among the others free (12 25 below),
-    // and its legend says so; with colour they are pink. A solved board or a list
+    // and its legend says so; with colour they are ochre. A solved board or a list
     // leaves only them free and frames none.
     {"3 8 --flip --hint=1 --seed=7", 0,
      {line("^│Jan│Feb»Mär«Apr│ E   E │$"), line("^»  8«  9│ 10│ 11│ 12│ 13│ 14│$"),
       line("^Die Zellen des Datums, »Mär« und »8«, bleiben frei\\.$")}},
     {"12 25 --flip --hint=2 --seed=7 --color=always", 0,
-     {line("Nov»" + ESCAPE + "30;48;2;255;200;210mDez" + ESCAPE + "0m«$"),
-      line(" 24»" + ESCAPE + "30;48;2;255;200;210m 25" + ESCAPE + "0m« 26│")}, NOTHING,
+     {line("Nov»" + ESCAPE + "97;48;2;144;112;0mDez" + ESCAPE + "0m«$"),
+      line(" 24»" + ESCAPE + "97;48;2;144;112;0m 25" + ESCAPE + "0m« 26│")}, NOTHING,
      {.environment = {{"COLORTERM", "truecolor"}}}},
 
     // Pieces that lie turned over: said in hints, marked on the board and named under

@@ -44,10 +44,10 @@ const CaseTable TERMINAL = named({
     {"11 3 --flip", 0, {line(FULL)}, NOTHING, {.screen = Screen::CONSOLE}},
     {"11 3 --flip", 0, {line(BASIC), noLine(ANY_BACKGROUND)}, NOTHING,
      {.screen = Screen::ATTRIBUTE_CONSOLE, .environment = {{"COLORTERM", "truecolor"}}}},
-    // The palette's nearest colours: the date's pale pink (255, 200, 210) is 224, the
+    // The palette's nearest colours: the date's dark ochre (144, 112, 0) is 94, the
     // year's parts come in the palette too.
     {"12 25 --flip --hint=2 --seed=7", 0,
-     {line("Nov»" + ESCAPE + "30;48;5;224mDez" + ESCAPE + "0m«$")}, NOTHING,
+     {line("Nov»" + ESCAPE + "97;48;5;94mDez" + ESCAPE + "0m«$")}, NOTHING,
      {.screen = Screen::TERMINAL}},
     {"--calendar --flip", 0, {line(PALETTE), noLine(FULL), fits()}, NOTHING,
      {.screen = Screen::TERMINAL}},

@@ -31,12 +31,13 @@ namespace {
 
 constexpr CalendarDate DAY{2026, 12, 24};
 
-// The colours the rows look for: piece A's brown, the date's pink, the lines between
-// free cells, the laid frame, the hardest and the easiest fifth of the year, and a day
-// without a cover.
+// The colours the rows look for: piece A's brown, the date's ochre, the lines between
+// free cells and those around pieces, the laid frame, the hardest and the easiest
+// fifth of the year, and a day without a cover.
 const std::string PIECE_A = "#64391e";
-const std::string DATE_CELL = "#ffc8d2";
+const std::string DATE_CELL = "#907000";
 const std::string FREE_LINE = "#c0c0c0";
+const std::string PIECE_LINE = "#303030";
 const std::string WHITE = "#ffffff";
 const std::string BLACK = "#000000";
 const std::string HARDEST = "#440154";
@@ -175,7 +176,7 @@ struct PictureCase {
     std::function<void(const ShownPicture&)> shows;
 };
 
-// The date's two cells of an SVG, as the areas of its pink.
+// The date's two cells of an SVG, as the areas of its ochre.
 std::vector<XmlRect> dateCells(const ShownPicture& shown) {
     std::vector<XmlRect> cells;
     for (const Area& area : shown.areas) {
@@ -187,7 +188,7 @@ std::vector<XmlRect> dateCells(const ShownPicture& shown) {
 }
 
 const std::vector<PictureCase> CASES = {
-    // A board: A brown in its cell, the date pink, the lines around the board grey; the
+    // A board: A brown in its cell, the date ochre, the lines around the board grey; the
     // caption's band of 38 units and the line naming turned pieces below it.
     {"1 1 --flip --png={dir}/tafel.png", 0, "{dir}/tafel.png", 512, 618,
      [](const ShownPicture& shown) {
@@ -199,7 +200,36 @@ const std::vector<PictureCase> CASES = {
      [](const ShownPicture& shown) {
          EXPECT_EQ(shown.colourAt(cellPixel(3, 200), cellPixel(0, 200)), PIECE_A);
      }},
-    // A date without a cover: the cells white, the date's two pink, grey lines between
+    // Narrower than 200 pixels a caption could not be read: the board alone, its
+    // pieces' letters its last texts.
+    {"1 1 --flip --svg={dir}/klein.svg --size=199", 0, "{dir}/klein.svg", 199, 199,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.textsMatching("^.* Rückseiten$"), std::vector<std::string>{});
+         EXPECT_EQ(shown.lastTexts(1), std::vector<std::string>{"H'"});
+     }},
+    // The board's caption counts the covers it is one of.
+    {"1 1 --flip --svg={dir}/tafel.svg", 0, "{dir}/tafel.svg", 512, 618,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.lastTexts(3),
+                   (std::vector<std::string>{"1. Januar, mit Rückseiten", "eine von 64 Lösungen",
+                                             "umgedreht: G' und H'"}));
+     }},
+    {"1 10 --svg={dir}/tafel.svg", 0, "{dir}/tafel.svg", 512, 588,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.lastTexts(1), std::vector<std::string>{"die einzige Lösung"});
+     }},
+    {"1 10 --list --svg={dir}/liste.svg", 0, "{dir}/liste.svg", 0, 0,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.lastTexts(1), std::vector<std::string>{"die einzige Lösung"});
+     }},
+    // With a laid piece, the covers it leaves.
+    {"12 24 --flip --piece=Jan,Feb,Mär,Jul,Aug,Sep --svg={dir}/tafel.svg", 0, "{dir}/tafel.svg",
+     512, 0,
+     [](const ShownPicture& shown) {
+         EXPECT_EQ(shown.textsMatching("^eine .*"),
+                   std::vector<std::string>{"eine von 6 Lösungen"});
+     }},
+    // A date without a cover: the cells white, the date's two ochre, grey lines between
     // free cells; no piece turned, so the band is 38 units.
     {"1 6 --png={dir}/ohne.png", 1, "{dir}/ohne.png", 512, 588,
      [](const ShownPicture& shown) {
@@ -215,12 +245,17 @@ const std::vector<PictureCase> CASES = {
          EXPECT_EQ(shown.lastTexts(2),
                    (std::vector<std::string>{"6. Januar, ohne Rückseiten", "keine Lösung"}));
      }},
-    // The SVG of a board: the eight pieces, G and H turned, A over the cell the PNG
-    // shows in its colour.
+    // The SVG of a board: the eight pieces, G and H turned, each with its letter and
+    // lines parting them, A over the cell the PNG shows in its colour.
     {"1 1 --flip --svg={dir}/tafel.svg", 0, "{dir}/tafel.svg", 512, 618,
      [](const ShownPicture& shown) {
          EXPECT_EQ(shown.letters(false), "ABCDEFGH");
          EXPECT_EQ(shown.letters(true), "GH");
+         EXPECT_EQ(shown.textsMatching("^[A-H]'?$"),
+                   (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G'", "H'"}));
+         EXPECT_NE(std::count_if(shown.areas.begin(), shown.areas.end(),
+                                 [](const Area& area) { return area.fill == PIECE_LINE; }),
+                   0);
          const int x = cellPixel(3);
          const int y = cellPixel(0);
          bool found = false;
@@ -347,7 +382,7 @@ const std::vector<PictureCase> CASES = {
 
     // The day's card (--card) and the places of a piece (--where).
     // A card shows no piece: no area of a piece's letter, no piece's colour; the date
-    // pink, the caption with the covers and the rank.
+    // ochre, the caption with the covers and the rank.
     {"1 25 --flip --card --svg={dir}/karte.svg", 0, "{dir}/karte.svg", 512, 588,
      [](const ShownPicture& shown) {
          EXPECT_EQ(shown.letters(false), "");
@@ -359,7 +394,7 @@ const std::vector<PictureCase> CASES = {
                    (std::vector<std::string>{"25. Januar, mit Rückseiten",
                                              "216 Lösungen, Rang 366 von 366, sehr leicht"}));
      }},
-    // With a laid piece: it alone, framed, the other cells white, the date pink.
+    // With a laid piece: it alone, framed, the other cells white, the date ochre.
     {"12 24 --card --piece=Jan,Feb,Mär,Jul,Aug,Sep --png={dir}/karte.png", 0, "{dir}/karte.png",
      512, 588,
      [](const ShownPicture& shown) {

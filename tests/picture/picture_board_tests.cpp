@@ -18,6 +18,7 @@
 #include <bit>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -38,11 +39,12 @@ std::string labelOf(int row, int column) {
 }
 
 // What the board shows at a point given in the window's units: the base, a label
-// cell (the date's or another), the line along an edge two free cells share (nearer
-// than half a unit to it), a piece, or the frame of a laid piece: its dark band
-// nearer than 2 units to any point outside the piece, its white band nearer than 3;
-// each band at least a pixel wide.
-enum class Kind { BASE, LABEL, DATE_LABEL, LINE, PIECE, FRAME, FRAME_INNER };
+// cell (the date's or another), the line along an edge two free cells share or one
+// where a piece meets another piece or a free cell (nearer than half a unit to it), a
+// piece, or the frame of a laid piece: its dark band nearer than 2 units to any point
+// outside the piece, its white band nearer than 3; each band at least a pixel wide.
+// The frame lies over the lines.
+enum class Kind { BASE, LABEL, DATE_LABEL, LINE, PIECE_LINE, PIECE, FRAME, FRAME_INNER };
 
 struct Shown {
     Kind kind;
@@ -83,27 +85,13 @@ bool reaches(const PlacedBoard& board, double u, double v, int piece, double rea
     return false;
 }
 
-bool isFree(const PlacedBoard& board, double u, double v) {
-    return cellAtPoint(u, v) >= 0 && pieceAtPoint(board, u, v) < 0;
-}
-
 Shown shownAt(const PlacedBoard& board, Bitboard date, double pixel, double u, double v) {
     const int cell = cellAtPoint(u, v);
     if (cell < 0) {
         return Shown{Kind::BASE, -1, -1};
     }
     const int piece = pieceAtPoint(board, u, v);
-    if (piece < 0) {
-        constexpr double half = 0.499;
-        for (const auto& [du, dv] : {std::pair{-half, 0.0}, std::pair{half, 0.0},
-                                     std::pair{0.0, -half}, std::pair{0.0, half}}) {
-            if (cellAtPoint(u + du, v + dv) != cell && isFree(board, u + du, v + dv)) {
-                return Shown{Kind::LINE, -1, -1};
-            }
-        }
-        return Shown{(date >> cell) & 1 ? Kind::DATE_LABEL : Kind::LABEL, -1, cell};
-    }
-    if (hasPiece(board.laid, piece)) {
+    if (piece >= 0 && hasPiece(board.laid, piece)) {
         const double outer = std::max(2.0, pixel);
         if (reaches(board, u, v, piece, outer - 0.001)) {
             return Shown{Kind::FRAME, piece, -1};
@@ -112,7 +100,29 @@ Shown shownAt(const PlacedBoard& board, Bitboard date, double pixel, double u, d
             return Shown{Kind::FRAME_INNER, piece, -1};
         }
     }
-    return Shown{Kind::PIECE, piece, -1};
+    constexpr double half = 0.499;
+    for (const auto& [du, dv] : {std::pair{-half, 0.0}, std::pair{half, 0.0}, std::pair{0.0, -half},
+                                 std::pair{0.0, half}}) {
+        const int there = cellAtPoint(u + du, v + dv);
+        if (there >= 0 && there != cell) {
+            const int other = pieceAtPoint(board, u + du, v + dv);
+            if (other != piece) {
+                return Shown{Kind::PIECE_LINE, -1, -1};
+            }
+            if (piece < 0) {
+                return Shown{Kind::LINE, -1, -1};
+            }
+        }
+    }
+    if (piece < 0) {
+        return Shown{(date >> cell) & 1 ? Kind::DATE_LABEL : Kind::LABEL, -1, cell};
+    }
+    return Shown{Kind::PIECE, piece, cell};
+}
+
+// A channel between two others, both included.
+bool between(std::uint8_t value, std::uint8_t a, std::uint8_t b) {
+    return std::min(a, b) <= value && value <= std::max(a, b);
 }
 
 struct BoardCase {
@@ -188,6 +198,9 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
     std::map<int, int> whitePixels;
     std::map<int, int> inkPixels;
     std::map<Kind, int> checkedOf;
+    std::map<int, std::set<int>> letterCells;  // by piece, the cells with its letter
+    std::map<int, int> letterInk;
+    int pieceLine = 0;
     int lineGrey = 0;
     int checked = 0;
     for (int y = 0; y < side; ++y) {
@@ -209,8 +222,23 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
             case Kind::BASE:
                 ASSERT_EQ(color, BOARD_BASE_COLOR) << x << "," << y;
                 break;
-            case Kind::PIECE:
-                ASSERT_EQ(color, pieceColor(shown.piece)) << x << "," << y;
+            case Kind::PIECE: {
+                // The piece's colour, or in one of its cells its letter, smoothed.
+                const Rgb own = pieceColor(shown.piece);
+                const Rgb ink = pieceLetterColor(shown.piece);
+                ASSERT_TRUE(between(color.red, own.red, ink.red) &&
+                            between(color.green, own.green, ink.green) &&
+                            between(color.blue, own.blue, ink.blue))
+                    << x << "," << y << ": " << hexColor(color);
+                if (color != own) {
+                    letterCells[shown.piece].insert(shown.cell);
+                    letterInk[shown.piece] += color == ink;
+                }
+                break;
+            }
+            case Kind::PIECE_LINE:
+                ASSERT_EQ(color, PIECE_LINE_COLOR) << x << "," << y;
+                ++pieceLine;
                 break;
             case Kind::FRAME:
                 ASSERT_EQ(color, LAID_FRAME_COLOR) << x << "," << y;
@@ -233,26 +261,45 @@ TEST_P(PictureBoardTests, EveryPixelOfThePngShowsWhatLiesThere) {
                 inkPixels[shown.cell] += color.red < 160;
                 break;
             case Kind::DATE_LABEL:
-                // Black text on the date's pink, smoothed: between the two, never white.
-                ASSERT_GE(color.red, color.green) << x << "," << y << ": " << hexColor(color);
-                ASSERT_NE(color, RGB_WHITE) << x << "," << y;
+                // White text on the date's ochre, smoothed: between the two.
+                ASSERT_TRUE(color.red >= DATE_CELL_COLOR.red && color.red >= color.green &&
+                            color.green >= color.blue)
+                    << x << "," << y << ": " << hexColor(color);
                 ++labelPixels[shown.cell];
                 whitePixels[shown.cell] += color == DATE_CELL_COLOR;
-                inkPixels[shown.cell] += color.red < 160;
+                inkPixels[shown.cell] += color.blue > 128;
                 break;
             }
         }
     }
-    EXPECT_GT(checked, side * side / 2);
+    // At 4 pixels a cell, the pixel-wide lines between pieces leave fewer pixels whose
+    // neighbours all show the same.
+    EXPECT_GT(checked, side * side / (side >= 64 ? 2 : 3));
     // Where a unit is 4 pixels, the lines and the laid frame's bands are checked too.
     if (side >= 1024) {
         EXPECT_GT(2 * lineGrey, checkedOf[Kind::LINE]);
         EXPECT_GT(checkedOf[Kind::DATE_LABEL], 0);
         EXPECT_EQ(checkedOf[Kind::FRAME_INNER] > 0, GetParam().laid != 0);
+        EXPECT_EQ(pieceLine > 0, board.pieceCells[0] != 0);
+    }
+
+    // Every piece carries its letter in one of its cells; from 256 pixels on it is
+    // drawn in full ink somewhere.
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if (board.pieceCells[piece] == 0) {
+            EXPECT_EQ(letterCells.count(piece), 0u) << "piece " << piece;
+            continue;
+        }
+        if (side >= 64) {
+            EXPECT_EQ(letterCells[piece].size(), 1u) << "piece " << piece;
+        }
+        if (side >= 256) {
+            EXPECT_GT(letterInk[piece], 0) << "piece " << piece;
+        }
     }
 
     // The labels that show are the cells no piece covers, each mostly white (the
-    // date's pink) with ink.
+    // date's ochre) with ink.
     Bitboard covered = 0;
     for (const Bitboard cells : board.pieceCells) {
         covered |= cells;
@@ -341,7 +388,7 @@ TEST_P(PictureBoardSvgTests, IsThePicturesSize) {
               "0 0 " + std::to_string(side) + " " + std::to_string(height));
 }
 
-// The grey base spans the board, the caption's white band the rest.
+// The grey base spans the board, the caption's white band, if any, the rest.
 TEST_P(PictureBoardSvgTests, HasTheBaseAndTheCaptionsBand) {
     bool base = false;
     bool band = false;
@@ -354,7 +401,7 @@ TEST_P(PictureBoardSvgTests, HasTheBaseAndTheCaptionsBand) {
                         e->number("width") == side && e->number("height") == height - side);
     }
     EXPECT_TRUE(base);
-    EXPECT_TRUE(band);
+    EXPECT_EQ(band, side >= CAPTION_MIN_SIDE);
 }
 
 // One shape per piece, in its colour and titled with its letter: it covers the centres
@@ -406,7 +453,8 @@ TEST_P(PictureBoardSvgTests, FramesEachLaidPieceInsideItsCells) {
     }
 }
 
-// Each open cell: a white square (the date's pink) and its label, centred in it.
+// Each open cell: a white square (the date's ochre) and its label, centred in it,
+// black on white and white on ochre.
 TEST_P(PictureBoardSvgTests, ShowsEachOpenCellsLabelOnWhite) {
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int column = 0; column < BOARD_SIZE; ++column) {
@@ -415,8 +463,8 @@ TEST_P(PictureBoardSvgTests, ShowsEachOpenCellsLabelOnWhite) {
                 continue;
             }
             const auto [x, y] = cellCentre(row, column);
-            const std::string fill =
-                (date & c) != 0 ? hexColor(DATE_CELL_COLOR) : hexColor(RGB_WHITE);
+            const Rgb ground = (date & c) != 0 ? DATE_CELL_COLOR : RGB_WHITE;
+            const std::string fill = hexColor(ground);
             int white = 0;
             for (const XmlElement* e : elements) {
                 white += e->name == "rect" && e->attribute("fill") == fill &&
@@ -430,7 +478,8 @@ TEST_P(PictureBoardSvgTests, ShowsEachOpenCellsLabelOnWhite) {
                     ++found;
                     EXPECT_EQ(t->text, labelOf(row, column));
                     EXPECT_EQ(t->attribute("text-anchor"), "middle");
-                    EXPECT_EQ(t->attribute("fill"), "#000000");
+                    EXPECT_EQ(t->attribute("fill"),
+                              hexColor(ground == RGB_WHITE ? RGB_BLACK : RGB_WHITE));
                 }
             }
             EXPECT_EQ(found, 1) << row << "," << column;
@@ -438,8 +487,28 @@ TEST_P(PictureBoardSvgTests, ShowsEachOpenCellsLabelOnWhite) {
     }
 }
 
-// Besides the open cells' labels, the texts are the caption's two lines, below the
-// board.
+// Each piece's letter in one of its cells, in the ink that reads on its colour.
+TEST_P(PictureBoardSvgTests, ShowsEachPiecesLetterInOneOfItsCells) {
+    for (int piece = 0; piece < PIECE_COUNT; ++piece) {
+        if (board.pieceCells[piece] == 0) {
+            continue;
+        }
+        int found = 0;
+        for (const XmlElement* t : texts) {
+            const auto column = static_cast<int>((t->decimal("x") - cell / 2) / cell);
+            const auto row = static_cast<int>((t->decimal("y") - cell / 2) / cell);
+            if (t->text == std::string(1, pieceLetter(piece)) && t->decimal("y") < side &&
+                (board.pieceCells[piece] & cellAt(row, column)) != 0) {
+                ++found;
+                EXPECT_EQ(t->attribute("fill"), hexColor(pieceLetterColor(piece)));
+            }
+        }
+        EXPECT_EQ(found, 1) << "piece " << piece;
+    }
+}
+
+// Besides the open cells' labels and the pieces' letters, the texts are the caption's
+// two lines below the board, where it is wide enough for them.
 TEST_P(PictureBoardSvgTests, HasTheCaptionsTwoLinesBelowTheBoard) {
     int labels = 0;
     for (int row = 0; row < BOARD_SIZE; ++row) {
@@ -447,7 +516,15 @@ TEST_P(PictureBoardSvgTests, HasTheCaptionsTwoLinesBelowTheBoard) {
             labels += isOpen(cellAt(row, column));
         }
     }
-    ASSERT_EQ(static_cast<int>(texts.size()), labels + 2);
+    int letters = 0;
+    for (const Bitboard cells : board.pieceCells) {
+        letters += cells != 0;
+    }
+    if (side < CAPTION_MIN_SIDE) {
+        EXPECT_EQ(static_cast<int>(texts.size()), labels + letters);
+        return;
+    }
+    ASSERT_EQ(static_cast<int>(texts.size()), labels + letters + 2);
     EXPECT_EQ(texts[texts.size() - 2]->text, captionHeading(caption, board.laid));
     EXPECT_EQ(texts.back()->text, captionShown(caption, 1));
     for (const XmlElement* t : {texts[texts.size() - 2], texts.back()}) {
@@ -556,20 +633,25 @@ struct CaptionCase {
     const char* text;
 };
 
-// The second line says what the picture shows; a list that shows fewer covers than
-// there are says how many, as the list's heading does.
+// The second line says what the picture shows, and of how many covers: one of them
+// ("eine von 92"), the only one, or a cover not counted; a list that shows fewer
+// covers than there are says how many, as the list's heading does.
 TEST(PictureCaptionTests, SaysWhatThePictureShows) {
     // clang-format off
     const CaptionCase cases[] = {
         {PictureShows::COVER,    0,  0, 0,  1, "eine Lösung"},
+        {PictureShows::COVER,    0, 92, 0,  1, "eine von 92 Lösungen"},
+        {PictureShows::COVER,    0,  1, 0,  1, "die einzige Lösung"},
+        {PictureShows::COVER,    0, 25061, 0, 1, "eine von 25.061 Lösungen"},
         {PictureShows::HINT,     1,  0, 0,  1, "Hinweis: 1 Teil"},
         {PictureShows::HINT,     3,  0, 0,  1, "Hinweis: 3 Teile"},
         {PictureShows::COVERS,   0, 64, 0,  4, "64 Lösungen, die ersten 4"},
         {PictureShows::COVERS,   0, 64, 0,  1, "64 Lösungen, die erste"},
         {PictureShows::COVERS,   0, 49, 0, 49, "49 Lösungen"},
-        {PictureShows::COVERS,   0,  1, 0,  1, "1 Lösung"},
+        {PictureShows::COVERS,   0,  1, 0,  1, "die einzige Lösung"},
         {PictureShows::COVERS,   0,  0, 0,  0, "keine Lösung"},
         {PictureShows::CHECKED,  0, 49, 3,  1, "richtig gelöst: Lösung 3 von 49"},
+        {PictureShows::CHECKED,  0,  1, 1,  1, "richtig gelöst: die einzige Lösung"},
         {PictureShows::NO_COVER, 0,  0, 0,  1, "keine Lösung"},
     };
     // clang-format on
@@ -612,7 +694,8 @@ TEST(PictureCaptionTests, NamesThePiecesTurnedOver) {
 }
 
 // The longest heading a caption has, a long second line and the longest third, stay
-// clear of the picture's right margin, at the default side and at the smallest.
+// clear of the picture's right margin, at the default side and at the smallest that
+// has a caption.
 TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
     PlacedBoard board{};
     board.laid = 0x7F;
@@ -621,7 +704,7 @@ TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
     PictureCaption sheet = caption;
     sheet.shows = PictureShows::COVERS;
     for (const auto& [side, shown] :
-         {std::pair{PICTURE_DEFAULT_SIDE, caption}, std::pair{2 * PICTURE_MIN_SIDE, caption},
+         {std::pair{PICTURE_DEFAULT_SIDE, caption}, std::pair{CAPTION_MIN_SIDE, caption},
           std::pair{PICTURE_DEFAULT_SIDE, sheet}}) {
         SCOPED_TRACE(side);
         SCOPED_TRACE(captionTurned(shown));
@@ -638,6 +721,22 @@ TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
             }
         }
         EXPECT_GT(ink, 0);
+    }
+}
+
+// Below CAPTION_MIN_SIDE a board or a sheet has no caption: the picture ends with the
+// board, and its only texts are the board's.
+TEST(PictureCaptionTests, LeftOutWhereItCannotBeRead) {
+    PlacedBoard board{};
+    const PictureCaption caption{12, 24, true, PictureShows::NO_COVER, 0, 0, 0};
+    for (const int side : {PICTURE_MIN_SIDE, CAPTION_MIN_SIDE - 1, CAPTION_MIN_SIDE}) {
+        SCOPED_TRACE(side);
+        const bool captioned = side >= CAPTION_MIN_SIDE;
+        const Picture picture = drawBoard(board, caption, side);
+        EXPECT_EQ(picture.height > side, captioned);
+        EXPECT_EQ(picture.texts.size(), 43u + (captioned ? 2u : 0u));
+        const Picture sheet = drawSheet({board, board}, caption, side);
+        EXPECT_EQ(sheet.texts.size(), 2 * 43u + (captioned ? 2u : 0u));
     }
 }
 
@@ -672,7 +771,7 @@ TEST(PictureLaidFrameTests, StandsOutOnEveryPiece) {
 // The mark of a turned-over piece reads on its colour as text must (4.5 : 1).
 TEST(PictureTurnedMarkTests, StandsOutOnEveryPiece) {
     for (int piece = 0; piece < PIECE_COUNT; ++piece) {
-        EXPECT_GE(contrast(pieceColor(piece), turnedMarkColor(piece)), 4.5)
+        EXPECT_GE(contrast(pieceColor(piece), pieceLetterColor(piece)), 4.5)
             << "piece " << pieceLetter(piece);
     }
 }
@@ -750,14 +849,14 @@ TEST(PictureTurnedMarkTests, MarksEachPieceTurnedOverAndNamesThem) {
             const int row = static_cast<int>(y / cell - 0.5);
             EXPECT_NEAR(x, (column + 1) * cell, 0.01);
             ASSERT_NE(board.pieceCells[piece] & cellAt(row, column), 0u) << row << "," << column;
-            EXPECT_EQ(marks.front()->attribute("fill"), hexColor(turnedMarkColor(piece)));
+            EXPECT_EQ(marks.front()->attribute("fill"), hexColor(pieceLetterColor(piece)));
             // The PNG: the mark's ink in that cell, the piece's colour around it.
             int ink = 0;
             const int left = cell / 2 + column * cell;
             const int top = cell / 2 + row * cell;
             for (int py = top + cell / 8; py < top + cell - cell / 8; ++py) {
                 for (int px = left + cell / 8; px < left + cell - cell / 8; ++px) {
-                    ink += image.at(px, py) == turnedMarkColor(piece);
+                    ink += image.at(px, py) == pieceLetterColor(piece);
                 }
             }
             EXPECT_GT(ink, cell * cell / 50);

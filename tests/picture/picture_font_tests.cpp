@@ -190,7 +190,7 @@ TEST_P(PictureFontTests, DrawsTheLabelsOrRefusesTheFont) {
     ASSERT_EQ(std::memcmp(sound.bytes.data(), "\x00\x01\x00\x00", 4), 0) << "not a font of one face";
     // Every label of the board, Jan to Dez and 1 to 31, and pairs that kerning moves.
     Picture picture = drawBoard(PlacedBoard{}, PictureCaption{}, 256);
-    picture.texts.push_back(PictureText{4, 40, 32, TextAnchor::START, Rgb{}, "AV Ta We"});
+    picture.texts.push_back(PictureText{4, 40, 32, TextAnchor::START, RGB_BLACK, "AV Ta We"});
     std::vector<std::uint8_t> soundPixels;
     ASSERT_TRUE(rasterizeInFont(picture, sound, soundPixels));
 
