@@ -20,12 +20,12 @@
 namespace {
 
 // The picture's caption: the date, turning over, and what the picture shows.
-PictureCaption captionOf(const Question& question, PictureShows shows) {
+PictureCaption captionOf(const Question& question, PictureSubject subject) {
     PictureCaption caption{};
     caption.month = question.date.month;
     caption.day = question.date.day;
     caption.flip = (question.options & OPTION_ALLOW_FLIP) != 0;
-    caption.shows = shows;
+    caption.subject = subject;
     return caption;
 }
 
@@ -45,9 +45,9 @@ Picture drawOne(const PlacedBoard& board, PictureCaption caption, int side,
 
 Picture solvePicture(const Answer& answer, int side) {
     const SolveAnswer& solve = answer.solve;
-    const PictureShows shows = !answer.found   ? PictureShows::NO_COVER
-                               : solve.checked ? PictureShows::CHECKED
-                                               : PictureShows::COVER;
+    const PictureSubject shows = !answer.found   ? PictureSubject::NO_COVER
+                                 : solve.checked ? PictureSubject::CHECKED
+                                                 : PictureSubject::COVER;
     PictureCaption caption = captionOf(answer.question, shows);
     if (solve.checked) {
         caption.covers = solve.place.count;
@@ -60,14 +60,14 @@ Picture solvePicture(const Answer& answer, int side) {
 
 Picture hintPicture(const Answer& answer, int side) {
     PictureCaption caption =
-        captionOf(answer.question, answer.found ? PictureShows::HINT : PictureShows::NO_COVER);
+        captionOf(answer.question, answer.found ? PictureSubject::HINT : PictureSubject::NO_COVER);
     caption.hintPieces = answer.hint.hint.shownCount;
     return drawOne(answer.hint.board, caption, side);
 }
 
 Picture listPicture(const Answer& answer, int side) {
     std::vector<PlacedBoard> boards;
-    PictureCaption caption = captionOf(answer.question, PictureShows::COVERS);
+    PictureCaption caption = captionOf(answer.question, PictureSubject::COVERS);
     for (const PlacedBoard& board : answer.list.boards) {
         boards.push_back(numbered(board, static_cast<std::uint32_t>(boards.size() + 1)));
         caption.turnedPieces |= static_cast<std::uint8_t>(boards.back().turned);
@@ -82,20 +82,20 @@ Picture listPicture(const Answer& answer, int side) {
 Picture cardPicture(const Answer& answer, int side) {
     const Question& question = answer.question;
     const MonthDay date = question.date;
-    PictureCaption caption = captionOf(question, PictureShows::CARD);
-    caption.shownLine = question.laid.pieces == 0
-                            ? yearPlaceText(answer.year, date)
-                            : coversLeftText(answer.count, countOn(answer.year, date)) + ", " +
-                                  (isCalendarDay(date) ? rankBandName(bandOn(answer.year, date))
-                                                       : std::string("kein Kalendertag"));
+    PictureCaption caption = captionOf(question, PictureSubject::CARD);
+    caption.subjectLine = question.laid.pieces == 0
+                              ? yearPlaceText(answer.year, date)
+                              : coversLeftText(answer.count, countOn(answer.year, date)) + ", " +
+                                    (isCalendarDay(date) ? rankBandName(bandOn(answer.year, date))
+                                                         : std::string("kein Kalendertag"));
     return drawOne(answer.card.board, caption, side);
 }
 
 // Where the piece can lie: every free cell with the covers that put it there.
 Picture wherePicture(const Answer& answer, int side) {
     const WhereAnswer& where = answer.where;
-    PictureCaption caption = captionOf(answer.question, PictureShows::PLACES);
-    caption.shownLine =
+    PictureCaption caption = captionOf(answer.question, PictureSubject::PLACES);
+    caption.subjectLine =
         coversText(answer.count) + ", " + placesText(where.piece, where.places.size());
     caption.turnedPieces = static_cast<std::uint8_t>(where.board.turned);
     HeatCells heat{};

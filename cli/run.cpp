@@ -30,9 +30,9 @@ const Writer& writerFor(Format format) {
 
 // Text for a person or a script goes to standard output unless the picture goes there.
 struct Output {
-    bool shown;
+    bool toStandardOutput;
     void write(std::string_view text) const {
-        if (shown) {
+        if (toStandardOutput) {
             writeText(Stream::OUTPUT, text);
         }
     }

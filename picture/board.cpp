@@ -313,7 +313,7 @@ void addCaption(Picture& picture, const PictureCaption& caption, PieceSet laidPi
                                         RGB_BLACK, captionHeading(caption, laidPieces)});
     picture.texts.push_back(PictureText{left, first + CAPTION_LINE_UNITS * scale,
                                         CAPTION_EM_UNITS * scale, TextAnchor::START, RGB_BLACK,
-                                        captionShown(caption, shownCovers)});
+                                        captionSubject(caption, shownCovers)});
     if (caption.turnedPieces != 0) {
         picture.texts.push_back(PictureText{left, first + 2 * CAPTION_LINE_UNITS * scale,
                                             CAPTION_EM_UNITS * scale, TextAnchor::START, RGB_BLACK,
@@ -325,15 +325,15 @@ std::string captionHeading(const PictureCaption& caption, PieceSet laidPieces) {
     return headingText(caption.month, caption.day, caption.flip, std::popcount(laidPieces));
 }
 
-std::string captionShown(const PictureCaption& caption, std::size_t shownCovers) {
-    switch (caption.shows) {
-    case PictureShows::COVER:
+std::string captionSubject(const PictureCaption& caption, std::size_t shownCovers) {
+    switch (caption.subject) {
+    case PictureSubject::COVER:
         return caption.covers == 0   ? std::string("eine Lösung")
                : caption.covers == 1 ? std::string("die einzige Lösung")
                                      : "eine von " + coversText(caption.covers);
-    case PictureShows::HINT:
+    case PictureSubject::HINT:
         return "Hinweis: " + piecesText(caption.hintPieces);
-    case PictureShows::COVERS: {
+    case PictureSubject::COVERS: {
         if (caption.covers == 1) {
             return "die einzige Lösung";
         }
@@ -345,14 +345,14 @@ std::string captionShown(const PictureCaption& caption, std::size_t shownCovers)
         }
         return text;
     }
-    case PictureShows::CHECKED:
+    case PictureSubject::CHECKED:
         return caption.covers == 1 ? std::string("richtig gelöst: die einzige Lösung")
                                    : "richtig gelöst: Lösung " + numberText(caption.position) +
                                          " von " + numberText(caption.covers);
-    case PictureShows::CARD:
-    case PictureShows::PLACES:
-        return caption.shownLine;
-    case PictureShows::NO_COVER:
+    case PictureSubject::CARD:
+    case PictureSubject::PLACES:
+        return caption.subjectLine;
+    case PictureSubject::NO_COVER:
         break;
     }
     return coversText(0);
@@ -362,7 +362,7 @@ std::string captionTurned(const PictureCaption& caption) {
     if (caption.turnedPieces == 0) {
         return "";
     }
-    if (caption.shows == PictureShows::COVERS) {
+    if (caption.subject == PictureSubject::COVERS) {
         return "umgedreht: jedes Teil mit ' (etwa E')";
     }
     std::vector<std::string> letters;

@@ -97,7 +97,7 @@ struct Picture {
 // date's cells are those of the caption.
 
 // What a board or a sheet shows, for its caption.
-enum class PictureShows {
+enum class PictureSubject {
     COVER,     // a cover of the date
     HINT,      // some pieces of a cover
     COVERS,    // the covers of a list
@@ -113,14 +113,14 @@ struct PictureCaption {
     int month;
     int day;
     bool flip;  // pieces may be turned over
-    PictureShows shows;
+    PictureSubject subject;
     int hintPieces;          // HINT: the pieces the hint lays
     std::uint64_t covers;    // COVER, COVERS, CHECKED: how many covers the date has
     std::uint32_t position;  // CHECKED: which of them, as the list counts them
     // The pieces the board shows turned over, named in a third line; for a sheet,
     // those of all its boards, and the line says how they are marked.
     PieceSet turnedPieces = 0;
-    std::string shownLine = {};  // CARD, PLACES: the second line
+    std::string subjectLine = {};  // CARD, PLACES: the second line
 };
 
 // The caption's lines, as the picture shows them: "24. Dezember, mit Rückseiten" (and
@@ -129,7 +129,7 @@ struct PictureCaption {
 // ersten 4" for a list of shown covers, "richtig gelöst: Lösung 3 von 49" or "keine
 // Lösung"; for a date of one cover "die einzige Lösung" in every case.
 std::string captionHeading(const PictureCaption& caption, PieceSet laidPieces);
-std::string captionShown(const PictureCaption& caption, std::size_t shownCovers);
+std::string captionSubject(const PictureCaption& caption, std::size_t shownCovers);
 
 // The third line: "umgedreht: E' und G'", on a sheet "umgedreht: jedes Teil mit '
 // (etwa E')"; empty when no piece lies turned over.

@@ -160,9 +160,9 @@ PictureCaption captionOfCase(const BoardCase& c, bool solved) {
     caption.month = c.month;
     caption.day = c.day;
     caption.flip = (c.options & OPTION_ALLOW_FLIP) != 0;
-    caption.shows = !solved           ? PictureShows::NO_COVER
-                    : c.shown == 0xFF ? PictureShows::COVER
-                                      : PictureShows::HINT;
+    caption.subject = !solved           ? PictureSubject::NO_COVER
+                      : c.shown == 0xFF ? PictureSubject::COVER
+                                        : PictureSubject::HINT;
     caption.hintPieces = std::popcount(static_cast<unsigned>(c.shown & ~c.laid));
     return caption;
 }
@@ -526,7 +526,7 @@ TEST_P(PictureBoardSvgTests, HasTheCaptionsTwoLinesBelowTheBoard) {
     }
     ASSERT_EQ(static_cast<int>(texts.size()), labels + letters + 2);
     EXPECT_EQ(texts[texts.size() - 2]->text, captionHeading(caption, board.laid));
-    EXPECT_EQ(texts.back()->text, captionShown(caption, 1));
+    EXPECT_EQ(texts.back()->text, captionSubject(caption, 1));
     for (const XmlElement* t : {texts[texts.size() - 2], texts.back()}) {
         EXPECT_GT(t->decimal("y"), side);
         EXPECT_LT(t->decimal("y"), height);
@@ -625,7 +625,7 @@ TEST(PictureBoardOfCoverTests, DrawsEachListedCoverOnTheDatesFreeCells) {
 }
 
 struct CaptionCase {
-    PictureShows shows;
+    PictureSubject subject;
     int hintPieces;
     std::uint64_t covers;
     std::uint32_t position;
@@ -639,33 +639,33 @@ struct CaptionCase {
 TEST(PictureCaptionTests, SaysWhatThePictureShows) {
     // clang-format off
     const CaptionCase cases[] = {
-        {PictureShows::COVER,    0,  0, 0,  1, "eine Lösung"},
-        {PictureShows::COVER,    0, 92, 0,  1, "eine von 92 Lösungen"},
-        {PictureShows::COVER,    0,  1, 0,  1, "die einzige Lösung"},
-        {PictureShows::COVER,    0, 25061, 0, 1, "eine von 25.061 Lösungen"},
-        {PictureShows::HINT,     1,  0, 0,  1, "Hinweis: 1 Teil"},
-        {PictureShows::HINT,     3,  0, 0,  1, "Hinweis: 3 Teile"},
-        {PictureShows::COVERS,   0, 64, 0,  4, "64 Lösungen, die ersten 4"},
-        {PictureShows::COVERS,   0, 64, 0,  1, "64 Lösungen, die erste"},
-        {PictureShows::COVERS,   0, 49, 0, 49, "49 Lösungen"},
-        {PictureShows::COVERS,   0,  1, 0,  1, "die einzige Lösung"},
-        {PictureShows::COVERS,   0,  0, 0,  0, "keine Lösung"},
-        {PictureShows::CHECKED,  0, 49, 3,  1, "richtig gelöst: Lösung 3 von 49"},
-        {PictureShows::CHECKED,  0,  1, 1,  1, "richtig gelöst: die einzige Lösung"},
-        {PictureShows::NO_COVER, 0,  0, 0,  1, "keine Lösung"},
+        {PictureSubject::COVER,    0,  0, 0,  1, "eine Lösung"},
+        {PictureSubject::COVER,    0, 92, 0,  1, "eine von 92 Lösungen"},
+        {PictureSubject::COVER,    0,  1, 0,  1, "die einzige Lösung"},
+        {PictureSubject::COVER,    0, 25061, 0, 1, "eine von 25.061 Lösungen"},
+        {PictureSubject::HINT,     1,  0, 0,  1, "Hinweis: 1 Teil"},
+        {PictureSubject::HINT,     3,  0, 0,  1, "Hinweis: 3 Teile"},
+        {PictureSubject::COVERS,   0, 64, 0,  4, "64 Lösungen, die ersten 4"},
+        {PictureSubject::COVERS,   0, 64, 0,  1, "64 Lösungen, die erste"},
+        {PictureSubject::COVERS,   0, 49, 0, 49, "49 Lösungen"},
+        {PictureSubject::COVERS,   0,  1, 0,  1, "die einzige Lösung"},
+        {PictureSubject::COVERS,   0,  0, 0,  0, "keine Lösung"},
+        {PictureSubject::CHECKED,  0, 49, 3,  1, "richtig gelöst: Lösung 3 von 49"},
+        {PictureSubject::CHECKED,  0,  1, 1,  1, "richtig gelöst: die einzige Lösung"},
+        {PictureSubject::NO_COVER, 0,  0, 0,  1, "keine Lösung"},
     };
     // clang-format on
     for (const CaptionCase& c : cases) {
-        const PictureCaption caption{12, 24, true, c.shows, c.hintPieces, c.covers, c.position};
-        EXPECT_EQ(captionShown(caption, c.shownCovers), c.text);
+        const PictureCaption caption{12, 24, true, c.subject, c.hintPieces, c.covers, c.position};
+        EXPECT_EQ(captionSubject(caption, c.shownCovers), c.text);
         EXPECT_EQ(captionHeading(caption, 0), "24. Dezember, mit Rückseiten");
     }
-    const PictureCaption withLaid{9, 30, false, PictureShows::HINT, 1, 0, 0};
+    const PictureCaption withLaid{9, 30, false, PictureSubject::HINT, 1, 0, 0};
     EXPECT_EQ(captionHeading(withLaid, 0x7F), "30. September, ohne Rückseiten, 7 Teile gelegt");
 }
 
 struct TurnedCaptionCase {
-    PictureShows shows;
+    PictureSubject subject;
     std::uint8_t turned;
     const char* text;
 };
@@ -675,16 +675,16 @@ struct TurnedCaptionCase {
 TEST(PictureCaptionTests, NamesThePiecesTurnedOver) {
     // clang-format off
     const TurnedCaptionCase cases[] = {
-        {PictureShows::COVER,   0x00, ""},
-        {PictureShows::COVER,   0x10, "umgedreht: E'"},
-        {PictureShows::HINT,    0x50, "umgedreht: E' und G'"},
-        {PictureShows::CHECKED, 0xD6, "umgedreht: B', C', E', G' und H'"},
-        {PictureShows::COVERS,  0x02, "umgedreht: jedes Teil mit ' (etwa E')"},
-        {PictureShows::COVERS,  0x00, ""},
+        {PictureSubject::COVER,   0x00, ""},
+        {PictureSubject::COVER,   0x10, "umgedreht: E'"},
+        {PictureSubject::HINT,    0x50, "umgedreht: E' und G'"},
+        {PictureSubject::CHECKED, 0xD6, "umgedreht: B', C', E', G' und H'"},
+        {PictureSubject::COVERS,  0x02, "umgedreht: jedes Teil mit ' (etwa E')"},
+        {PictureSubject::COVERS,  0x00, ""},
     };
     // clang-format on
     for (const TurnedCaptionCase& c : cases) {
-        PictureCaption caption{12, 25, true, c.shows, 2, 92, 1};
+        PictureCaption caption{12, 25, true, c.subject, 2, 92, 1};
         caption.turnedPieces = c.turned;
         EXPECT_EQ(captionTurned(caption), c.text);
         PictureCaption upright = caption;
@@ -699,10 +699,10 @@ TEST(PictureCaptionTests, NamesThePiecesTurnedOver) {
 TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
     PlacedBoard board{};
     board.laid = 0x7F;
-    PictureCaption caption{9, 30, false, PictureShows::CHECKED, 0, 1000, 1000};
+    PictureCaption caption{9, 30, false, PictureSubject::CHECKED, 0, 1000, 1000};
     caption.turnedPieces = 0xD6;  // B, C, E, G and H: all that have a mirror image
     PictureCaption sheet = caption;
-    sheet.shows = PictureShows::COVERS;
+    sheet.subject = PictureSubject::COVERS;
     for (const auto& [side, shown] :
          {std::pair{PICTURE_DEFAULT_SIDE, caption}, std::pair{CAPTION_MIN_SIDE, caption},
           std::pair{PICTURE_DEFAULT_SIDE, sheet}}) {
@@ -728,7 +728,7 @@ TEST(PictureCaptionTests, TheLongestLinesFitThePicture) {
 // board, and its only texts are the board's.
 TEST(PictureCaptionTests, LeftOutWhereItCannotBeRead) {
     PlacedBoard board{};
-    const PictureCaption caption{12, 24, true, PictureShows::NO_COVER, 0, 0, 0};
+    const PictureCaption caption{12, 24, true, PictureSubject::NO_COVER, 0, 0, 0};
     for (const int side : {PICTURE_MIN_SIDE, CAPTION_MIN_SIDE - 1, CAPTION_MIN_SIDE}) {
         SCOPED_TRACE(side);
         const bool captioned = side >= CAPTION_MIN_SIDE;
@@ -812,7 +812,7 @@ TEST(PictureTurnedMarkTests, MarksEachPieceTurnedOverAndNamesThem) {
                 board.pieceCells[piece] = 0;
             }
         }
-        PictureCaption caption{c.month, c.day, true, PictureShows::HINT, 2, 0, 0};
+        PictureCaption caption{c.month, c.day, true, PictureSubject::HINT, 2, 0, 0};
         caption.turnedPieces = static_cast<std::uint8_t>(turned & c.shown);
         ASSERT_NE(caption.turnedPieces, 0);
         const Picture picture = drawBoard(board, caption, side);

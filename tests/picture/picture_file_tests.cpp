@@ -3,16 +3,16 @@
 #include "engine/puzzle.h"
 #include "picture/file.h"
 #include "picture/picture.h"
-#include "tests/support/picture_decode.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/picture_decode.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -638,7 +638,7 @@ TEST_F(PictureFileSafetyTests, GivesTheFileThePermissionsItWouldHave) {
 #endif
 
 TEST(PictureFilePngTests, DecodesToTheRasterAtTheGivenSize) {
-    const PictureCaption caption{1, 6, false, PictureShows::NO_COVER, 0, 0, 0};
+    const PictureCaption caption{1, 6, false, PictureSubject::NO_COVER, 0, 0, 0};
     const Picture picture = drawBoard(PlacedBoard{}, caption, 200);
     std::vector<std::uint8_t> pixels;
     ASSERT_TRUE(rasterize(picture, pixels));

@@ -69,7 +69,7 @@ std::vector<PlacedBoard> solvedBoards(const std::vector<std::pair<int, int>>& da
 }
 
 // The caption of a list of many covers; its date is marked on every board.
-constexpr PictureCaption SHEET_CAPTION{1, 1, true, PictureShows::COVERS, 0, 64, 0};
+constexpr PictureCaption SHEET_CAPTION{1, 1, true, PictureSubject::COVERS, 0, 64, 0};
 
 struct SheetCase {
     int boards;
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PictureSheetCalendarSheetTests, ::testing::Value
 TEST(PictureSheetCalendarEmptySheetTests, WithoutBoardsShowsAllLabels) {
     XmlElement svg;
     std::string error;
-    const PictureCaption caption{1, 6, false, PictureShows::COVERS, 0, 0, 0};
+    const PictureCaption caption{1, 6, false, PictureSubject::COVERS, 0, 0, 0};
     ASSERT_TRUE(readXml(encodeSvg(drawSheet({}, caption, 256)), svg, error)) << error;
     std::vector<const XmlElement*> elements;
     collectElements(svg, elements);
