@@ -35,6 +35,10 @@ fail() {
 
 build=$(dirname "$(dirname "$exe")")  # the windows build: cli/ is right below it
 freshWinePrefix "$work/prefix" "$build/wine-template"
+# Where the prefix's copy looks older or newer than Wine's own files (a clock set back
+# or forward by faketime), Wine brings it up to date at its first command and says so
+# on standard error; that first command is this one, not a case.
+WINEDEBUG=-all wineCommand cmd /c exit >/dev/null 2>&1 || true
 
 sgrColour=$'\x1b\\[[0-9;]*(4[0-7]|10[0-7])m'
 
