@@ -639,7 +639,7 @@ std::string allEnd(const Totals& totals) {
         text += totalStart(part, totals.options) +
                 (totals.task == Task::COUNT
                      ? coversText(totals.covers[part]) + ", " +
-                           (every ? std::string("für jeden Tag mindestens eine") : uncovered)
+                           (every ? std::string("mindestens eine je Tag") : uncovered)
                      : (every ? std::string("jeder gelöst")
                               : numberText(static_cast<std::uint64_t>(totals.covered[part])) +
                                     " gelöst, " + uncovered)) +

@@ -73,10 +73,9 @@ const CaseTable COVERS = named({
       line("^372 Tage der Tafel ohne Rückseiten: 1111 Lösungen, keine Lösung für 61 Tage$"),
       line("^366 Kalendertage ohne Rückseiten: 1059 Lösungen, keine Lösung für 61 Tage$")}},
     {"--all --count --flip", 0,
-     {fits(), lineCount(375),
-      line("^372 Tage der Tafel mit Rückseiten: 25\\.061 Lösungen, für jeden Tag mindestens$"),
-      line("^  eine$"),
-      line("^366 Kalendertage mit Rückseiten: 24\\.405 Lösungen, für jeden Tag mindestens eine$")}},
+     {fits(), lineCount(374),
+      line("^372 Tage der Tafel mit Rückseiten: 25\\.061 Lösungen, mindestens eine je Tag$"),
+      line("^366 Kalendertage mit Rückseiten: 24\\.405 Lösungen, mindestens eine je Tag$")}},
 
     // Listing; --limit cuts the list.
     {"1 1 --flip --list --limit=3 --format=tsv", 0, {lineCount(4), line(WORKED)}},
