@@ -14,8 +14,6 @@
 
 namespace {
 
-bool flips(std::uint16_t options) { return (options & OPTION_ALLOW_FLIP) != 0; }
-
 bool anyLaid(const Question& question) { return question.laid.pieces != 0; }
 
 std::uint32_t completionsOf(const Question& question, std::uint16_t options) {
@@ -56,7 +54,7 @@ void readYear(const Question& question, Answer& answer) {
 
 NoCover noCoverOf(const Question& question) {
     NoCover facts{};
-    if (!flips(question.options)) {
+    if (!allowsFlip(question.options)) {
         facts.withFlip = completionsOf(
             question, static_cast<std::uint16_t>(question.options | OPTION_ALLOW_FLIP));
     }
@@ -261,7 +259,7 @@ void progress(const Question& question, Answer& answer) {
         const bool again = std::any_of(counted.begin(), counted.end(), [&](const KeptCover& each) {
             return sameCover(each, cover);
         });
-        if (!again && (flips(question.options) || faceUp(cover))) {
+        if (!again && (allowsFlip(question.options) || faceUp(cover))) {
             counted.push_back(cover);
             ++collection.foundOn[cover.date.month - 1][cover.date.day - 1];
         }
@@ -385,7 +383,7 @@ DateAnswer dateAnswerOf(MonthDay date, const Question& question, const YearCount
             answer.board = boardOf(question, cover, ALL_PIECES);
         }
     }
-    if (!answer.found && !flips(question.options)) {
+    if (!answer.found && !allowsFlip(question.options)) {
         answer.withFlip = tableCount(
             date.month, date.day, static_cast<std::uint16_t>(question.options | OPTION_ALLOW_FLIP));
     }

@@ -84,11 +84,6 @@ std::string notWith(std::string_view first, std::string_view second) {
     return quoted(first) + " geht nicht mit " + quoted(second) + ".";
 }
 
-bool allDigitsWord(std::string_view word) {
-    return !word.empty() &&
-           std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool readPicture(std::string_view value, std::string_view word, Parsing& parsing,
                  Refusal& refusal) {
     const std::string name(word.substr(0, 5));
@@ -102,8 +97,7 @@ bool readPicture(std::string_view value, std::string_view word, Parsing& parsing
         return refuse(refusal, notWith(parsing.pictureWord, word), "Ein Bild je Aufruf.\n");
     }
     // "--png 12 24": the next word is the date's, and the picture has no name.
-    if (word.find(' ') != std::string_view::npos &&
-        (allDigitsWord(value) || monthNamed(value) != 0)) {
+    if (word.find(' ') != std::string_view::npos && (isDigits(value) || monthNamed(value) != 0)) {
         return refuse(refusal,
                       "Zu " + quoted(name) + " fehlt der Name des Bildes; " + quoted(value) +
                           " gehört zum Datum.",

@@ -153,7 +153,7 @@ std::string withCover(std::string_view text, const KeptCover& cover) {
 
 std::vector<KeptCover> foundOn(const std::vector<KeptCover>& covers, MonthDay date,
                                std::uint16_t options) {
-    const bool flips = (options & OPTION_ALLOW_FLIP) != 0;
+    const bool flips = allowsFlip(options);
     std::vector<KeptCover> found;
     for (const KeptCover& cover : covers) {
         if (cover.date.month != date.month || cover.date.day != date.day ||

@@ -47,18 +47,6 @@ std::string folded(std::string_view text) {
     return result;
 }
 
-bool allDigits(std::string_view text) {
-    if (text.empty()) {
-        return false;
-    }
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A whole number of 1 to maxDigits decimal digits and nothing else.
 bool readDigits(std::string_view text, std::size_t maxDigits, int& value) {
     std::uint64_t number = 0;
@@ -75,7 +63,7 @@ bool looksNumeric(std::string_view text) {
     if (text.starts_with('-') || text.starts_with('+')) {
         text.remove_prefix(1);
     }
-    return allDigits(text);
+    return isDigits(text);
 }
 
 // A day as it stands beside a month name: a number, perhaps with a full stop (24.).

@@ -7,6 +7,19 @@
 #include <limits>
 #include <string_view>
 
+// Whether the text is one or more decimal digits and nothing else.
+inline bool isDigits(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The number that text's 1 to maxDigits digits make; false for anything else. A value
 // past what 64 bits hold reads as their largest.
 inline bool readDecimal(std::string_view text, std::size_t maxDigits, std::uint64_t& value) {

@@ -24,7 +24,7 @@ PictureCaption captionOf(const Question& question, PictureSubject subject) {
     PictureCaption caption{};
     caption.month = question.date.month;
     caption.day = question.date.day;
-    caption.flip = (question.options & OPTION_ALLOW_FLIP) != 0;
+    caption.flip = allowsFlip(question.options);
     caption.subject = subject;
     return caption;
 }
@@ -218,7 +218,7 @@ YearPicture yearPicture(const YearCounts& year, std::uint16_t options, MonthDay 
         picture.todayDay = marked.day;
         picture.markText = dateText(marked.month, marked.day) + ": " + yearPlaceText(year, marked);
     }
-    picture.title = std::string("Lösungen je Tag, ") +
-                    ((options & OPTION_ALLOW_FLIP) != 0 ? "mit" : "ohne") + " Rückseiten";
+    picture.title =
+        std::string("Lösungen je Tag, ") + (allowsFlip(options) ? "mit" : "ohne") + " Rückseiten";
     return picture;
 }

@@ -18,8 +18,6 @@
 
 namespace {
 
-bool flips(std::uint16_t options) { return (options & OPTION_ALLOW_FLIP) != 0; }
-
 // The width text for a person is made for: the terminal's, from 40 to 80 columns.
 std::size_t textColumns(const Presentation& presentation) {
     const auto columns =
@@ -37,14 +35,14 @@ int laidCount(const Question& question) { return std::popcount(question.laid.pie
 
 // "24. Dezember, ohne Rückseiten" and, with pieces laid, ", 2 Teile gelegt".
 std::string heading(const Question& question) {
-    return headingText(question.date.month, question.date.day, flips(question.options),
+    return headingText(question.date.month, question.date.day, allowsFlip(question.options),
                        laidCount(question));
 }
 
 // After a date (with its laid pieces) without a cover: how many it has when pieces
 // may be turned over.
 std::string flipPointer(const Answer& answer) {
-    if (flips(answer.question.options)) {
+    if (allowsFlip(answer.question.options)) {
         return "";
     }
     const std::uint32_t count = answer.noCover.withFlip;
@@ -368,7 +366,7 @@ std::vector<std::string> nextHintWords(const Answer& answer, int pieces) {
     std::vector<std::string> words{"datumstafel-cli",
                                    number(static_cast<std::uint64_t>(question.date.month)),
                                    number(static_cast<std::uint64_t>(question.date.day))};
-    if (flips(question.options)) {
+    if (allowsFlip(question.options)) {
         words.emplace_back("--flip");
     } else if (question.flipDefault) {
         words.emplace_back("--no-flip");
@@ -603,7 +601,7 @@ std::string dateColumn(MonthDay date) {
 
 // The pointer to --flip in short, for a line of --all.
 std::string flipNote(std::uint16_t options, std::uint32_t withFlip) {
-    return flips(options) ? "" : ", mit --flip " + coversText(withFlip);
+    return allowsFlip(options) ? "" : ", mit --flip " + coversText(withFlip);
 }
 
 std::string calendarNote(MonthDay date) { return isCalendarDay(date) ? "" : " (kein Kalendertag)"; }
@@ -628,7 +626,7 @@ std::string daysText(int count) {
 // "372 Tage der Tafel ohne Rückseiten: " and "366 Kalendertage ohne Rückseiten: ".
 std::string totalStart(int part, std::uint16_t options) {
     return std::string(part == 0 ? "372 Tage der Tafel " : "366 Kalendertage ") +
-           flipText(flips(options)) + ": ";
+           flipText(allowsFlip(options)) + ": ";
 }
 
 std::string allEnd(const Totals& totals) {

@@ -24,13 +24,11 @@ const char WHERE_TSV_HEADER[] = "month\tday\tflip\tpiece\tcells\tturned\tcount\n
 
 namespace {
 
-bool flips(std::uint16_t options) { return (options & OPTION_ALLOW_FLIP) != 0; }
-
 std::string number(std::uint64_t value) { return std::to_string(value); }
 
 std::string tsvStart(MonthDay date, std::uint16_t options) {
     return number(static_cast<std::uint64_t>(date.month)) + "\t" +
-           number(static_cast<std::uint64_t>(date.day)) + "\t" + (flips(options) ? "1" : "0");
+           number(static_cast<std::uint64_t>(date.day)) + "\t" + (allowsFlip(options) ? "1" : "0");
 }
 
 const char* tsvCalendarDay(MonthDay date) { return isCalendarDay(date) ? "\t1" : "\t0"; }

@@ -107,7 +107,7 @@ std::vector<MonthDay> daysWith(const YearCounts& year, std::uint32_t count) {
 }  // namespace
 
 void readYearTable(std::uint16_t options, YearCounts& year) {
-    const int flip = (options & OPTION_ALLOW_FLIP) != 0 ? 1 : 0;
+    const int flip = allowsFlip(options) ? 1 : 0;
     for (int month = 0; month < MONTH_COUNT; ++month) {
         for (int day = 0; day < DAY_COUNT; ++day) {
             year.counts[month][day] = YEAR_TABLE[flip][month][day];
@@ -288,7 +288,7 @@ std::string yearText(const YearCounts& year, std::uint16_t options, MonthDay mar
     const std::size_t width = columns > 0 && static_cast<std::size_t>(columns) < SCREEN_COLUMNS
                                   ? static_cast<std::size_t>(columns)
                                   : SCREEN_COLUMNS;
-    const bool flips = (options & OPTION_ALLOW_FLIP) != 0;
+    const bool flips = allowsFlip(options);
     std::string text = std::string("Lösungen je Tag, ") + (flips ? "mit" : "ohne") +
                        " Rückseiten: Rang 1 = am schwersten\n\n";
     if (width < HALVES_BELOW) {
@@ -355,9 +355,9 @@ std::string progressSums(const YearCounts& year, const FoundCounts& found, std::
             }
         }
     }
-    return std::string("Gefunden, ") + flipText((options & OPTION_ALLOW_FLIP) != 0) + ": " +
-           numberText(foundAll) + " von " + coversText(all) + " des Jahres\nan " +
-           numberText(days) + " von " + number(CALENDAR_DAY_COUNT) + " Tagen\n";
+    return std::string("Gefunden, ") + flipText(allowsFlip(options)) + ": " + numberText(foundAll) +
+           " von " + coversText(all) + " des Jahres\nan " + numberText(days) + " von " +
+           number(CALENDAR_DAY_COUNT) + " Tagen\n";
 }
 
 }  // namespace
@@ -385,8 +385,8 @@ std::string progressText(const YearCounts& year, const FoundCounts& found, std::
 
 std::string foundYearText(const YearCounts& year, const FoundCounts& found, std::uint16_t options,
                           MonthDay marked) {
-    std::string text = std::string("Gefundene Lösungen je Tag, ") +
-                       flipText((options & OPTION_ALLOW_FLIP) != 0) + ": gefunden/alle\n";
+    std::string text = std::string("Gefundene Lösungen je Tag, ") + flipText(allowsFlip(options)) +
+                       ": gefunden/alle\n";
     for (int first = 1; first <= MONTH_COUNT; first += MONTH_COUNT / 2) {
         const int last = first + MONTH_COUNT / 2 - 1;
         std::string header = "\n   ";

@@ -14,5 +14,5 @@ extern const std::uint32_t YEAR_TABLE[2][MONTH_COUNT][DAY_COUNT];
 
 // The covers of one pair of the board (month 1-12, day 1-31), from the table.
 inline std::uint32_t tableCount(int month, int day, std::uint16_t options) {
-    return YEAR_TABLE[(options & OPTION_ALLOW_FLIP) != 0 ? 1 : 0][month - 1][day - 1];
+    return YEAR_TABLE[allowsFlip(options) ? 1 : 0][month - 1][day - 1];
 }

@@ -42,7 +42,7 @@ static_assert(tablesDifferInUseAlone());
 }  // namespace
 
 const OrientationTable& orientationTable(std::uint16_t options) {
-    return ((options & OPTION_ALLOW_FLIP) != 0 ? WITH_FLIP : WITHOUT_FLIP).table;
+    return (allowsFlip(options) ? WITH_FLIP : WITHOUT_FLIP).table;
 }
 
 Bitboard placementCells(int piece, const Placement& placement) {

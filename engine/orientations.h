@@ -103,7 +103,7 @@ constexpr void buildOrientations(Orientation (&r)[ORIENTATION_COUNT], std::uint3
             }
         }
     }
-    if ((options & OPTION_ALLOW_FLIP) == 0) {
+    if (!allowsFlip(options)) {
         for (int k = FIRST_TURNED_OVER; k < ORIENTATION_COUNT; ++k) {
             r[k].width = 0;
         }

@@ -214,8 +214,8 @@ PlacementStore<static_cast<std::size_t>(WITHOUT_FLIP_SIZE.entries),
 }  // namespace
 
 const PlacementTable& placementTableFor(std::uint16_t options) {
-    return (options & OPTION_ALLOW_FLIP) != 0 ? filledTable(withFlip, OPTION_ALLOW_FLIP)
-                                              : filledTable(withoutFlip, 0);
+    return allowsFlip(options) ? filledTable(withFlip, OPTION_ALLOW_FLIP)
+                               : filledTable(withoutFlip, 0);
 }
 
 PieceMatch identifyPiece(Bitboard cells, std::uint16_t options, BoardPlacement& laid) {
@@ -231,8 +231,7 @@ PieceMatch identifyPiece(Bitboard cells, std::uint16_t options, BoardPlacement& 
             const BoardPlacement& e = all.byCell[i];
             laid = e;
             const bool turnedOver = e.placement.orientation >= FIRST_TURNED_OVER;
-            return turnedOver && (options & OPTION_ALLOW_FLIP) == 0 ? PieceMatch::NEEDS_FLIP
-                                                                    : PieceMatch::FOUND;
+            return turnedOver && !allowsFlip(options) ? PieceMatch::NEEDS_FLIP : PieceMatch::FOUND;
         }
     }
     return PieceMatch::NO_PIECE;
